@@ -1,0 +1,13 @@
+// UTF-16 to UTF-8 as the chart file is written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kazane {
+
+// Surrogate pairs become one four-byte sequence; a high surrogate without its low half
+// becomes U+FFFD.
+std::string encodeUtf8(std::u16string_view text);
+
+}  // namespace kazane

@@ -1,0 +1,232 @@
+// kazane-chart: argument handling, the chart grid, batch lines and the term rows.
+#include "cli/chart_cli.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "chartfile/chart_line.h"
+#include "chartfile/utf8.h"
+#include "engine/chart.h"
+#include "engine/notation.h"
+#include "engine/solar_terms.h"
+
+namespace kazane::cli {
+namespace {
+
+constexpr int FirstInputYear = 1600;
+constexpr int LastInputYear = 2199;
+
+constexpr const char* Usage =
+    "usage: kazane-chart [--classical] [--csv] DATE [HOUR]\n"
+    "       kazane-chart [--classical] --batch < LINES\n"
+    "       kazane-chart terms FIRST [LAST]\n"
+    "  DATE  YYYY-MM-DD, 1600-01-01 to 2199-12-31\n"
+    "  HOUR  an hour index 0-13 (0 = unknown, the default) or a clock time HH:MM\n";
+
+// Parses the whole of `text` as a non-negative decimal of at most `maxDigits` digits.
+std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
+    if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+int daysInMonth(int year, int month) {
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isGregorianLeapYear(year) ? 29 : days[month - 1];
+}
+
+// A birth year as the input panel would hold it: the century and the two-digit year.
+BirthInput birthInput(const Date& date, int hourIndex) {
+    BirthInput input;
+    input.eraIndex = FirstCenturyEra + (date.year - FirstInputYear) / 100;
+    input.yearIndex = date.year % 100;
+    input.monthIndex = date.month - 1;
+    input.dayIndex = date.day - 1;
+    input.hourIndex = hourIndex;
+    return input;
+}
+
+void writeGrid(std::ostream& out, const Date& date, int hourIndex, const PersonChart& chart, bool classical) {
+    const ChartCells cells = chartCells(chart, hourIndex, classical);
+    char dateText[16];
+    std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d", date.year, date.month, date.day);
+    out << dateText << "  " << encodeUtf8(HourChoices[static_cast<std::size_t>(hourIndex)]) << "\n";
+    out << encodeUtf8(classical ? u"\t基本欄\t通変星\t十二運\t特殊星[神殺]\n" : u"\t基本欄\tアルファベット星\t補運\t吉凶星\n");
+    constexpr std::u16string_view rowNames[] = {u"年柱", u"月柱", u"日柱", u"時柱"};
+    for (std::size_t row = 0; row < PillarCount; ++row) {
+        std::u16string stars = cells.stars[row];
+        for (char16_t& unit : stars)
+            if (unit == u'\n') unit = u',';  // the cell's second line joins the first
+        out << encodeUtf8(rowNames[row]) << '\t' << encodeUtf8(cells.basic[row]) << '\t' << encodeUtf8(cells.gods[row])
+            << '\t' << encodeUtf8(cells.stages[row]) << '\t' << encodeUtf8(stars) << "\n";
+    }
+}
+
+void writeCsvLine(std::ostream& out, const Date& date, int hourIndex, bool classical) {
+    const BirthInput input = birthInput(date, hourIndex);
+    out << encodeUtf8(chartLine(input, computeChart(input), classical));
+}
+
+int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2 || args.size() > 3) {
+        err << Usage;
+        return 2;
+    }
+    const auto first = wholeNumber(args[1], 4, 4);
+    const auto last = args.size() == 3 ? wholeNumber(args[2], 4, 4) : first;
+    for (const auto& [value, text] : {std::pair{first, args[1]}, std::pair{last, args.back()}}) {
+        if (!value || *value < SolarTermFirstYear || *value > SolarTermLastYear) {
+            err << "kazane-chart: '" << text << "': the table holds the years " << SolarTermFirstYear << " to "
+                << SolarTermLastYear << "\n";
+            return 1;
+        }
+    }
+    for (int year = *first; year <= *last; ++year) {
+        out << year;
+        for (int month = 1; month <= 12; ++month) out << ' ' << termInstant(year, month);
+        out << '\n';
+    }
+    return 0;
+}
+
+// One "DATE [HOUR]" line of batch input; blank lines are skipped.
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, bool classical) {
+    int status = 0;
+    std::string line;
+    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string_view rest = line;
+        auto nextWord = [&rest]() {
+            const auto start = rest.find_first_not_of(" \t");
+            if (start == std::string_view::npos) {
+                rest = {};
+                return std::string_view{};
+            }
+            rest.remove_prefix(start);
+            const auto end = std::min(rest.find_first_of(" \t"), rest.size());
+            const std::string_view word = rest.substr(0, end);
+            rest.remove_prefix(end);
+            return word;
+        };
+        const std::string_view dateWord = nextWord();
+        if (dateWord.empty()) continue;
+        const std::string_view hourWord = nextWord();
+        std::string error;
+        if (!nextWord().empty()) error = "expected DATE [HOUR]";
+        std::optional<Date> date;
+        std::optional<int> hour = 0;
+        if (error.empty()) date = parseDate(dateWord, error);
+        if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error);
+        if (!error.empty()) {
+            err << "kazane-chart: line " << lineNumber << ": '" << line << "': " << error << "\n";
+            status = 1;
+            continue;
+        }
+        writeCsvLine(out, *date, *hour, classical);
+    }
+    return status;
+}
+
+}  // namespace
+
+std::optional<Date> parseDate(std::string_view text, std::string& error) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        error = "expected a date as YYYY-MM-DD";
+        return std::nullopt;
+    }
+    const auto year = wholeNumber(text.substr(0, 4), 4, 4);
+    const auto month = wholeNumber(text.substr(5, 2), 2, 2);
+    const auto day = wholeNumber(text.substr(8, 2), 2, 2);
+    if (!year || !month || !day) {
+        error = "expected a date as YYYY-MM-DD";
+        return std::nullopt;
+    }
+    if (*year < FirstInputYear || *year > LastInputYear) {
+        error = "the year must lie between 1600 and 2199";
+        return std::nullopt;
+    }
+    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month)) {
+        error = "no such date";
+        return std::nullopt;
+    }
+    return Date{*year, *month, *day};
+}
+
+std::optional<int> parseHour(std::string_view text, std::string& error) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        const auto index = wholeNumber(text, 1, 2);
+        if (!index || *index >= HourChoiceCount) {
+            error = "the hour must be an index 0-13 or a time HH:MM";
+            return std::nullopt;
+        }
+        return *index;
+    }
+    const auto hours = wholeNumber(text.substr(0, colon), 1, 2);
+    const auto minutes = wholeNumber(text.substr(colon + 1), 2, 2);
+    if (!hours || !minutes || *hours > 23 || *minutes > 59) {
+        error = "the hour must be an index 0-13 or a time HH:MM";
+        return std::nullopt;
+    }
+    // 0:00-0:59 is the early 子 period, then two hours a period, 23:00-23:59 the late 子.
+    if (*hours == 0) return 1;
+    if (*hours == 23) return 13;
+    return (*hours + 1) / 2 + 1;
+}
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "terms") return runTerms(args, out, err);
+
+    bool classical = false;
+    bool csv = false;
+    bool batch = false;
+    std::vector<std::string> operands;
+    for (const std::string& arg : args) {
+        if (arg == "--classical") classical = true;
+        else if (arg == "--csv") csv = true;
+        else if (arg == "--batch") batch = true;
+        else if (arg == "--help" || arg == "-h") {
+            out << Usage;
+            return 0;
+        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+            err << "kazane-chart: unknown option '" << arg << "'\n" << Usage;
+            return 2;
+        } else operands.push_back(arg);
+    }
+    if (batch) {
+        if (!operands.empty()) {
+            err << "kazane-chart: --batch reads its dates from standard input\n" << Usage;
+            return 2;
+        }
+        return runBatch(in, out, err, classical);
+    }
+    if (operands.empty() || operands.size() > 2) {
+        err << Usage;
+        return 2;
+    }
+    std::string error;
+    const auto date = parseDate(operands[0], error);
+    if (!date) {
+        err << "kazane-chart: '" << operands[0] << "': " << error << "\n";
+        return 1;
+    }
+    int hourIndex = 0;
+    if (operands.size() == 2) {
+        const auto hour = parseHour(operands[1], error);
+        if (!hour) {
+            err << "kazane-chart: '" << operands[1] << "': " << error << "\n";
+            return 1;
+        }
+        hourIndex = *hour;
+    }
+    if (csv) writeCsvLine(out, *date, hourIndex, classical);
+    else writeGrid(out, *date, hourIndex, computeChart(date->year, date->month, date->day, hourIndex), classical);
+    return 0;
+}
+
+}  // namespace kazane::cli

@@ -1,0 +1,28 @@
+// kazane-chart: charts from the command line, one at a time, in batch from standard input,
+// and the stored solar-term rows. Kept apart from main() so that tests can run it in-process.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kazane::cli {
+
+struct Date {
+    int year;
+    int month;
+    int day;
+};
+
+// "YYYY-MM-DD" naming a real Gregorian date in 1600..2199; the error says what is wrong.
+std::optional<Date> parseDate(std::string_view text, std::string& error);
+
+// An hour index "0".."13" or a clock time "HH:MM", mapped the way the hour list reads.
+std::optional<int> parseHour(std::string_view text, std::string& error);
+
+// Runs the tool with the arguments after the program name; returns the exit status.
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace kazane::cli

@@ -1,0 +1,141 @@
+// Calendar conversion: year, month and day pillars from a Gregorian date and the term table.
+#include "engine/calendar.h"
+
+#include "engine/solar_terms.h"
+
+#include <algorithm>
+
+namespace kazane {
+namespace {
+
+// Days before each month in a common year; the day formula counts leap days itself.
+constexpr std::array<int, 12> DayOffsetBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// Per month branch, up to four (days since the month-opening term, stem) pairs: a pair
+// applies when the days are below its limit, or when its limit is 0 (always the last pair).
+constexpr std::array<std::array<int, 8>, BranchCount> MonthHiddenRules = {{
+    {11, 8, 0, 9},               // 子: 壬, then 癸
+    {10, 9, 13, 7, 0, 5},        // 丑: 癸, 辛, 己
+    {8, 4, 15, 2, 0, 0},         // 寅: 戊, 丙, 甲
+    {11, 0, 0, 1},               // 卯: 甲, 乙
+    {10, 1, 13, 9, 0, 4},        // 辰: 乙, 癸, 戊
+    {6, 4, 15, 6, 0, 2},         // 巳: 戊, 庚, 丙
+    {11, 2, 20, 5, 0, 3},        // 午: 丙, 己, 丁
+    {10, 3, 13, 1, 0, 5},        // 未: 丁, 乙, 己
+    {8, 5, 11, 4, 14, 8, 0, 6},  // 申: 己, 戊, 壬, 庚
+    {11, 6, 0, 7},               // 酉: 庚, 辛
+    {10, 7, 13, 3, 0, 4},        // 戌: 辛, 丁, 戊
+    {8, 4, 13, 0, 0, 8},         // 亥: 戊, 甲, 壬
+}};
+
+// Per year branch, up to four (boundary, stem) pairs. A boundary month × 100 + offset is the
+// date `offset` days after that month's opening term in the birth's year; a pair applies
+// when the birth lies before it, or when the code is 0 (always the last pair).
+constexpr std::array<std::array<int, 8>, BranchCount> YearHiddenRules = {{
+    {600, 8, 0, 9},                    // 子
+    {519, 9, 625, 7, 0, 5},            // 丑
+    {425, 4, 719, 2, 0, 0},            // 寅
+    {600, 0, 0, 1},                    // 卯
+    {519, 1, 625, 9, 0, 4},            // 辰
+    {400, 4, 719, 6, 0, 2},            // 巳
+    {600, 2, 819, 5, 0, 3},            // 午
+    {519, 3, 625, 1, 0, 5},            // 未
+    {425, 5, 600, 4, 707, 8, 0, 6},    // 申
+    {600, 6, 0, 7},                    // 酉
+    {519, 7, 625, 3, 0, 4},            // 戌
+    {425, 4, 625, 0, 0, 8},            // 亥
+}};
+
+// A term at 23:00 or later belongs to the following day; 1380 = 23 × 60.
+constexpr int LateTermMinute = 1380;
+
+constexpr int wrapDown(int index, int count) { return index == 0 ? count - 1 : index - 1; }
+
+constexpr int monthLength(int month) {
+    return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+}
+
+Stem yearHiddenStem(int year, int month, int day, Branch yearBranch) {
+    const auto& rules = YearHiddenRules[static_cast<std::size_t>(yearBranch)];
+    for (std::size_t pair = 0; pair < 4; ++pair) {
+        const int code = rules[pair * 2];
+        const Stem stem = rules[pair * 2 + 1];
+        if (code == 0) return stem;
+        const int termMonth = code / 100;  // [4, 8]
+        const int offset = code % 100;     // [0, 25]
+        const int w = termInstant(year, termMonth);
+        int boundaryDay = w / MinutesPerDay + offset + (w % MinutesPerDay >= LateTermMinute ? 1 : 0);
+        int boundaryMonth = termMonth;
+        if (boundaryDay > monthLength(termMonth)) {
+            boundaryDay -= monthLength(termMonth);
+            boundaryMonth = termMonth + 1;
+        }
+        if (month * 100 + day < boundaryMonth * 100 + boundaryDay) return stem;
+    }
+    return MainHiddenStem[static_cast<std::size_t>(yearBranch)];  // unreachable: every row ends in 0
+}
+
+Stem monthHiddenStem(Branch monthBranch, int daysSinceTerm) {
+    const auto& rules = MonthHiddenRules[static_cast<std::size_t>(monthBranch)];
+    for (std::size_t pair = 0; pair < 4; ++pair) {
+        const int limit = rules[pair * 2];
+        if (limit == 0 || limit > daysSinceTerm) return rules[pair * 2 + 1];
+    }
+    return MainHiddenStem[static_cast<std::size_t>(monthBranch)];  // unreachable
+}
+
+}  // namespace
+
+void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
+    // The term of the birth month.
+    const int v = termInstant(year, month);
+    const int termDay = v / MinutesPerDay;                 // [3, 9]
+    const int termHour = (v % MinutesPerDay) / 60;         // [0, 23]
+    const int termMinute = v % 60;                         // [0, 59]
+
+    // The birth hour is not consulted: a birth on the term's day counts as after the term
+    // unless the term falls at 23:00 or later.
+    const int birthKey = day * 10000 + 2259;
+    const int termKey = termDay * 10000 + termHour * 100 + termMinute;
+    const bool beforeTerm = birthKey < termKey;
+
+    // Year pillar: the year changes at 立春, the February term.
+    Stem yearStem = (year + 6) % 10;
+    Branch yearBranch = (year + 8) % 12;
+    const bool previousYear = month == 1 || (month == 2 && beforeTerm);
+    if (previousYear) {
+        yearStem = wrapDown(yearStem, StemCount);
+        yearBranch = wrapDown(yearBranch, BranchCount);
+    }
+    pillars.year.stem = yearStem;
+    pillars.year.branch = yearBranch;
+    pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearBranch)]
+                                       : yearHiddenStem(year, month, day, yearBranch);
+
+    // Month pillar: before the term the birth belongs to the previous solar month.
+    Stem monthStem = (year * 12 + month + 2) % 10;
+    Branch monthBranch = month % 12;  // January 丑, February 寅, December 子
+    if (beforeTerm) {
+        monthStem = wrapDown(monthStem, StemCount);
+        monthBranch = wrapDown(monthBranch, BranchCount);
+    }
+    pillars.month.stem = monthStem;
+    pillars.month.branch = monthBranch;
+    if (beforeTerm) {
+        pillars.month.hidden = MainHiddenStem[static_cast<std::size_t>(monthBranch)];
+    } else {
+        const int daysSinceTerm = day - termDay - (termHour >= 23 ? 1 : 0);  // [-1, 28]
+        pillars.month.hidden = monthHiddenStem(monthBranch, daysSinceTerm);
+    }
+
+    // Day pillar: a day count that steps through the sixty-day cycle. Note 365 × year, not
+    // 365 × r: the constant 351 is set for it.
+    const int r = month < 3 ? year - 1 : year;
+    const int daysBefore = DayOffsetBeforeMonth[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
+    const int n = (day + r / 4 + daysBefore + r / 400 - r / 100 + 365 * year - 351) % 60;  // [0, 59]
+    pillars.day.stem = n % 10;
+    pillars.day.branch = n % 12;
+    pillars.day.hidden = MainHiddenStem[static_cast<std::size_t>(pillars.day.branch)];
+}
+
+}  // namespace kazane

@@ -1,0 +1,14 @@
+// Calendar conversion: a Gregorian birth date becomes the year, month and day pillars with
+// their hidden stems. The year changes at 立春, each month at its month-opening solar term.
+#pragma once
+
+#include "engine/records.h"
+
+namespace kazane {
+
+// year: Gregorian (the input produces 1600..2199), month 1..12, day 1..31 (not checked against
+// the month: 29 February of a common year counts as 1 March). Writes year, month and day of
+// `pillars`; leaves the hour alone.
+void computeDatePillars(int year, int month, int day, FourPillars& pillars);
+
+}  // namespace kazane

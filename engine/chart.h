@@ -1,0 +1,12 @@
+// One complete chart from one birth: date pillars, hour pillar, derived values and special
+// stars, in the order the chart command runs them.
+#pragma once
+
+#include "engine/records.h"
+
+namespace kazane {
+
+PersonChart computeChart(int year, int month, int day, int hourIndex);
+PersonChart computeChart(const BirthInput& input);
+
+}  // namespace kazane

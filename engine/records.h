@@ -1,0 +1,83 @@
+// The records a chart is made of: one pillar, a person's four pillars, the full computed
+// chart, and the birth data a person enters.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/vocabulary.h"
+
+namespace kazane {
+
+struct Pillar {
+    Stem stem = -1;
+    Branch branch = -1;
+    Stem hidden = -1;  // 蔵干 chosen for this birth
+};
+
+// Always year, month, day, hour: the order of every per-pillar list.
+struct FourPillars {
+    Pillar year;
+    Pillar month;
+    Pillar day;   // the day stem is the chart's self
+    Pillar hour;  // all −1 when the hour is unknown
+};
+
+inline constexpr int PillarCount = 4;
+inline constexpr int StarSlots = 17;     // 17 slots per list, of which at most 16 are filled
+inline constexpr int StarsKept = 16;
+
+using StarList = std::array<SpecialStar, StarSlots>;
+
+inline StarList emptyStarList() {
+    StarList list;
+    list.fill(-1);
+    return list;
+}
+
+struct PersonChart {
+    FourPillars pillars;
+    TenGod yearStemGod = -1;
+    TenGod yearHiddenGod = -1;
+    Stage yearStage = -1;
+    TenGod monthStemGod = -1;
+    TenGod monthHiddenGod = -1;
+    Stage monthStage = -1;
+    TenGod dayHiddenGod = -1;  // the day stem has no god of its own
+    Stage dayStage = -1;
+    TenGod hourStemGod = -1;
+    TenGod hourHiddenGod = -1;
+    Stage hourStage = -1;
+    // Year, month, day, hour; each filled from the front and ending at its first −1.
+    std::array<StarList, PillarCount> stars = {emptyStarList(), emptyStarList(), emptyStarList(),
+                                               emptyStarList()};
+};
+
+struct BirthInput {
+    std::u16string name;
+    int eraIndex = 9;   // "20"
+    int yearIndex = 1;  // 2001 with the initial era
+    int monthIndex = 0;
+    int dayIndex = 0;
+    int hourIndex = 0;  // 0: unknown
+};
+
+constexpr int gregorianYear(const BirthInput& input) {
+    return EraTable[static_cast<std::size_t>(input.eraIndex)].baseYear + input.yearIndex;
+}
+
+// The pillar of a FourPillars by its position 0..3 (year, month, day, hour).
+const Pillar& pillarAt(const FourPillars& pillars, int index);
+Pillar& pillarAt(FourPillars& pillars, int index);
+
+// The two rows of the main window and the flags that decide how they are shown and saved:
+// the read-only view the readings and the chart-file writer work from.
+struct ChartRows {
+    std::array<BirthInput, 2> inputs;  // upper row, lower row
+    std::array<PersonChart, 2> charts;
+    bool upperOnly = false;
+    bool stemNotation = false;  // classical notation: stem kanji and ten-god names
+    int readingIndex = 0;
+};
+
+}  // namespace kazane

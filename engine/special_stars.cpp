@@ -1,0 +1,167 @@
+// Special stars by table lookup, rule after rule over all pillars.
+#include "engine/special_stars.h"
+
+namespace kazane {
+namespace {
+
+enum : SpecialStar {
+    AnRoku = 0,      // 暗禄
+    BunshoKijin,     // 文昌貴人
+    TenotsuKijin,    // 天乙貴人
+    Youjin,          // 羊刃
+    Kouen,           // 紅艶
+    TentokuKijin,    // 天徳貴人
+    GettokuKijin,    // 月徳貴人
+    Kagai,           // 華蓋
+    Kanchi,          // 咸池
+    Kakkaku,         // 隔角: named, but no rule assigns it
+    Ketsujin,        // 血刃
+    Shugoku,         // 囚獄
+    Kousatsu,        // 劫殺
+    Ekiba,           // 駅馬
+    Kaigou,          // 魁罡
+    RokubaKijin,     // 禄馬貴人
+};
+
+// Per day stem, one branch per column; the column's star is DayStemColumnStars.
+constexpr std::array<SpecialStar, 6> DayStemColumnStars = {AnRoku, BunshoKijin, TenotsuKijin,
+                                                           TenotsuKijin, Youjin, Kouen};
+constexpr std::array<std::array<Branch, 6>, StemCount> DayStemStarBranches = {{
+    {11, 5, 7, 1, 3, 6},   // 甲: 亥 巳 未 丑 卯 午
+    {10, 6, 8, 0, 4, 8},   // 乙: 戌 午 申 子 辰 申
+    {8, 8, 9, 11, 6, 2},   // 丙: 申 申 酉 亥 午 寅
+    {7, 9, 9, 11, 7, 7},   // 丁: 未 酉 酉 亥 未 未
+    {8, 8, 1, 7, 6, 4},    // 戊: 申 申 丑 未 午 辰
+    {7, 9, 0, 8, 7, 4},    // 己: 未 酉 子 申 未 辰
+    {5, 11, 1, 7, 9, 10},  // 庚: 巳 亥 丑 未 酉 戌
+    {4, 0, 2, 6, 10, 9},   // 辛: 辰 子 寅 午 戌 酉
+    {2, 2, 3, 5, 0, 0},    // 壬: 寅 寅 卯 巳 子 子
+    {1, 3, 3, 5, 1, 8},    // 癸: 丑 卯 卯 巳 丑 申
+}};
+
+// An entry of the month-branch table is a branch 0..11, or StemEntry plus a stem.
+constexpr int StemEntry = 128;
+constexpr std::array<SpecialStar, 3> MonthBranchColumnStars = {TentokuKijin, GettokuKijin, Kagai};
+constexpr std::array<std::array<int, 3>, BranchCount> MonthBranchStars = {{
+    {5, StemEntry + 8, 4},              // 子: 巳, 壬, 辰
+    {StemEntry + 6, StemEntry + 6, 1},  // 丑: 庚, 庚, 丑
+    {StemEntry + 3, StemEntry + 2, 10}, // 寅: 丁, 丙, 戌
+    {8, StemEntry + 0, 7},              // 卯: 申, 甲, 未
+    {StemEntry + 8, StemEntry + 8, 4},  // 辰: 壬, 壬, 辰
+    {StemEntry + 7, StemEntry + 6, 1},  // 巳: 辛, 庚, 丑
+    {11, StemEntry + 2, 10},            // 午: 亥, 丙, 戌
+    {StemEntry + 0, StemEntry + 0, 7},  // 未: 甲, 甲, 未
+    {StemEntry + 9, StemEntry + 8, 4},  // 申: 癸, 壬, 辰
+    {2, StemEntry + 6, 1},              // 酉: 寅, 庚, 丑
+    {StemEntry + 2, StemEntry + 2, 10}, // 戌: 丙, 丙, 戌
+    {StemEntry + 1, StemEntry + 0, 7},  // 亥: 乙, 甲, 未
+}};
+
+// Per branch (read for the year branch, then for the day branch). The 隔角 column is −1
+// everywhere, so star 9 is never assigned.
+constexpr std::array<SpecialStar, 6> BranchColumnStars = {Kanchi, Kakkaku, Ketsujin, Shugoku, Kousatsu, Ekiba};
+constexpr std::array<std::array<Branch, 6>, BranchCount> BranchStarBranches = {{
+    {9, -1, 10, 6, 5, 2},   // 子
+    {6, -1, 9, 3, 2, 11},   // 丑
+    {3, -1, 8, 0, 11, 8},   // 寅
+    {0, -1, 7, 9, 8, 5},    // 卯
+    {9, -1, 6, 6, 5, 2},    // 辰
+    {6, -1, 5, 3, 2, 11},   // 巳
+    {3, -1, 4, 0, 11, 8},   // 午
+    {0, -1, 3, 9, 8, 5},    // 未
+    {9, -1, 2, 6, 5, 2},    // 申
+    {6, -1, 1, 3, 2, 11},   // 酉
+    {3, -1, 0, 0, 11, 8},   // 戌
+    {0, -1, 11, 9, 8, 5},   // 亥
+}};
+
+// Seasonal 咸池 by year branch, for the day pillar only.
+constexpr std::array<Branch, BranchCount> SeasonPeachBranch = {3, 3, 6, 6, 6, 9, 9, 9, 0, 0, 0, 3};
+
+struct DayPillarStar {
+    Stem stem;
+    Branch branch;
+    SpecialStar star;
+};
+constexpr std::array<DayPillarStar, 6> DayPillarStars = {{
+    {8, 4, Kaigou},       // 壬辰
+    {6, 4, Kaigou},       // 庚辰
+    {6, 10, Kaigou},      // 庚戌
+    {4, 10, Kaigou},      // 戊戌
+    {8, 6, RokubaKijin},  // 壬午
+    {9, 5, RokubaKijin},  // 癸巳
+}};
+
+constexpr int DayPillar = 2;
+
+// The first free slot of the first 16 takes the star; a full list drops it.
+void addStar(StarList& list, SpecialStar star) {
+    for (int slot = 0; slot < StarsKept; ++slot) {
+        if (list[static_cast<std::size_t>(slot)] == -1) {
+            list[static_cast<std::size_t>(slot)] = star;
+            return;
+        }
+    }
+}
+
+void addBranchStars(const std::array<Branch, 6>& row, const Pillar& pillar, StarList& list,
+                    Branch seasonalPeach) {
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        if (pillar.branch == row[column]) addStar(list, BranchColumnStars[column]);
+        // The seasonal 咸池 test stands between the 咸池 and 隔角 columns.
+        if (column == 0 && seasonalPeach != -1 && pillar.branch == seasonalPeach) addStar(list, Kanchi);
+    }
+}
+
+}  // namespace
+
+void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarCount>& stars) {
+    // An unknown hour takes part in no rule.
+    const int pillarsTakingPart = pillars.hour.stem >= 0 ? 4 : 3;
+
+    // 1. Stars of the day stem, matched against each pillar's branch.
+    const auto& dayStemRow = DayStemStarBranches[static_cast<std::size_t>(pillars.day.stem)];
+    for (int index = 0; index < pillarsTakingPart; ++index) {
+        const Pillar& pillar = pillarAt(pillars, index);
+        for (std::size_t column = 0; column < dayStemRow.size(); ++column)
+            if (pillar.branch == dayStemRow[column]) addStar(stars[index], DayStemColumnStars[column]);
+    }
+
+    // 2. Stars of the month branch: a stem entry is compared with the stem and, separately,
+    // with the hidden stem, so one pillar can take the same star twice.
+    const auto& monthRow = MonthBranchStars[static_cast<std::size_t>(pillars.month.branch)];
+    for (int index = 0; index < pillarsTakingPart; ++index) {
+        const Pillar& pillar = pillarAt(pillars, index);
+        for (std::size_t column = 0; column < monthRow.size(); ++column) {
+            const int entry = monthRow[column];
+            if (entry >= StemEntry) {
+                if (pillar.stem == entry - StemEntry) addStar(stars[index], MonthBranchColumnStars[column]);
+                if (pillar.hidden == entry - StemEntry) addStar(stars[index], MonthBranchColumnStars[column]);
+            } else if (pillar.branch == entry) {
+                addStar(stars[index], MonthBranchColumnStars[column]);
+            }
+        }
+    }
+
+    // 3. Stars of the year branch, with the seasonal 咸池 for the day pillar.
+    const auto& yearRow = BranchStarBranches[static_cast<std::size_t>(pillars.year.branch)];
+    for (int index = 0; index < pillarsTakingPart; ++index) {
+        const Branch seasonal = index == DayPillar ? SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)] : -1;
+        addBranchStars(yearRow, pillarAt(pillars, index), stars[index], seasonal);
+    }
+
+    // 4. Stars of the day branch, the same table without the seasonal test.
+    const auto& dayRow = BranchStarBranches[static_cast<std::size_t>(pillars.day.branch)];
+    for (int index = 0; index < pillarsTakingPart; ++index)
+        addBranchStars(dayRow, pillarAt(pillars, index), stars[index], -1);
+
+    // 5. Day-pillar stars: the first matching row only.
+    for (const DayPillarStar& row : DayPillarStars) {
+        if (row.stem == pillars.day.stem && row.branch == pillars.day.branch) {
+            addStar(stars[DayPillar], row.star);
+            break;
+        }
+    }
+}
+
+}  // namespace kazane

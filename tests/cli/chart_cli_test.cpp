@@ -1,0 +1,111 @@
+// kazane-chart run in-process: arguments, clock times, batch lines and errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/chart_cli.h"
+
+namespace kazane::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result runTool(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ParseHour, ClockTimesMapAsTheHourListReads) {
+    struct Case {
+        const char* text;
+        int index;
+    };
+    const Case cases[] = {{"0", 0},     {"13", 13},    {"0:00", 1},   {"00:59", 1},  {"1:00", 2},   {"02:59", 2},
+                          {"3:00", 3},  {"11:30", 7},  {"12:59", 7},  {"13:00", 8},  {"21:00", 12}, {"22:59", 12},
+                          {"23:00", 13}, {"23:59", 13}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(parseHour(c.text, error), c.index) << c.text << " " << error;
+    }
+    for (const char* bad : {"14", "-1", "24:00", "12:60", "1:5", "noon", "", "7:", ":30"}) {
+        std::string error;
+        EXPECT_FALSE(parseHour(bad, error).has_value()) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(ParseDate, RealDatesInTheInputRangeOnly) {
+    std::string error;
+    EXPECT_TRUE(parseDate("1600-01-01", error));
+    EXPECT_TRUE(parseDate("2199-12-31", error));
+    EXPECT_TRUE(parseDate("2000-02-29", error));
+    for (const char* bad : {"1599-12-31", "2200-01-01", "1900-02-29", "2001-02-29", "2024-04-31", "2024-13-01",
+                            "2024-00-10", "2024-1-1", "20240101", "abcd-ef-gh"}) {
+        error.clear();
+        EXPECT_FALSE(parseDate(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(ChartCli, CsvLineIsTheChartFileLine) {
+    const Result r = runTool({"--csv", "2000-01-01", "11:15"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              ",西暦,2000,1,1,11:00～12:59,㊏卯㊍,S F,沐浴,咸池,火子㊌,G D,胎,\"咸池,囚獄\","
+              "土午㊋,H,帝旺,\"羊刃,咸池\",土午㊋,R H,帝旺,羊刃\r\n");
+    const Result late = runTool({"--csv", "--classical", "1949-10-01", "23:30"});
+    EXPECT_NE(late.out.find(",23:00～23:59,"), std::string::npos) << late.out;
+    EXPECT_NE(late.out.find(",丙子癸,食神 印綬,沐浴,"), std::string::npos) << late.out;
+}
+
+TEST(ChartCli, GridShowsTheFourPillars) {
+    const Result r = runTool({"--classical", "2000-01-01", "7"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("年柱\t己卯乙\t劫財 正官\t沐浴\t 咸池"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("月柱\t丙子癸\t偏印 正財\t胎\t 咸池, 囚獄"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("午前11時～午後1時"), std::string::npos);
+}
+
+TEST(ChartCli, BatchWritesEveryGoodLineAndNamesTheBadOnes) {
+    const Result r = runTool({"--batch"}, "2000-01-01 7\n\n2001-02-29\n2024-02-04 0:30\nnonsense\n1988-02-05 14\n2021-02-03\r\n");
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) ++count;
+    EXPECT_EQ(count, 3);
+    EXPECT_NE(r.err.find("line 3: '2001-02-29'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 5: 'nonsense'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 6: '1988-02-05 14'"), std::string::npos) << r.err;
+}
+
+TEST(ChartCli, TermsPrintsStoredRows) {
+    const Result r = runTool({"terms", "2024"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2024 8990 6808 7883 6723 7751 7991 10041 10630 10812 11761 10521 10098\n");
+    const std::string range = runTool({"terms", "1600", "1602"}).out;
+    EXPECT_EQ(range.rfind("1600 9067 6932 ", 0), 0u) << range;
+    EXPECT_EQ(std::count(range.begin(), range.end(), '\n'), 3);
+    EXPECT_NE(range.find("\n1602 "), std::string::npos);
+    EXPECT_NE(runTool({"terms", "1599"}).status, 0);
+    EXPECT_NE(runTool({"terms", "2600", "2601"}).status, 0);
+}
+
+TEST(ChartCli, BadArgumentsFailWithAMessage) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"2024-02-30"}, {"2024-02-03", "25:00"}, {"--bogus", "2024-01-01"}, {"2024-01-01", "3", "4"}, {"--batch", "2024-01-01"}}) {
+        const Result r = runTool(args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_FALSE(r.err.empty());
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+}  // namespace
+}  // namespace kazane::cli

@@ -1,0 +1,53 @@
+// The vocabulary tables: what other layers and the chart files rely on.
+#include <gtest/gtest.h>
+
+#include "engine/records.h"
+#include "test_text.h"
+
+namespace kazane {
+namespace {
+
+TEST(Vocabulary, GregorianYearOfEraAndCentury) {
+    struct Case {
+        int eraIndex, yearIndex, year;
+    };
+    const Case cases[] = {{9, 1, 2001}, {0, 0, 1868}, {10, 99, 2199}, {2, 62, 1988}, {3, 0, 1989}, {5, 0, 1600}};
+    for (const Case& c : cases) {
+        BirthInput input;
+        input.eraIndex = c.eraIndex;
+        input.yearIndex = c.yearIndex;
+        EXPECT_EQ(gregorianYear(input), c.year) << c.eraIndex << "/" << c.yearIndex;
+    }
+    EXPECT_EQ(gregorianYear(BirthInput{}), 2001);  // the initial row
+    // The last year of an era is the first of the next: both stay reachable.
+    EXPECT_EQ(EraTable[0].baseYear + EraTable[0].yearsOffered - 1, EraTable[1].baseYear);
+}
+
+TEST(Vocabulary, ElementMarksAreSingleCharactersAndYinMarksAreCircled) {
+    for (int stem = 0; stem < StemCount; ++stem) {
+        const auto mark = StemElementMarks[static_cast<std::size_t>(stem)];
+        ASSERT_EQ(mark.size(), 1u) << stem;
+        if (isYangStem(stem)) {
+            EXPECT_EQ(mark, ElementNames[static_cast<std::size_t>(stemElement(stem))]);
+        } else {
+            EXPECT_TRUE(mark[0] >= 0x328B && mark[0] <= 0x328F) << stem;
+        }
+    }
+}
+
+TEST(Vocabulary, HourTextsUseTheFullWidthTilde) {
+    for (std::size_t i = 1; i < HourTexts.size(); ++i) EXPECT_NE(HourTexts[i].find(u'\uFF5E'), std::u16string_view::npos);
+    for (std::size_t i = 1; i < HourChoices.size(); ++i) EXPECT_NE(HourChoices[i].find(u'\uFF5E'), std::u16string_view::npos);
+    EXPECT_EQ(HourChoices[0][0], u'\u3000');
+    EXPECT_EQ(LateRatHourText.find(u'\uFF5E'), 5u);
+}
+
+TEST(Vocabulary, MainHiddenStemIsTheLastStemOfEachBranch) {
+    EXPECT_EQ(test::utf8(std::u16string{StemNames[static_cast<std::size_t>(MainHiddenStem[0])][0],
+                                        StemNames[static_cast<std::size_t>(MainHiddenStem[6])][0],
+                                        StemNames[static_cast<std::size_t>(MainHiddenStem[11])][0]}),
+              "癸丁壬");
+}
+
+}  // namespace
+}  // namespace kazane
