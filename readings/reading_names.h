@@ -1,0 +1,26 @@
+// How a reading names a person: the name as typed, or the row's own name when it is empty.
+#pragma once
+
+#include <string>
+
+#include "engine/records.h"
+
+namespace kazane {
+
+inline constexpr int UpperRow = 0;
+inline constexpr int LowerRow = 1;
+
+// "上段" or "下段" for an empty name.
+inline std::u16string displayName(const ChartRows& rows, int row) {
+    const std::u16string& name = rows.inputs[static_cast<std::size_t>(row)].name;
+    if (!name.empty()) return name;
+    return row == UpperRow ? u"上段" : u"下段";
+}
+
+// "P.%d"
+inline std::u16string pageText(int page) {
+    const std::string digits = std::to_string(page);
+    return u"P." + std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace kazane
