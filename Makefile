@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DKAZANE_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize clean
 
 all: build
 
@@ -27,8 +27,16 @@ run: build
 	  $(BUILD)/cli/kazane-chart 2000-01-01 7; \
 	fi
 
+# The tests, then the windowless tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitize
+
+test-sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAZANE_GUI=OFF -DKAZANE_BENCH=OFF -DKAZANE_SANITIZE=ON \
+	  $(CMAKE_FLAGS) > $(BUILD)-sanitize.configure.log 2>&1 || { cat $(BUILD)-sanitize.configure.log; exit 1; }
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(BUILD).configure.log
+	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)*.configure.log
