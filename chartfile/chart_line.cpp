@@ -1,6 +1,7 @@
 // Building one chart-file line.
 #include "chartfile/chart_line.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/notation.h"
@@ -8,34 +9,70 @@
 namespace kazane {
 namespace {
 
-std::u16string decimal(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
+void appendDecimal(std::u16string& line, int value) {
+    char digits[12];
+    const int length = std::snprintf(digits, sizeof digits, "%d", value);
+    line.append(digits, digits + length);
 }
 
-std::u16string godsField(TenGod stemGod, TenGod hiddenGod, bool classical) {
-    std::u16string field(godText(stemGod, classical));
-    field += u' ';
-    field += godText(hiddenGod, classical);
-    return field;
+void appendPillar(std::u16string& line, const Pillar& pillar, bool classical) {
+    line += stemText(pillar.stem, classical);
+    line += branchText(pillar.branch);
+    line += stemText(pillar.hidden, classical);
+}
+
+// Escapes `text` onto the end of `line`: the same rules as EscapeCsvField, without a copy.
+void appendEscaped(std::u16string& line, std::u16string_view text) {
+    const std::size_t start = line.size();
+    bool needsQuotes = false;
+    for (const char16_t unit : text) {
+        switch (unit) {
+            case u'\r': break;
+            case u'\n': line += u"\\n"; break;
+            case u'"': line += u"\"\""; needsQuotes = true; break;
+            case u',': line += u','; needsQuotes = true; break;
+            default: line += unit; break;
+        }
+    }
+    if (needsQuotes) {
+        line.insert(line.begin() + static_cast<std::ptrdiff_t>(start), u'"');
+        line += u'"';
+    }
+}
+
+void appendStars(std::u16string& line, const StarList& list) {
+    // Star names hold no comma or quote of their own: two or more are quoted for the commas
+    // that join them.
+    const int count = starCount(list);
+    if (count > 1) line += u'"';
+    for (int index = 0; index < count; ++index) {
+        if (index > 0) line += u',';
+        line += specialStarText(list[static_cast<std::size_t>(index)]);
+    }
+    if (count > 1) line += u'"';
+}
+
+// The four fields of one pillar: pillar, gods, stage, stars. The day pillar has one god only.
+void appendPillarFields(std::u16string& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod, Stage stage,
+                        const StarList& stars, bool classical, bool dayPillar) {
+    appendPillar(line, pillar, classical);
+    line += u',';
+    if (!dayPillar) {
+        line += godText(stemGod, classical);
+        line += u' ';
+    }
+    line += godText(hiddenGod, classical);
+    line += u',';
+    line += stageText(stage);
+    line += u',';
+    appendStars(line, stars);
 }
 
 }  // namespace
 
 std::u16string EscapeCsvField(std::u16string_view text) {
     std::u16string escaped;
-    escaped.reserve(text.size() + 2);
-    bool needsQuotes = false;
-    for (const char16_t unit : text) {
-        switch (unit) {
-            case u'\r': break;
-            case u'\n': escaped += u"\\n"; break;
-            case u'"': escaped += u"\"\""; needsQuotes = true; break;
-            case u',': escaped += u','; needsQuotes = true; break;
-            default: escaped += unit; break;
-        }
-    }
-    if (needsQuotes) escaped = u'"' + escaped + u'"';
+    appendEscaped(escaped, text);
     return escaped;
 }
 
@@ -45,40 +82,41 @@ std::u16string_view hourFieldText(int hourIndex) {
 }
 
 std::u16string starField(const StarList& list) {
-    std::u16string joined;
-    const int count = starCount(list);
-    for (int index = 0; index < count; ++index) {
-        if (index > 0) joined += u',';
-        joined += specialStarText(list[static_cast<std::size_t>(index)]);
-    }
-    return EscapeCsvField(joined);
+    std::u16string field;
+    appendStars(field, list);
+    return field;
 }
 
 std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool classical) {
-    std::u16string line = EscapeCsvField(input.name);
+    std::u16string line;
+    line.reserve(192);
+    appendEscaped(line, input.name);
     line += u',';
     if (input.eraIndex < FirstCenturyEra) {
         line += EraTable[static_cast<std::size_t>(input.eraIndex)].name;
         line += u',';
-        line += decimal(input.yearIndex + 1);
+        appendDecimal(line, input.yearIndex + 1);
     } else {
         line += u"西暦,";
-        line += decimal(gregorianYear(input));
+        appendDecimal(line, gregorianYear(input));
     }
-    line += u',' + decimal(input.monthIndex + 1) + u',' + decimal(input.dayIndex + 1) + u',';
+    line += u',';
+    appendDecimal(line, input.monthIndex + 1);
+    line += u',';
+    appendDecimal(line, input.dayIndex + 1);
+    line += u',';
     line += hourFieldText(input.hourIndex);
     line += u',';
 
     const FourPillars& p = chart.pillars;
-    line += pillarText(p.year, classical) + u',' + godsField(chart.yearStemGod, chart.yearHiddenGod, classical) + u',';
-    line += std::u16string(stageText(chart.yearStage)) + u',' + starField(chart.stars[0]) + u',';
-    line += pillarText(p.month, classical) + u',' + godsField(chart.monthStemGod, chart.monthHiddenGod, classical) + u',';
-    line += std::u16string(stageText(chart.monthStage)) + u',' + starField(chart.stars[1]) + u',';
-    line += pillarText(p.day, classical) + u',' + std::u16string(godText(chart.dayHiddenGod, classical)) + u',';
-    line += std::u16string(stageText(chart.dayStage)) + u',' + starField(chart.stars[2]) + u',';
+    appendPillarFields(line, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical, false);
+    line += u',';
+    appendPillarFields(line, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1], classical, false);
+    line += u',';
+    appendPillarFields(line, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
+    line += u',';
     if (input.hourIndex > 0) {
-        line += pillarText(p.hour, classical) + u',' + godsField(chart.hourStemGod, chart.hourHiddenGod, classical) + u',';
-        line += std::u16string(stageText(chart.hourStage)) + u',' + starField(chart.stars[3]);
+        appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3], classical, false);
     } else {
         line += u",,,";
     }
