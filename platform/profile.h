@@ -1,0 +1,14 @@
+// The application's profile: the few values the program remembers between runs, kept by
+// QSettings under the organisation "Hoshiro Applications" and the application "Kazane".
+#pragma once
+
+#include <QString>
+
+namespace kazane::platform {
+
+// A value of a section ("Misc", "recentFile"); `fallback` when it was never written.
+QString GetProfileString(const QString& section, const QString& entry, const QString& fallback = {});
+// Writes a value; false when the store could not be written.
+bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
+
+}  // namespace kazane::platform
