@@ -2,6 +2,7 @@
 // one write; operations return 1 for success and 0 for failure. Paths are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,40 @@ public:
     // Line 1 into the lower row.
     int ReadLowerRow(const std::string& path);
 
+    // The same readings from a file's bytes already in memory.
+    int ReadChartBytes(std::string_view bytes);
+    int ReadLowerRowBytes(std::string_view bytes);
+
+    // The texts the two writers hand to WriteUtf8File.
+    std::u16string ChartText() const;
+    std::u16string LowerRowText() const;
+
+    // --- helpers that use no member ---
+
+    static std::u16string EscapeCsvField(std::u16string_view text);
+    // The file's bytes: the byte order mark and the text in UTF-8.
+    static std::string Utf8FileBytes(std::u16string_view text);
+    // Replaces the file at path with those bytes, or leaves it as it was and returns 0.
+    static int WriteUtf8File(const std::string& path, std::u16string_view text);
+
+    // What DetectTextEncoding finds in a sample.
+    enum SampleKind { NotText = 0, AsciiOnly = 1, Utf8Text = 2, AnsiText = 3 };
+    static int DetectTextEncoding(const unsigned char* bytes, std::size_t count);
+    // The whole file as UTF-16 with CR LF line ends; 0 when it cannot be read as text.
+    static int ReadTextFile(const std::string& path, std::u16string& text);
+    static int ReadTextBytes(std::string_view bytes, std::u16string& text);
+
+    // Takes the field at `start`; returns where the next one starts, or −1 after the last.
+    static std::ptrdiff_t ParseCsvField(std::u16string_view line, std::ptrdiff_t start, std::u16string& field);
+
+    enum class RowResult { Rejected, Stopped, Complete };
+    // Takes fields 1 to 6 of one line into one row.
+    static RowResult ReadRow(std::u16string_view line, BirthInput& row);
+
 private:
+    int readChartText(std::u16string_view text);
+    int readLowerRowText(std::u16string_view text);
+
     ChartRows* window_;
 };
 

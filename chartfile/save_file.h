@@ -1,0 +1,14 @@
+// Saving a file whole or not at all: the bytes go to a temporary file beside the target, which
+// replaces the target only once it has been written, flushed to disk and closed without error.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kazane {
+
+// True when the file at path now holds exactly `bytes`. On false the file that was there
+// before, if any, is untouched and no temporary file is left behind.
+bool saveFileWhole(const std::string& path, std::string_view bytes);
+
+}  // namespace kazane

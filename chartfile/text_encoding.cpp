@@ -1,0 +1,275 @@
+// Telling a chart file's encoding from its bytes (UTF-8 with or without a byte order mark,
+// UTF-16LE, or the ANSI code page, which is code page 932 here) and turning the whole file into
+// UTF-16 text with CR LF line ends.
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "chartfile/csv_file.h"
+
+namespace kazane {
+namespace {
+
+constexpr std::size_t SampleSize = 1000;
+// The ANSI file is read like fgets with a 1000-byte buffer: a line, or 999 bytes of one.
+constexpr std::size_t AnsiPieceSize = 999;
+
+constexpr char16_t ReplacementCharacter = 0xFFFD;
+
+bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+// A text-mode read delivers each CR LF as LF; a lone CR stays.
+template <typename Text>
+Text crLfDeliveredAsLf(const Text& raw) {
+    Text delivered;
+    delivered.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) delivered += raw[i];
+    return delivered;
+}
+
+// The text as the reader keeps it: every LF written as CR LF.
+std::u16string lfAsCrLf(std::u16string_view delivered) {
+    std::u16string text;
+    text.reserve(delivered.size() + delivered.size() / 16 + 2);
+    for (const char16_t unit : delivered) {
+        if (unit == u'\n') text += u'\r';
+        text += unit;
+    }
+    return text;
+}
+
+void appendCodePoint(std::u16string& text, char32_t code) {
+    if (code < 0x10000) {
+        text += static_cast<char16_t>(code);
+    } else {
+        code -= 0x10000;
+        text += static_cast<char16_t>(0xD800 + (code >> 10));
+        text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    }
+}
+
+// UTF-8 to UTF-16. A malformed sequence becomes one U+FFFD per maximal ill-formed part, and the
+// reading goes on. The three-byte form of a surrogate (ED A0..BF xx) is taken as that unit: it is
+// how the writer stores a lone low surrogate of a name, which must read back as it was saved.
+std::u16string decodeUtf8(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            text += static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+        char32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
+        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, low = lead == 0xE0 ? 0xA0 : 0x80;
+        else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, code = lead & 0x07;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        std::size_t taken = 1;
+        for (; length != 0 && taken < length && i + taken < bytes.size(); ++taken) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + taken]);
+            const bool fits = taken == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+            if (!fits) break;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (length != 0 && taken == length) appendCodePoint(text, code);
+        else text += ReplacementCharacter;
+        i += taken;
+    }
+    return text;
+}
+
+std::u16string decodeUtf16Le(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    // An odd last byte is half a unit: the read that would complete it fails, and the text ends.
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+class Cp932Decoder {
+public:
+    Cp932Decoder() : cd_(iconv_open("UTF-16LE", "CP932")) {}
+    ~Cp932Decoder() {
+        if (valid()) iconv_close(cd_);
+    }
+    Cp932Decoder(const Cp932Decoder&) = delete;
+    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts `piece` and appends it to `text`. A double-byte character cut at the end of the
+    // piece is not an error: its first byte is left in `pending` for the next piece. False when
+    // the piece holds a byte sequence the code page does not have.
+    bool convert(std::string_view piece, std::string& pending, std::u16string& text) {
+        std::string input = pending + std::string(piece);
+        pending.clear();
+        std::string output(input.size() * 2 + 4, '\0');
+        char* in = input.data();
+        std::size_t inLeft = input.size();
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        const std::size_t result = iconv(cd_, &in, &inLeft, &out, &outLeft);
+        if (result == static_cast<std::size_t>(-1)) {
+            if (errno != EINVAL) return false;
+            pending.assign(in, inLeft);
+        }
+        text += decodeUtf16Le(std::string_view(output.data(), output.size() - outLeft));
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// The ANSI reading: CR LF delivered as LF, then pieces of a line or of 999 bytes, each converted
+// in turn; the first piece that does not convert ends the text. Returns false when the code page
+// is not available at all.
+bool decodeAnsi(std::string_view bytes, std::u16string& delivered) {
+    Cp932Decoder decoder;
+    if (!decoder.valid()) return false;
+    const std::string lfOnly = crLfDeliveredAsLf(std::string(bytes));
+
+    std::string pending;
+    std::string_view rest = lfOnly;
+    while (!rest.empty()) {
+        const std::size_t lineEnd = rest.substr(0, AnsiPieceSize).find('\n');
+        const std::size_t length = lineEnd == std::string_view::npos ? std::min(rest.size(), AnsiPieceSize) : lineEnd + 1;
+        if (!decoder.convert(rest.substr(0, length), pending, delivered)) return true;
+        rest.remove_prefix(length);
+    }
+    // A lead byte left at the very end has no character to finish: it is dropped like a piece
+    // that fails to convert.
+    return true;
+}
+
+}  // namespace
+
+int CCsvFile::DetectTextEncoding(const unsigned char* b, std::size_t n) {
+    if (n == 0) return NotText;
+    bool asciiOnly = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (b[i] <= 0x03 || b[i] == 0x7F) return NotText;
+        if (b[i] > 0x7F) asciiOnly = false;
+    }
+    if (asciiOnly) return AsciiOnly;
+
+    // UTF-8: every run of bytes ≥ 80 must split into whole sequences. Three- and four-byte
+    // sequences one after the other are what Japanese UTF-8 looks like and weigh most.
+    long utf8Score = 0;
+    bool utf8Valid = true;
+    for (std::size_t i = 0; i < n && utf8Valid;) {
+        if (b[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t previousLength = 0;
+        while (i < n && b[i] >= 0x80) {
+            std::size_t length = 0;
+            if (b[i] >= 0xC2 && b[i] <= 0xDF) length = 2;
+            else if (b[i] >= 0xE0 && b[i] <= 0xEF) length = 3;
+            else if (b[i] >= 0xF0 && b[i] <= 0xF4) length = 4;
+            for (std::size_t k = 1; k < length && utf8Valid; ++k)
+                utf8Valid = i + k < n && b[i + k] >= 0x80 && b[i + k] <= 0xBF;
+            if (length == 0 || !utf8Valid) {
+                utf8Valid = false;
+                break;
+            }
+            const bool afterLong = previousLength >= 3;
+            utf8Score += length == 2 ? (afterLong ? 2 : 6) : length == 3 ? (afterLong ? 8 : 4) : (afterLong ? 12 : 6);
+            previousLength = length;
+            i += length;
+        }
+    }
+
+    // Shift_JIS: half-width kana and double-byte characters; runs of the same kind weigh more.
+    enum class Kind { None, HalfWidthKana, DoubleByte };
+    long sjisScore = 0;
+    bool sjisValid = true;
+    std::size_t i = 0;
+    while (i < n && b[i] < 0x80) ++i;
+    for (Kind previous = Kind::None; i < n;) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            previous = Kind::None;
+            ++i;
+        } else if (c >= 0xA1 && c <= 0xDF) {
+            sjisScore += previous == Kind::HalfWidthKana ? 3 : 1;
+            previous = Kind::HalfWidthKana;
+            ++i;
+        } else {
+            const bool badLead = c == 0x80 || c == 0x85 || c == 0x86 || c == 0xA0 || c == 0xEB || c == 0xEC ||
+                                 c == 0xEF || c >= 0xFD;
+            if (badLead || i + 1 >= n || b[i + 1] < 0x40 || b[i + 1] > 0xFC) {
+                sjisValid = false;
+                break;
+            }
+            sjisScore += previous == Kind::DoubleByte ? 4 : (c <= 0x98 ? 2 : 0);
+            previous = Kind::DoubleByte;
+            i += 2;
+        }
+    }
+
+    if (utf8Valid && utf8Score > 0 && (!sjisValid || utf8Score >= sjisScore)) return Utf8Text;
+    return sjisValid ? AnsiText : NotText;
+}
+
+int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
+    enum class Encoding { Utf8, Utf16Le, Ansi } encoding;
+    const std::string_view sample = bytes.substr(0, SampleSize);
+    if (startsWith(sample, "\xEF\xBB\xBF")) {
+        encoding = Encoding::Utf8;
+    } else if (startsWith(sample, "\xFF\xFE") || sample.find('\0') != std::string_view::npos) {
+        encoding = Encoding::Utf16Le;
+    } else {
+        std::size_t n = sample.size();
+        // A full sample ends at a line end when there is one in its second half, so that its
+        // last character is whole.
+        if (n == SampleSize) {
+            for (std::size_t i = SampleSize - 1; i >= SampleSize / 2; --i) {
+                if (sample[i] == '\r' || sample[i] == '\n') {
+                    n = i + 1;
+                    break;
+                }
+            }
+        }
+        switch (DetectTextEncoding(reinterpret_cast<const unsigned char*>(sample.data()), n)) {
+            case AsciiOnly:
+            case Utf8Text: encoding = Encoding::Utf8; break;
+            case AnsiText: encoding = Encoding::Ansi; break;
+            default: return 0;
+        }
+    }
+
+    std::u16string delivered;
+    switch (encoding) {
+        case Encoding::Utf8:
+            if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+            delivered = crLfDeliveredAsLf(decodeUtf8(bytes));
+            break;
+        case Encoding::Utf16Le:
+            if (startsWith(bytes, "\xFF\xFE")) bytes.remove_prefix(2);
+            delivered = crLfDeliveredAsLf(decodeUtf16Le(bytes));
+            break;
+        case Encoding::Ansi:
+            if (!decodeAnsi(bytes, delivered)) return 0;
+            break;
+    }
+    text = lfAsCrLf(delivered);
+    return 1;
+}
+
+}  // namespace kazane
