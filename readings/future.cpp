@@ -1,0 +1,80 @@
+// Texts, codes and column labels of the future reading.
+#include "readings/future.h"
+
+#include <string_view>
+
+#include "engine/notation.h"
+#include "engine/solar_terms.h"
+#include "readings/reading_names.h"
+
+namespace kazane {
+namespace {
+
+constexpr int EraCountForLabels = 5;  // 明治 … 令和, the first entries of EraTable
+constexpr int RisingSpringMonth = 2;  // 立春 opens the month of 寅 in February
+
+std::u16string decimal(int value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+FutureRow futureRow(const ChartRows& rows, int row) {
+    const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    const bool classical = rows.stemNotation;
+    FutureRow texts;
+    texts.title = displayName(rows, row);
+    texts.starLabel = std::u16string(godText(chart.monthHiddenGod, classical)) +
+                      (classical ? u"の未来" : u"星の未来");
+    texts.dayStemText = stemText(chart.pillars.day.stem, classical);
+    texts.page = pageText(futurePage(chart.monthHiddenGod));
+    return texts;
+}
+
+std::array<YearSymbolCode, FutureYearCount> codesOf(const PersonChart& chart, int startYear) {
+    return yearSymbolCodes(startYear, chart.pillars.day.stem, chart.monthHiddenGod);
+}
+
+}  // namespace
+
+int futurePage(TenGod monthStar) { return 186 + (monthStar + 8) % 10; }
+
+FutureReading futureReading(const ChartRows& rows) {
+    FutureReading reading;
+    reading.upper = futureRow(rows, UpperRow);
+    if (rows.upperOnly)
+        reading.lowerLabelsShown = false;
+    else
+        reading.lower = futureRow(rows, LowerRow);
+    return reading;
+}
+
+std::u16string futureYearLabel(int year, bool eraEntered) {
+    if (eraEntered) {
+        for (int era = EraCountForLabels - 1; era >= 0; --era) {
+            const Era& entry = EraTable[static_cast<std::size_t>(era)];
+            if (entry.baseYear <= year)
+                return std::u16string(entry.name) + decimal(year - entry.baseYear + 1) + u"年";
+        }
+        // An era entry never starts before 明治 1; a year before it keeps the plain form.
+    }
+    return decimal(year) + u"年";
+}
+
+std::u16string risingSpringLabel(int year) {
+    const int day = termInstant(year, RisingSpringMonth) / MinutesPerDay;
+    return u"2月" + decimal(day) + u"日～";
+}
+
+FutureColumns futureColumns(const ChartRows& rows, int startYear, bool eraEntered) {
+    FutureColumns columns;
+    for (int k = 0; k < FutureYearCount; ++k) {
+        const auto column = static_cast<std::size_t>(k);
+        columns.yearLabels[column] = futureYearLabel(startYear + k, eraEntered);
+        columns.termLabels[column] = risingSpringLabel(startYear + k);
+    }
+    columns.upperCodes = codesOf(rows.charts[UpperRow], startYear);
+    if (!rows.upperOnly) columns.lowerCodes = codesOf(rows.charts[LowerRow], startYear);
+    return columns;
+}
+
+}  // namespace kazane

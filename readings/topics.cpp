@@ -1,0 +1,156 @@
+// Topic builders and their page rules.
+#include "readings/topics.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/notation.h"
+#include "readings/reading_names.h"
+
+namespace kazane {
+namespace {
+
+constexpr std::array<std::u16string_view, TopicCount> TopicCaptions = {
+    u"結婚…離婚の憂き目に遭わないか",   u"SEX…あなたの官能は何に反応するか",
+    u"適業…能力は何に発揮できるか",     u"財運…お金はいつ恵まれるか",
+    u"健康…いつ注意すればいいか",       u"人間関係…あなたに幸運をもたらす相手は",
+};
+
+// Readings-list entries 0 … 9; 性格, 運勢, 恋愛 and 未来 have dialogs of their own.
+constexpr std::array<int, 10> TopicOfEntry = {
+    -1, -1, -1, TopicMarriage, TopicSexuality, TopicProfession, TopicWealth, -1,
+    TopicHealth, TopicRelationships,
+};
+
+// After the star text: alphabet letters, classical notation. Sexuality names no star.
+struct Suffix {
+    std::u16string_view letters;
+    std::u16string_view classical;
+};
+constexpr std::array<Suffix, TopicCount> TopicSuffixes = {{
+    {u"星の結婚", u"の結婚"},
+    {u"", u""},
+    {u"星の適業", u"の適業"},
+    {u"星の財運", u"の財運"},
+    {u"星の健康", u"の健康"},
+    {u"星の人間関係", u"の人間関係"},
+}};
+
+// Pages by alphabet-star position m = (t + 8) mod 10: A B C D E F G H R S. In 適業 and 財運
+// R and S share one page. Sexuality has its own rule by stage.
+constexpr std::array<std::array<int, TenGodCount>, TopicCount> StarPages = {{
+    {138, 139, 140, 142, 143, 144, 146, 147, 148, 150},  // 結婚
+    {},
+    {158, 159, 160, 162, 163, 164, 166, 167, 168, 168},  // 適業
+    {172, 173, 174, 175, 176, 178, 179, 180, 181, 181},  // 財運
+    {198, 199, 200, 202, 203, 204, 206, 207, 208, 209},  // 健康
+    {212, 213, 214, 215, 216, 217, 218, 219, 220, 221},  // 人間関係
+}};
+
+// 長生 沐浴 冠帯 | 建禄 帝旺 衰 | 病 死 墓 | 絶 胎 養; page 155 is never shown.
+constexpr std::array<int, 4> SexualityPages = {152, 153, 154, 156};
+
+bool isCompanionStar(TenGod star) { return star == 0 || star == 1; }  // 比肩 or 劫財
+
+std::u16string bracketed(Stage stage) { return u"〔" + std::u16string(stageText(stage)) + u"〕"; }
+
+// The star text alone, with 星 after a letter: "F星", or "正官" in classical notation.
+std::u16string starWithMark(TenGod star, bool classical) {
+    return std::u16string(godText(star, classical)) + (classical ? u"" : u"星");
+}
+
+std::u16string starLine(Topic topic, TenGod star, bool classical) {
+    const Suffix& suffix = TopicSuffixes[topic];
+    std::u16string line(godText(star, classical));
+    line += classical ? suffix.classical : suffix.letters;
+    return line;
+}
+
+// Each builder fills the lines, the page and the labels of one person; the frame does the rest.
+using TopicBuilder = void (*)(const PersonChart&, bool classical, TopicRow&);
+
+void buildMarriage(const PersonChart& chart, bool classical, TopicRow& row) {
+    row.firstLine = starLine(TopicMarriage, chart.dayHiddenGod, classical);
+    row.secondLine = bracketed(chart.dayStage);
+    row.page = pageText(topicStarPage(TopicMarriage, chart.dayHiddenGod));
+    row.firstLabel = u"日柱右";
+    row.secondLabel = u"日柱";
+}
+
+void buildSexuality(const PersonChart& chart, bool, TopicRow& row) {
+    row.firstLine = bracketed(chart.dayStage) + u"のSEX";
+    row.page = pageText(sexualityPage(chart.dayStage));
+    row.firstLabel = u"日柱";
+    row.secondLabelShown = false;
+}
+
+void buildProfession(const PersonChart& chart, bool classical, TopicRow& row) {
+    row.firstLine = starLine(TopicProfession, chart.monthHiddenGod, classical);
+    row.page = pageText(topicStarPage(TopicProfession, chart.monthHiddenGod));
+    row.secondLabelShown = false;
+}
+
+// A month star of 比肩 or 劫財 sends the reader on to the month stem's star (月柱左), and when
+// that is 比肩 or 劫財 too, on to the star of the year's hidden stem (年柱右).
+void buildWealth(const PersonChart& chart, bool classical, TopicRow& row) {
+    row.firstLine = starLine(TopicWealth, chart.monthHiddenGod, classical);
+    row.page = pageText(topicStarPage(TopicWealth, chart.monthHiddenGod));
+    if (!isCompanionStar(chart.monthHiddenGod)) {
+        row.secondLabelShown = false;
+        return;
+    }
+    row.secondLine = starWithMark(chart.monthStemGod, classical);
+    if (isCompanionStar(chart.monthStemGod))
+        row.secondLine += u"　年柱右 " + starWithMark(chart.yearHiddenGod, classical);
+    row.secondLabel = u"月柱左";
+}
+
+void buildHealth(const PersonChart& chart, bool classical, TopicRow& row) {
+    row.firstLine = starLine(TopicHealth, chart.monthHiddenGod, classical);
+    row.secondLine = bracketed(chart.monthStage);
+    row.page = pageText(topicStarPage(TopicHealth, chart.monthHiddenGod));
+}
+
+void buildRelationships(const PersonChart& chart, bool classical, TopicRow& row) {
+    row.firstLine = starLine(TopicRelationships, chart.monthHiddenGod, classical);
+    row.page = pageText(topicStarPage(TopicRelationships, chart.monthHiddenGod));
+    row.secondLabelShown = false;
+}
+
+constexpr std::array<TopicBuilder, TopicCount> TopicBuilders = {
+    buildMarriage, buildSexuality, buildProfession, buildWealth, buildHealth, buildRelationships,
+};
+
+}  // namespace
+
+int topicOfReading(int readingIndex) {
+    if (readingIndex < 0 || readingIndex >= static_cast<int>(TopicOfEntry.size())) return -1;
+    return TopicOfEntry[static_cast<std::size_t>(readingIndex)];
+}
+
+int topicStarPage(Topic topic, TenGod star) {
+    return StarPages[topic][static_cast<std::size_t>((star + 8) % 10)];
+}
+
+int sexualityPage(Stage dayStage) { return SexualityPages[static_cast<std::size_t>(dayStage / 3)]; }
+
+TopicReading topicReading(const ChartRows& rows) {
+    TopicReading reading;
+    const int topic = topicOfReading(rows.readingIndex);
+    if (topic < 0) return reading;
+    reading.caption = TopicCaptions[static_cast<std::size_t>(topic)];
+    const TopicBuilder build = TopicBuilders[static_cast<std::size_t>(topic)];
+
+    reading.upper.title = displayName(rows, UpperRow);
+    build(rows.charts[UpperRow], rows.stemNotation, reading.upper);
+    if (rows.upperOnly) {
+        reading.lower.firstLabelShown = false;
+        reading.lower.secondLabelShown = false;
+    } else {
+        reading.lower.title = displayName(rows, LowerRow);
+        build(rows.charts[LowerRow], rows.stemNotation, reading.lower);
+    }
+    return reading;
+}
+
+}  // namespace kazane
