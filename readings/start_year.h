@@ -1,5 +1,5 @@
 // The future reading's start-year edit: a plain year, or an era letter and a year of that
-// era (r6 → 2024), checked as the dialog's integer exchange checks it.
+// era (r6 → 2024). The dialog's integer exchange then checks the edit against the range.
 #pragma once
 
 #include <optional>
@@ -16,22 +16,11 @@ inline constexpr int LastStartYear = 2594;  // its sixth column, 2599, is the te
 // number lies in 1…99; nothing for any other text, including a space before the letter.
 std::optional<int> eraLetterYear(std::u16string_view text);
 
-// The edit's whole number: optional spaces, an optional sign, digits, optional spaces. Nothing
-// when the text is not such a number; a number too large for int counts as out of range.
-enum class WholeNumber { Valid, NotANumber, TooLarge };
-struct ParsedWholeNumber {
-    WholeNumber kind = WholeNumber::NotANumber;
-    int value = 0;
+// What "開始年変更" (or Enter) puts into the edit before the edit is read as a number.
+struct StartYearText {
+    std::u16string editText;  // the converted year in decimal, or the text as typed
+    bool eraEntered = false;  // the conversion happened; kept only when the number is accepted
 };
-ParsedWholeNumber parseWholeNumber(std::u16string_view text);
-
-// What "開始年変更" (or Enter) makes of the typed text.
-struct StartYearChange {
-    std::u16string editText;     // the edit's text afterwards: the converted year or as typed
-    bool eraEntered = false;     // the conversion happened; only kept when the change succeeds
-    std::optional<int> year;     // the new start year, or nothing when refused
-    std::u16string message;      // the refusal, empty on success
-};
-StartYearChange changeStartYear(std::u16string_view typed);
+StartYearText convertStartYearText(std::u16string_view typed);
 
 }  // namespace kazane
