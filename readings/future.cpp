@@ -6,17 +6,13 @@
 #include "engine/notation.h"
 #include "engine/solar_terms.h"
 #include "readings/reading_names.h"
+#include "readings/reading_text.h"
 
 namespace kazane {
 namespace {
 
 constexpr int EraCountForLabels = 5;  // 明治 … 令和, the first entries of EraTable
 constexpr int RisingSpringMonth = 2;  // 立春 opens the month of 寅 in February
-
-std::u16string decimal(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 
 FutureRow futureRow(const ChartRows& rows, int row) {
     const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
@@ -53,16 +49,17 @@ std::u16string futureYearLabel(int year, bool eraEntered) {
         for (int era = EraCountForLabels - 1; era >= 0; --era) {
             const Era& entry = EraTable[static_cast<std::size_t>(era)];
             if (entry.baseYear <= year)
-                return std::u16string(entry.name) + decimal(year - entry.baseYear + 1) + u"年";
+                return std::u16string(entry.name) + decimalText(year - entry.baseYear + 1) +
+                       u"年";
         }
         // An era entry never starts before 明治 1; a year before it keeps the plain form.
     }
-    return decimal(year) + u"年";
+    return decimalText(year) + u"年";
 }
 
 std::u16string risingSpringLabel(int year) {
     const int day = termInstant(year, RisingSpringMonth) / MinutesPerDay;
-    return u"2月" + decimal(day) + u"日～";
+    return u"2月" + decimalText(day) + u"日～";
 }
 
 FutureColumns futureColumns(const ChartRows& rows, int startYear, bool eraEntered) {

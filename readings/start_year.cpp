@@ -2,6 +2,7 @@
 #include "readings/start_year.h"
 
 #include "engine/vocabulary.h"
+#include "readings/reading_text.h"
 
 namespace kazane {
 namespace {
@@ -16,11 +17,6 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 char16_t lowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-std::u16string decimal(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace
@@ -45,7 +41,7 @@ std::optional<int> eraLetterYear(std::u16string_view text) {
 StartYearText convertStartYearText(std::u16string_view typed) {
     const std::optional<int> year = eraLetterYear(typed);
     if (!year) return {std::u16string(typed), false};
-    return {decimal(*year), true};
+    return {decimalText(*year), true};
 }
 
 }  // namespace kazane

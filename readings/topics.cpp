@@ -6,6 +6,7 @@
 
 #include "engine/notation.h"
 #include "readings/reading_names.h"
+#include "readings/reading_text.h"
 
 namespace kazane {
 namespace {
@@ -54,11 +55,6 @@ bool isCompanionStar(TenGod star) { return star == 0 || star == 1; }  // 比肩 
 
 std::u16string bracketed(Stage stage) { return u"〔" + std::u16string(stageText(stage)) + u"〕"; }
 
-// The star text alone, with 星 after a letter: "F星", or "正官" in classical notation.
-std::u16string starWithMark(TenGod star, bool classical) {
-    return std::u16string(godText(star, classical)) + (classical ? u"" : u"星");
-}
-
 std::u16string starLine(Topic topic, TenGod star, bool classical) {
     const Suffix& suffix = TopicSuffixes[topic];
     std::u16string line(godText(star, classical));
@@ -99,9 +95,9 @@ void buildWealth(const PersonChart& chart, bool classical, TopicRow& row) {
         row.secondLabelShown = false;
         return;
     }
-    row.secondLine = starWithMark(chart.monthStemGod, classical);
+    row.secondLine = starWord(chart.monthStemGod, classical);
     if (isCompanionStar(chart.monthStemGod))
-        row.secondLine += u"　年柱右 " + starWithMark(chart.yearHiddenGod, classical);
+        row.secondLine += u"　年柱右 " + starWord(chart.yearHiddenGod, classical);
     row.secondLabel = u"月柱左";
 }
 
