@@ -1,0 +1,43 @@
+// The fortune reading (運勢): for each person the type of the two month-pillar stars with its
+// handbook pages, and the five chart judgements.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/records.h"
+
+namespace kazane {
+
+inline constexpr int FortuneReadingIndex = 1;
+
+// One person's block; all empty for a block that is not shown.
+struct FortuneBlock {
+    std::u16string title;            // the name, or 上段 / 下段
+    std::u16string starLabel;        // "A → Cの運勢"
+    std::u16string combinationPage;  // "P.53"
+    std::u16string caption;          // "Aタイプの吉凶判断　P.59"
+    std::u16string stageRow;         // 補運
+    std::u16string specialStarRow;   // 吉凶星
+    std::u16string strengthRow;      // 図式強弱
+    std::u16string combinationRow;   // 干合
+    std::u16string voidRow;          // 空亡
+};
+
+struct FortuneTexts {
+    std::array<FortuneBlock, 2> blocks;            // upper, lower
+    std::u16string stageLabel = u"補運";           // "十二運" in classical notation
+    std::u16string specialStarLabel = u"吉凶星";   // "特殊星[神殺]" in classical notation
+    bool lowerBlockShown = true;  // the lower frame, its labels and its fixed page references
+};
+
+// Handbook pages: the combination of the month hidden-stem star (row) and the month-stem star
+// (column), and the good-and-bad judgement of the row's type.
+int fortuneCombinationPage(TenGod monthHiddenGod, TenGod monthStemGod);
+int fortuneTypePage(TenGod monthHiddenGod);
+
+// Every text of the dialog; all empty, with the template's labels, unless the readings list
+// stands at the fortune entry.
+FortuneTexts buildFortuneTexts(const ChartRows& rows);
+
+}  // namespace kazane
