@@ -1,0 +1,103 @@
+// Helpers of the chart-file tests: the same text as the bytes of each encoding a chart file may
+// come in, and a scratch folder that is removed afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <algorithm>
+
+#include "../engine/test_text.h"
+
+namespace kazane::test {
+
+inline std::string utf16le(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// Code page 932 bytes of a text that the code page can hold.
+inline std::string cp932(std::u16string_view text) {
+    std::string in = utf8(text);
+    std::string out(in.size() * 2 + 4, '\0');
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    char* inPointer = in.data();
+    char* outPointer = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    EXPECT_NE(iconv(cd, &inPointer, &inLeft, &outPointer, &outLeft), static_cast<std::size_t>(-1));
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+enum class Encoding { Utf8Bom, Utf8, Utf16LeBom, Utf16Le, Cp932 };
+inline constexpr Encoding AllEncodings[] = {Encoding::Utf8Bom, Encoding::Utf8, Encoding::Utf16LeBom, Encoding::Utf16Le,
+                                           Encoding::Cp932};
+
+inline const char* encodingName(Encoding encoding) {
+    constexpr const char* names[] = {"UTF-8 with BOM", "UTF-8", "UTF-16LE with BOM", "UTF-16LE", "CP932"};
+    return names[static_cast<int>(encoding)];
+}
+
+inline std::string fileBytes(std::u16string_view text, Encoding encoding) {
+    switch (encoding) {
+        case Encoding::Utf8Bom: return "\xEF\xBB\xBF" + utf8(text);
+        case Encoding::Utf8: return utf8(text);
+        case Encoding::Utf16LeBom: return "\xFF\xFE" + utf16le(text);
+        case Encoding::Utf16Le: return utf16le(text);
+        case Encoding::Cp932: return cp932(text);
+    }
+    return {};
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kazane-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string file(std::string_view name) const { return (path_ / name).string(); }
+    const std::filesystem::path& path() const { return path_; }
+    // The names in the folder, sorted: to see that nothing was left behind.
+    std::string listing() const {
+        std::string names;
+        std::vector<std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) all.push_back(entry.path().filename().string());
+        std::sort(all.begin(), all.end());
+        for (const auto& name : all) names += name + " ";
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace kazane::test
