@@ -1,0 +1,84 @@
+// Every row the window can hold comes back from its chart file as the same six inputs.
+#include <gtest/gtest.h>
+
+#include "chartfile/csv_file.h"
+#include "engine/chart.h"
+#include "file_test_support.h"
+
+namespace kazane {
+namespace {
+
+const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path() / "data";
+
+// A line feed cannot stand in a CSV line: the writer puts backslash and "n" in its place, and
+// that is what comes back. Everything else comes back as typed.
+std::u16string nameAsRead(std::u16string name) {
+    for (std::size_t at = name.find(u'\n'); at != std::u16string::npos; at = name.find(u'\n', at + 2))
+        name.replace(at, 1, u"\\n");
+    return name;
+}
+
+std::string describe(const BirthInput& input) {
+    return test::utf8(input.name) + " era " + std::to_string(input.eraIndex) + " year " +
+           std::to_string(input.yearIndex) + " month " + std::to_string(input.monthIndex) + " day " +
+           std::to_string(input.dayIndex) + " hour " + std::to_string(input.hourIndex);
+}
+
+const std::u16string_view Names[] = {
+    u"", u"山田 花子", u"田中,花子", u"\"引用\"", u"a\"\",b", u"一行\n二行", u"\U00020BB7野家", u"\xDC00孤", u"x\\ny",
+};
+
+TEST(RoundTrip, EveryEraYearHourAndNameComesBack) {
+    int rowsChecked = 0;
+    for (int era = 0; era < EraCount; ++era) {
+        const int lastYear = EraTable[static_cast<std::size_t>(era)].yearsOffered - 1;
+        for (const int yearIndex : {0, lastYear}) {
+            for (int hour = 0; hour < HourChoiceCount; ++hour) {
+                ChartRows rows;
+                for (std::size_t r = 0; r < 2; ++r) {
+                    BirthInput& input = rows.inputs[r];
+                    input.name = Names[(static_cast<std::size_t>(era + hour) + r) % std::size(Names)];
+                    input.eraIndex = era;
+                    input.yearIndex = r == 0 ? yearIndex : lastYear - yearIndex;
+                    input.monthIndex = (era + hour + static_cast<int>(r)) % 12;
+                    input.dayIndex = (era * 7 + hour * 3 + static_cast<int>(r)) % 28 + (r == 0 ? 3 : 0);
+                    input.hourIndex = r == 0 ? hour : HourChoiceCount - 1 - hour;
+                    rows.charts[r] = computeChart(input);
+                }
+                rows.stemNotation = hour % 2 == 1;
+                const std::string bytes = CCsvFile::Utf8FileBytes(CCsvFile(&rows).ChartText());
+
+                ChartRows read;
+                ASSERT_EQ(CCsvFile(&read).ReadChartBytes(bytes), 1) << bytes;
+                for (std::size_t r = 0; r < 2; ++r) {
+                    BirthInput expected = rows.inputs[r];
+                    expected.name = nameAsRead(expected.name);
+                    EXPECT_EQ(describe(read.inputs[r]), describe(expected)) << bytes;
+                    ++rowsChecked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rowsChecked, EraCount * 2 * HourChoiceCount * 2);
+}
+
+TEST(RoundTrip, ThroughFilesAndTheLowerRowCommands) {
+    test::ScratchFolder folder;
+    const std::string golden = (DataFolder / "two_rows.csv").string();
+    ChartRows read;
+    ASSERT_EQ(CCsvFile(&read).ReadChart(golden), 1);
+    EXPECT_EQ(describe(read.inputs[0]), "山田,花子 era 2 year 48 month 6 day 29 hour 0");
+    EXPECT_EQ(describe(read.inputs[1]), "\"吉\"\\n\U00020BB7 era 0 year 0 month 0 day 0 hour 13");
+
+    // The lower row saved alone comes back into the lower row of another window.
+    read.charts[1] = computeChart(read.inputs[1]);
+    const std::string path = folder.file("lower.csv");
+    ASSERT_EQ(CCsvFile(&read).WriteLowerRow(path), 1);
+    ChartRows other;
+    ASSERT_EQ(CCsvFile(&other).ReadLowerRow(path), 1);
+    EXPECT_EQ(describe(other.inputs[1]), describe(read.inputs[1]));
+    EXPECT_EQ(describe(other.inputs[0]), describe(BirthInput{}));
+}
+
+}  // namespace
+}  // namespace kazane
