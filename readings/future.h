@@ -12,8 +12,6 @@
 
 namespace kazane {
 
-inline constexpr int SymbolLegendPage = 185;
-
 // The chapter of the month star: 186 + ((t + 8) mod 10), in the alphabet-star order A…H, R, S.
 int futurePage(TenGod monthStar);
 

@@ -1,0 +1,48 @@
+// CNenUnDlg, the future reading (未来): six years of yearly symbols for each person, drawn as
+// pictures under their year and 立春 labels, with a start year the user can move.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <QFont>
+
+#include "engine/records.h"
+#include "platform/dialog.h"
+#include "readings/future.h"
+
+namespace kazane {
+
+class CNenUnDlg : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    CNenUnDlg(QWidget* parent, const ChartRows& rows);
+
+    int startYear() const { return startYear_; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& exchange) override;
+    // Enter applies the typed start year, like "開始年変更"; it never closes the dialog.
+    void OnOK() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyStartYear();
+    void buildColumns();
+    void drawYearSymbols(QPainter& painter, YearSymbolCode code, int frameId);
+
+    const ChartRows rows_;
+    int startYear_ = 0;
+    bool eraEntered_ = false;
+    FutureReading reading_;
+    FutureColumns columns_;
+    std::array<std::u16string, FutureYearCount> yearLabels_;
+    std::array<std::u16string, FutureYearCount> termLabels_;
+    QFont symbolFont_;   // drawn with only, never given to a control
+    QFont readingFont_;
+};
+
+}  // namespace kazane
