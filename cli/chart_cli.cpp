@@ -1,11 +1,13 @@
 // kazane-chart: argument handling, the chart grid, batch lines and the term rows.
 #include "cli/chart_cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
 
 #include "chartfile/chart_line.h"
+#include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/chart.h"
 #include "engine/notation.h"
@@ -20,6 +22,7 @@ constexpr int LastInputYear = 2199;
 constexpr const char* Usage =
     "usage: kazane-chart [--classical] [--csv] DATE [HOUR]\n"
     "       kazane-chart [--classical] --batch < LINES\n"
+    "       kazane-chart [--classical] [--csv] --file PATH\n"
     "       kazane-chart terms FIRST [LAST]\n"
     "  DATE  YYYY-MM-DD, 1600-01-01 to 2199-12-31\n"
     "  HOUR  an hour index 0-13 (0 = unknown, the default) or a clock time HH:MM\n";
@@ -132,6 +135,35 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, bool classi
     return status;
 }
 
+// The rows of a chart file, read as the window's open command reads them: the lower row counts
+// only when the file supplied it. A day past the end of its month is brought back to the last
+// day, as the window's day list does after an open.
+int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv) {
+    ChartRows rows;
+    rows.inputs[1].eraIndex = -1;  // untouched unless line 2 is read
+    if (CCsvFile(&rows).ReadChart(path) == 0) {
+        err << "kazane-chart: '" << path << "': ファイルの内容に異常がありました。\n";
+        return 1;
+    }
+    constexpr std::u16string_view rowNames[] = {u"上段", u"下段"};
+    for (std::size_t row = 0; row < rows.inputs.size(); ++row) {
+        BirthInput& input = rows.inputs[row];
+        if (input.eraIndex < 0) continue;
+        const Date date{gregorianYear(input), input.monthIndex + 1,
+                        std::min(input.dayIndex + 1, daysInMonth(gregorianYear(input), input.monthIndex + 1))};
+        input.dayIndex = date.day - 1;
+        const PersonChart chart = computeChart(input);
+        if (csv) {
+            out << encodeUtf8(chartLine(input, chart, classical));
+            continue;
+        }
+        if (row > 0) out << "\n";
+        out << encodeUtf8(rowNames[row]) << "  " << encodeUtf8(input.name) << "\n";
+        writeGrid(out, date, input.hourIndex, chart, classical);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<Date> parseDate(std::string_view text, std::string& error) {
@@ -185,9 +217,12 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     bool classical = false;
     bool csv = false;
     bool batch = false;
+    std::optional<std::string> file;
     std::vector<std::string> operands;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--classical") classical = true;
+        else if (arg == "--file" && i + 1 < args.size() && !file) file = args[++i];
         else if (arg == "--csv") csv = true;
         else if (arg == "--batch") batch = true;
         else if (arg == "--help" || arg == "-h") {
@@ -199,11 +234,18 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         } else operands.push_back(arg);
     }
     if (batch) {
-        if (!operands.empty()) {
+        if (!operands.empty() || file) {
             err << "kazane-chart: --batch reads its dates from standard input\n" << Usage;
             return 2;
         }
         return runBatch(in, out, err, classical);
+    }
+    if (file) {
+        if (!operands.empty()) {
+            err << "kazane-chart: --file takes no DATE\n" << Usage;
+            return 2;
+        }
+        return runFile(*file, out, err, classical, csv);
     }
     if (operands.empty() || operands.size() > 2) {
         err << Usage;

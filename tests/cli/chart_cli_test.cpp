@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "cli/chart_cli.h"
 
@@ -105,6 +110,58 @@ TEST(ChartCli, BadArgumentsFailWithAMessage) {
         EXPECT_FALSE(r.err.empty());
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+
+// A chart file of the test data, and scratch files for the cases that need their own bytes.
+std::string chartFileData(const char* name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "../chartfile/data" / name).string();
+}
+
+std::string scratchFile(const std::string& name, const std::string& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / ("kazane-cli-test-" + std::to_string(::getpid()) + "-" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+TEST(ChartCli, FileRowsAsChartLinesMatchTheFileWritten) {
+    const std::string golden = chartFileData("two_rows.csv");
+    std::ifstream in(golden, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const Result r = runTool({"--csv", "--file", golden});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, bytes.substr(3));  // recomputed, the same lines without the byte order mark
+}
+
+TEST(ChartCli, FileRowsAsGrids) {
+    const Result both = runTool({"--classical", "--file", chartFileData("two_rows.csv")});
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(both.out.rfind("上段  山田,花子\n1974-07-30  　不 明\n", 0), 0u) << both.out;
+    EXPECT_NE(both.out.find("\n\n下段  \"吉\"\\n\xF0\xA0\xAE\xB7\n1868-01-01  午後11時～午前0時\n"), std::string::npos)
+        << both.out;
+    EXPECT_NE(both.out.find("年柱\t甲寅甲\t"), std::string::npos) << both.out;
+
+    // One line: the upper row only. A 31st of February is shown as the month's last day, as the
+    // window's day list would hold it.
+    const std::string one = scratchFile("one.csv", "\xEF\xBB\xBF" "a,平成,1,2,31,不明\r\n");
+    const Result upper = runTool({"--file", one});
+    EXPECT_EQ(upper.status, 0) << upper.err;
+    EXPECT_EQ(upper.out.rfind("上段  a\n1989-02-28  ", 0), 0u) << upper.out;
+    EXPECT_EQ(upper.out.find("下段"), std::string::npos) << upper.out;
+    std::filesystem::remove(one);
+}
+
+TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {
+    const std::string bad = scratchFile("bad.csv", "a,西暦,1599,1,1,不明\r\n");
+    for (const std::string& path : {bad, std::string("/nonexistent/chart.csv")}) {
+        const Result r = runTool({"--file", path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "kazane-chart: '" + path + "': ファイルの内容に異常がありました。\n");
+        EXPECT_TRUE(r.out.empty());
+    }
+    std::filesystem::remove(bad);
+    EXPECT_EQ(runTool({"--file"}).status, 2);
+    EXPECT_EQ(runTool({"--file", bad, "2024-01-01"}).status, 2);
 }
 
 }  // namespace
