@@ -8,18 +8,10 @@
 namespace kazane {
 namespace {
 
-using test::Encoding;
+using test::describe;
+using test::row;
 
-BirthInput row(std::u16string name, int era, int year, int month, int day, int hour) {
-    BirthInput input;
-    input.name = std::move(name);
-    input.eraIndex = era;
-    input.yearIndex = year;
-    input.monthIndex = month;
-    input.dayIndex = day;
-    input.hourIndex = hour;
-    return input;
-}
+using test::Encoding;
 
 // What the rows held before the file was opened: a field the file does not supply keeps these.
 const BirthInput UpperBefore = row(u"前上", 2, 10, 4, 5, 6);
@@ -30,12 +22,6 @@ ChartRows rowsBefore(bool upperOnly = false) {
     rows.inputs = {UpperBefore, LowerBefore};
     rows.upperOnly = upperOnly;
     return rows;
-}
-
-std::string describe(const BirthInput& input) {
-    return test::utf8(input.name) + " era " + std::to_string(input.eraIndex) + " year " +
-           std::to_string(input.yearIndex) + " month " + std::to_string(input.monthIndex) + " day " +
-           std::to_string(input.dayIndex) + " hour " + std::to_string(input.hourIndex);
 }
 
 TEST(ReadChart, FieldsTakenAndKeptInEveryEncoding) {

@@ -11,18 +11,10 @@
 namespace kazane {
 namespace {
 
-const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path() / "data";
+using test::describe;
+using test::row;
 
-BirthInput row(std::u16string name, int era, int year, int month, int day, int hour) {
-    BirthInput input;
-    input.name = std::move(name);
-    input.eraIndex = era;
-    input.yearIndex = year;
-    input.monthIndex = month;
-    input.dayIndex = day;
-    input.hourIndex = hour;
-    return input;
-}
+const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path() / "data";
 
 ChartRows computedRows(const BirthInput& upper, const BirthInput& lower) {
     ChartRows rows;

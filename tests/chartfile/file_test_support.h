@@ -14,8 +14,28 @@
 #include <algorithm>
 
 #include "../engine/test_text.h"
+#include "engine/records.h"
 
 namespace kazane::test {
+
+// A row by its indices, as the window holds it.
+inline BirthInput row(std::u16string name, int era, int year, int month, int day, int hour) {
+    BirthInput input;
+    input.name = std::move(name);
+    input.eraIndex = era;
+    input.yearIndex = year;
+    input.monthIndex = month;
+    input.dayIndex = day;
+    input.hourIndex = hour;
+    return input;
+}
+
+// The six inputs of a row in one line, so that a failed comparison shows them all.
+inline std::string describe(const BirthInput& input) {
+    return utf8(input.name) + " era " + std::to_string(input.eraIndex) + " year " + std::to_string(input.yearIndex) +
+           " month " + std::to_string(input.monthIndex) + " day " + std::to_string(input.dayIndex) + " hour " +
+           std::to_string(input.hourIndex);
+}
 
 inline std::string utf16le(std::u16string_view text) {
     std::string bytes;

@@ -8,6 +8,9 @@
 namespace kazane {
 namespace {
 
+using test::describe;
+using test::row;
+
 const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path() / "data";
 
 // A line feed cannot stand in a CSV line: the writer puts backslash and "n" in its place, and
@@ -16,12 +19,6 @@ std::u16string nameAsRead(std::u16string name) {
     for (std::size_t at = name.find(u'\n'); at != std::u16string::npos; at = name.find(u'\n', at + 2))
         name.replace(at, 1, u"\\n");
     return name;
-}
-
-std::string describe(const BirthInput& input) {
-    return test::utf8(input.name) + " era " + std::to_string(input.eraIndex) + " year " +
-           std::to_string(input.yearIndex) + " month " + std::to_string(input.monthIndex) + " day " +
-           std::to_string(input.dayIndex) + " hour " + std::to_string(input.hourIndex);
 }
 
 const std::u16string_view Names[] = {
