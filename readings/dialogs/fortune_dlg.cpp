@@ -2,8 +2,6 @@
 // upper-only hiding of the lower block.
 #include "readings/dialogs/fortune_dlg.h"
 
-#include "platform/font_faces.h"
-#include "platform/fonts.h"
 #include "resources/fortune_template.h"
 
 namespace kazane {
@@ -11,24 +9,17 @@ namespace kazane {
 using namespace resources;
 
 CFortuneDlg::CFortuneDlg(QWidget* parent, const ChartRows& rows)
-    : Dialog(FortuneTemplate, parent),
-      rows_(rows),
-      readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {}
+    : ReadingDialogBase(FortuneTemplate, parent, rows) {}
 
 bool CFortuneDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const platform::FontFaces& faces = platform::fontFaces();
+    setLabelFont({platform::IdOk, platform::IdCancel});
     for (const FortuneBlockIds& ids : IdcFortuneBlocks) {
-        if (faces.preferredFaceFound && faces.labelFont)
-            setControlsFont({ids.frame, ids.stageLabel, ids.specialStarLabel, ids.specialStarRow, ids.combinationPage,
-                             ids.stagePage, ids.specialStarPages, ids.strengthPage, ids.combinationRowPage,
-                             ids.voidPage, ids.starLabel, ids.strengthLabel, ids.combinationLabel, ids.voidLabel},
-                            *faces.labelFont);
-        setControlsFont({ids.title, ids.star, ids.stageRow, ids.strengthRow, ids.combinationRow, ids.voidRow},
-                        readingFont_);
+        setLabelFont({ids.frame, ids.stageLabel, ids.specialStarLabel, ids.specialStarRow, ids.combinationPage,
+                      ids.stagePage, ids.specialStarPages, ids.strengthPage, ids.combinationRowPage, ids.voidPage,
+                      ids.starLabel, ids.strengthLabel, ids.combinationLabel, ids.voidLabel});
+        setReadingFont({ids.title, ids.star, ids.stageRow, ids.strengthRow, ids.combinationRow, ids.voidRow});
     }
-    if (faces.preferredFaceFound && faces.labelFont)
-        setControlsFont({platform::IdOk, platform::IdCancel}, *faces.labelFont);
 
     texts_ = buildFortuneTexts(rows_);
     // Upper-only: the lower block keeps no frame, label or fixed page either.

@@ -2,8 +2,6 @@
 // the upper-only hiding of the lower labels.
 #include "readings/dialogs/love_dlg.h"
 
-#include "platform/font_faces.h"
-#include "platform/fonts.h"
 #include "resources/love_template.h"
 
 namespace kazane {
@@ -11,25 +9,18 @@ namespace kazane {
 using namespace resources;
 
 CLoveDlg::CLoveDlg(QWidget* parent, const ChartRows& rows)
-    : Dialog(LoveTemplate, parent),
-      rows_(rows),
-      readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {}
+    : ReadingDialogBase(LoveTemplate, parent, rows) {}
 
 bool CLoveDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const platform::FontFaces& faces = platform::fontFaces();
-    if (faces.preferredFaceFound && faces.labelFont) {
-        setControlsFont({platform::IdOk, platform::IdCancel}, *faces.labelFont);
-        for (std::size_t i = 0; i < 4; ++i)
-            setControlsFont({IdcLoveUpperNames[i], IdcLoveLowerNames[i], IdcLoveUpperLabels[i], IdcLoveLowerLabels[i]},
-                            *faces.labelFont);
-        for (int frame : IdcLoveMethodFrames) setControlsFont({frame}, *faces.labelFont);
-    }
-    setControlsFont({IdcLoveUpperYearStem, IdcLoveLowerYearStem, IdcLoveUpperMonthBranch, IdcLoveLowerMonthBranch,
-                     IdcLoveUpperDayStem, IdcLoveLowerDayStem, IdcLoveUpperStar, IdcLoveLowerStar,
-                     IdcLoveYearStemJudgement, IdcLoveDayStemJudgement, IdcLoveMonthBranchJudgement,
-                     IdcLoveStarJudgement},
-                    readingFont_);
+    setLabelFont({platform::IdOk, platform::IdCancel});
+    for (std::size_t i = 0; i < 4; ++i)
+        setLabelFont({IdcLoveUpperNames[i], IdcLoveLowerNames[i], IdcLoveUpperLabels[i], IdcLoveLowerLabels[i]});
+    for (int frame : IdcLoveMethodFrames) setLabelFont({frame});
+    setReadingFont({IdcLoveUpperYearStem, IdcLoveLowerYearStem, IdcLoveUpperMonthBranch, IdcLoveLowerMonthBranch,
+                    IdcLoveUpperDayStem, IdcLoveLowerDayStem, IdcLoveUpperStar, IdcLoveLowerStar,
+                    IdcLoveYearStemJudgement, IdcLoveDayStemJudgement, IdcLoveMonthBranchJudgement,
+                    IdcLoveStarJudgement});
 
     texts_ = buildLoveTexts(rows_);
     for (int id : IdcLoveLowerLabels) showControl(id, texts_.lowerLabelsShown);

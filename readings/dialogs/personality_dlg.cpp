@@ -1,8 +1,6 @@
 // The personality reading's dialog: fonts, the texts of both rows and the upper-only hiding.
 #include "readings/dialogs/personality_dlg.h"
 
-#include "platform/font_faces.h"
-#include "platform/fonts.h"
 #include "resources/personality_template.h"
 
 namespace kazane {
@@ -10,20 +8,14 @@ namespace kazane {
 using namespace resources;
 
 CPersonalityDlg::CPersonalityDlg(QWidget* parent, const ChartRows& rows)
-    : Dialog(PersonalityTemplate, parent),
-      rows_(rows),
-      readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {}
+    : ReadingDialogBase(PersonalityTemplate, parent, rows) {}
 
 bool CPersonalityDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const platform::FontFaces& faces = platform::fontFaces();
-    if (faces.preferredFaceFound && faces.labelFont)
-        setControlsFont({platform::IdOk, platform::IdCancel, IdcPersonalityUpperPage, IdcPersonalityLowerPage,
-                         IdcPersonalityUpperStarLabel, IdcPersonalityLowerStarLabel},
-                        *faces.labelFont);
-    setControlsFont({IdcPersonalityUpperTitle, IdcPersonalityLowerTitle, IdcPersonalityUpperStar,
-                     IdcPersonalityLowerStar, IdcPersonalityUpperType, IdcPersonalityLowerType},
-                    readingFont_);
+    setLabelFont({platform::IdOk, platform::IdCancel, IdcPersonalityUpperPage, IdcPersonalityLowerPage,
+                  IdcPersonalityUpperStarLabel, IdcPersonalityLowerStarLabel});
+    setReadingFont({IdcPersonalityUpperTitle, IdcPersonalityLowerTitle, IdcPersonalityUpperStar,
+                    IdcPersonalityLowerStar, IdcPersonalityUpperType, IdcPersonalityLowerType});
 
     texts_ = buildPersonalityTexts(rows_);
     showControl(IdcPersonalityLowerStarLabel, texts_.lowerLabelShown);

@@ -1,0 +1,39 @@
+// What the personality, fortune and love dialogs have in common: a copy of the rows they were
+// opened with, the 16-point reading font of the display face, the label font given only when a
+// preferred face was found, and an Enter key that never closes the reading.
+#pragma once
+
+#include <initializer_list>
+
+#include <QFont>
+
+#include "engine/records.h"
+#include "platform/dialog.h"
+#include "platform/font_faces.h"
+#include "platform/fonts.h"
+
+namespace kazane {
+
+class ReadingDialogBase : public platform::Dialog {
+protected:
+    ReadingDialogBase(const platform::DialogTemplate& dialogTemplate, QWidget* parent, const ChartRows& rows)
+        : Dialog(dialogTemplate, parent),
+          rows_(rows),
+          readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {}
+
+    void OnOK() override {}  // Enter leaves the reading open
+
+    void setReadingFont(std::initializer_list<int> ids) { setControlsFont(ids, readingFont_); }
+    // The label font exists only when start-up found one of its preferred faces.
+    void setLabelFont(std::initializer_list<int> ids) {
+        const platform::FontFaces& faces = platform::fontFaces();
+        if (faces.preferredFaceFound && faces.labelFont) setControlsFont(ids, *faces.labelFont);
+    }
+
+    const ChartRows rows_;
+
+private:
+    QFont readingFont_;
+};
+
+}  // namespace kazane
