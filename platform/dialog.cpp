@@ -73,8 +73,14 @@ QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::Static:
         return makeStatic(control, parent);
-    case ControlKind::GroupBox:
-        return new QGroupBox(toQString(control.text), parent);
+    case ControlKind::GroupBox: {
+        // The caption sits on the frame's top line, as a template's group box draws it.
+        auto* group = new QGroupBox(toQString(control.text), parent);
+        group->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 0.5em; padding: 0 0.2em; }"));
+        return group;
+    }
     case ControlKind::Edit:
         return makeEdit(control, parent);
     case ControlKind::ComboList: {

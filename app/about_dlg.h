@@ -1,0 +1,16 @@
+// CAboutDlg, the about box (template 100): the icon, "カザネ Version 1.1" and an OK button.
+#pragma once
+
+#include "platform/dialog.h"
+#include "resources/about_template.h"
+
+namespace kazane {
+
+class CAboutDlg : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr) : Dialog(resources::AboutTemplate, parent) {}
+};
+
+}  // namespace kazane

@@ -1,0 +1,20 @@
+// カザネ: a Four Pillars chart calculator. The program is its main window; it ends when the
+// window closes. `kazane --screenshot DIR` writes pictures of the windows instead.
+#include <QString>
+#include <QStringList>
+
+#include "app/kazane_app.h"
+#include "app/screenshots.h"
+
+int main(int argc, char** argv) {
+    kazane::CKazaneApp app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype screenshot = arguments.indexOf(QStringLiteral("--screenshot"));
+    if (screenshot > 0) {
+        app.prepare();
+        const QString directory = arguments.value(screenshot + 1, QStringLiteral("screenshots"));
+        return kazane::writeScreenshots(directory);
+    }
+    app.InitInstance();
+    return 0;
+}

@@ -1,0 +1,83 @@
+// The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
+// 1974-07-30, hour unknown (lower). Reading dialogs get their pictures by adding a line that
+// opens them over the computed main window and calls save.
+#include "app/screenshots.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextStream>
+
+#include "app/about_dlg.h"
+#include "mainwindow/kazane_dlg.h"
+#include "resources/main_window_template.h"
+
+namespace kazane {
+
+bool ScreenshotWriter::save(const QString& name, QWidget& widget) {
+    if (!widget.isVisible()) widget.show();
+    QApplication::processEvents();
+    const QString path = QDir(directory_).filePath(name + QStringLiteral(".png"));
+    const bool saved = widget.grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "FAILED ") << path << '\n';
+    saved ? ++written_ : ++failed_;
+    return saved;
+}
+
+namespace {
+
+struct SampleRow {
+    const char16_t* name;
+    int eraIndex;
+    int yearIndex;
+    int monthIndex;
+    int dayIndex;
+    int hourIndex;
+};
+constexpr SampleRow SamplePair[2] = {
+    {u"山田 花子", 9, 0, 0, 0, 7},    // 2000-01-01, 午前11時～午後1時
+    {u"佐藤 一郎", 8, 74, 6, 29, 0},  // 1974-07-30, 不明
+};
+
+void enterSamplePair(CKazaneDlg& window) {
+    for (std::size_t row = 0; row < 2; ++row) {
+        BirthInput& input = window.rows().inputs[row];
+        const SampleRow& sample = SamplePair[row];
+        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex};
+        window.fillYearList(static_cast<int>(row));
+        window.fillDayList(static_cast<int>(row));
+    }
+    window.UpdateData(false);
+}
+
+}  // namespace
+
+int writeScreenshots(const QString& directory) {
+    QDir().mkpath(directory);
+    ScreenshotWriter writer(directory);
+
+    CKazaneDlg window;
+    writer.save(QStringLiteral("main-window-opened"), window);
+    enterSamplePair(window);
+    writer.save(QStringLiteral("main-window-entered"), window);
+    window.button(resources::IdcCompute)->click();
+    writer.save(QStringLiteral("main-window-computed"), window);
+    window.checkBox(resources::IdcStemNotation)->click();
+    writer.save(QStringLiteral("main-window-computed-classical"), window);
+    window.checkBox(resources::IdcStemNotation)->click();
+    window.checkBox(resources::IdcUpperOnly)->click();
+    writer.save(QStringLiteral("main-window-upper-only"), window);
+    window.checkBox(resources::IdcUpperOnly)->click();
+
+    CAboutDlg about(&window);
+    writer.save(QStringLiteral("about-box"), about);
+    about.close();
+
+    return writer.failed() == 0 && writer.written() > 0 ? 0 : 1;
+}
+
+}  // namespace kazane

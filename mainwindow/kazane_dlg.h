@@ -1,0 +1,102 @@
+// CKazaneDlg, the main window: the two input rows (上段, 下段), the two charts of 32 cells,
+// the readings list and the window menu. It owns the rows and the charts that every reading
+// and the chart files work from.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QFont>
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include "engine/records.h"
+#include "platform/dialog.h"
+
+class QAction;
+class QMenu;
+
+namespace kazane {
+
+class CKazaneDlg : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    explicit CKazaneDlg(QWidget* parent = nullptr);
+
+    // The two rows, their charts and the flags, as the last exchange left them.
+    ChartRows& rows() { return rows_; }
+    const ChartRows& rows() const { return rows_; }
+    bool chartComputed() const { return chartComputed_; }
+
+    // "図式作成": reads the controls, computes both charts (the lower one even in upper-only
+    // mode) and shows them. Nothing happens when the controls cannot be read.
+    void computeCharts();
+    // Rewrites the 32 cells from the stored charts in the current notation and pushes every
+    // member to the controls. The lower cells stay empty in upper-only mode.
+    void showCharts();
+
+    // Rebuilds the year list of row 0 (upper) or 1 (lower) for its era or century; returns
+    // the number of years offered. The selection is not touched: follow with UpdateData(false).
+    int fillYearList(int row);
+    // Rebuilds the day list of a row for its month and year (28 to 31 days) and clamps the
+    // row's dayIndex to it. Follow with UpdateData(false).
+    void fillDayList(int row);
+
+    // The window menu: the items of the window's system menu, opened by the "メニュー" button,
+    // by a right click on the window and by Alt+Space.
+    QMenu* windowMenu() const { return windowMenu_; }
+    // Adds a chart-file command at its place in the window menu, with a shortcut that works
+    // whichever control has the focus. Commands of the whole chart (lowerRowOnly false) go to
+    // the top, in the order they are added; lower-row commands go to the submenu
+    // "下の段のみのファイル操作" that follows them, and are greyed (item and shortcut do
+    // nothing) while upper-only mode is on. `text` carries the shortcut after a tab, as in
+    // "開く(&O)...\tCtrl+O".
+    QAction* addFileCommand(const QString& text, const QKeySequence& shortcut, bool lowerRowOnly,
+                            std::function<void()> run);
+    // The about box (template 100), modal.
+    void showAboutBox();
+
+    const QFont& chartFont() const { return chartFont_; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& exchange) override;
+    // The hidden default button: Enter never closes the main window.
+    void OnOK() override {}
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Start-up of the window, in order.
+    void createWindowMenu();
+    void setFonts();
+    void fillReadingsList();
+    void connectControls();
+
+    // Handlers.
+    void eraChanged(int row);
+    void monthChanged(int row);
+    void upperOnlyClicked();
+    void stemNotationClicked();
+    void swapRows();
+    void readingSelected();
+
+    void enableLowerRow(bool enabled);
+    void showHeadings();
+
+    ChartRows rows_;
+    std::array<bool, 2> eraIsJapanese_ = {false, false};
+    bool chartComputed_ = false;
+    std::array<QString, 32> cells_;  // by cell id − 1021
+    QFont chartFont_;
+    QIcon icon_;
+
+    QMenu* windowMenu_ = nullptr;
+    QMenu* lowerRowMenu_ = nullptr;
+    QAction* fileCommandsEnd_ = nullptr;  // the separator under the chart-file commands
+    QList<QAction*> lowerRowCommands_;
+};
+
+}  // namespace kazane

@@ -1,0 +1,13 @@
+// Dialog template 100, the about box: the icon, two lines of text and the OK button.
+#pragma once
+
+#include "platform/dialog_template.h"
+
+namespace kazane::resources {
+
+inline constexpr int IdcAboutVersion = 1501;    // "カザネ Version 1.1"
+inline constexpr int IdcAboutCopyright = 1502;  // the second line
+
+extern const platform::DialogTemplate AboutTemplate;
+
+}  // namespace kazane::resources

@@ -1,0 +1,19 @@
+// The icon: a drawn SVG for large sizes and hand-checked PNGs for the small ones.
+#include "resources/icon.h"
+
+// The resource initialiser must be named from the global namespace.
+static void initKazaneResources() { Q_INIT_RESOURCE(kazane); }
+
+namespace kazane::resources {
+
+void initResources() { initKazaneResources(); }
+
+QIcon programIcon() {
+    initResources();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/kazane/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace kazane::resources
