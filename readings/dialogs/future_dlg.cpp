@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/font_faces.h"
-#include "platform/fonts.h"
 #include "readings/start_year.h"
 #include "resources/future_template.h"
 
@@ -17,7 +15,6 @@ namespace {
 using namespace resources;
 
 constexpr int SymbolFontTenths = 230;
-constexpr int ReadingFontTenths = 160;
 
 QString toQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -26,28 +23,19 @@ QString toQString(std::u16string_view text) {
 }  // namespace
 
 CNenUnDlg::CNenUnDlg(QWidget* parent, const ChartRows& rows)
-    : Dialog(FutureTemplate, parent),
-      rows_(rows),
-      symbolFont_(platform::pointFont(SymbolFontTenths, platform::fontFaces().symbolFace)),
-      readingFont_(platform::pointFont(ReadingFontTenths, platform::fontFaces().displayFace)) {}
+    : ReadingDialogBase(FutureTemplate, parent, rows),
+      symbolFont_(platform::pointFont(SymbolFontTenths, platform::fontFaces().symbolFace)) {}
 
 bool CNenUnDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const platform::FontFaces& faces = platform::fontFaces();
-    if (faces.labelFont) {
-        setControlsFont({platform::IdOk, platform::IdCancel, IdcFutureStartYear, IdcFutureApply,
-                         IdcFutureUpperPage, IdcFutureLowerPage, IdcFutureLowerStarLabel,
-                         IdcFutureLowerDayStemLabel, IdcFutureYearSuffix, IdcFutureHint,
-                         IdcFutureUpperStarLabel, IdcFutureUpperDayStemLabel, IdcFutureLegend},
-                        *faces.labelFont);
-        for (int column = 0; column < FutureYearCount; ++column)
-            setControlsFont({IdcFutureYearLabels[static_cast<std::size_t>(column)],
-                             IdcFutureTermLabels[static_cast<std::size_t>(column)]},
-                            *faces.labelFont);
-    }
-    setControlsFont({IdcFutureUpperTitle, IdcFutureLowerTitle, IdcFutureUpperStar,
-                     IdcFutureLowerStar, IdcFutureUpperDayStem, IdcFutureLowerDayStem},
-                    readingFont_);
+    setLabelFont({platform::IdOk, platform::IdCancel, IdcFutureStartYear, IdcFutureApply,
+                  IdcFutureUpperPage, IdcFutureLowerPage, IdcFutureLowerStarLabel,
+                  IdcFutureLowerDayStemLabel, IdcFutureYearSuffix, IdcFutureHint,
+                  IdcFutureUpperStarLabel, IdcFutureUpperDayStemLabel, IdcFutureLegend});
+    for (std::size_t column = 0; column < FutureYearCount; ++column)
+        setLabelFont({IdcFutureYearLabels[column], IdcFutureTermLabels[column]});
+    setReadingFont({IdcFutureUpperTitle, IdcFutureLowerTitle, IdcFutureUpperStar,
+                    IdcFutureLowerStar, IdcFutureUpperDayStem, IdcFutureLowerDayStem});
 
     // The current year of the local clock; no range check until the user changes it.
     startYear_ = QDate::currentDate().year();

@@ -8,15 +8,12 @@
 
 #include <QFont>
 
-#include "engine/records.h"
-#include "platform/dialog.h"
+#include "readings/dialogs/reading_dialog_base.h"
 #include "readings/future.h"
 
 namespace kazane {
 
-class CNenUnDlg : public platform::Dialog {
-    Q_OBJECT
-
+class CNenUnDlg : public ReadingDialogBase {
 public:
     CNenUnDlg(QWidget* parent, const ChartRows& rows);
 
@@ -34,15 +31,13 @@ private:
     void buildColumns();
     void drawYearSymbols(QPainter& painter, YearSymbolCode code, int frameId);
 
-    const ChartRows rows_;
     int startYear_ = 0;
     bool eraEntered_ = false;
     FutureReading reading_;
     FutureColumns columns_;
     std::array<std::u16string, FutureYearCount> yearLabels_;
     std::array<std::u16string, FutureYearCount> termLabels_;
-    QFont symbolFont_;   // drawn with only, never given to a control
-    QFont readingFont_;
+    QFont symbolFont_;  // drawn with only, never given to a control
 };
 
 }  // namespace kazane

@@ -1,16 +1,18 @@
-// The readings list's dispatch: entry 7 is the future reading, the topic entries share one
-// dialog that reads its topic from the selection; 性格, 運勢 and 恋愛 have dialogs of their own.
+// The readings list's dispatch: one modal dialog per entry. The topic entries share one
+// dialog, which reads its topic from the selection.
 #include "readings/dialogs/open_reading.h"
 
+#include <array>
+
 #include "engine/records.h"
+#include "readings/dialogs/fortune_dlg.h"
 #include "readings/dialogs/future_dlg.h"
+#include "readings/dialogs/love_dlg.h"
+#include "readings/dialogs/personality_dlg.h"
 #include "readings/dialogs/topic_dlg.h"
-#include "readings/topics.h"
 
 namespace kazane {
 namespace {
-
-constexpr int FutureEntry = 7;
 
 template <class ReadingDialog>
 void runModal(QWidget* parent, const ChartRows& rows) {
@@ -18,13 +20,22 @@ void runModal(QWidget* parent, const ChartRows& rows) {
     dialog.DoModal();
 }
 
+using Opener = void (*)(QWidget*, const ChartRows&);
+
+// 性格 運勢 恋愛 結婚 SEX 適業 財運 未来 健康 人間関係
+constexpr std::array<Opener, 10> ReadingOpeners = {
+    runModal<CPersonalityDlg>, runModal<CFortuneDlg>, runModal<CLoveDlg>,
+    runModal<CCommonDlg>,      runModal<CCommonDlg>,  runModal<CCommonDlg>,
+    runModal<CCommonDlg>,      runModal<CNenUnDlg>,   runModal<CCommonDlg>,
+    runModal<CCommonDlg>,
+};
+
 }  // namespace
 
 void openReadingDialog(QWidget* parent, const ChartRows& rows) {
-    if (rows.readingIndex == FutureEntry)
-        runModal<CNenUnDlg>(parent, rows);
-    else if (topicOfReading(rows.readingIndex) >= 0)
-        runModal<CCommonDlg>(parent, rows);
+    if (rows.readingIndex < 0 || rows.readingIndex >= static_cast<int>(ReadingOpeners.size()))
+        return;  // no selection opens nothing
+    ReadingOpeners[static_cast<std::size_t>(rows.readingIndex)](parent, rows);
 }
 
 }  // namespace kazane

@@ -3,16 +3,12 @@
 
 #include <QLabel>
 
-#include "platform/font_faces.h"
-#include "platform/fonts.h"
 #include "resources/topic_template.h"
 
 namespace kazane {
 namespace {
 
 using namespace resources;
-
-constexpr int ReadingFontTenths = 160;
 
 // The label controls of one person's half.
 struct RowLabels {
@@ -30,21 +26,15 @@ void applyLabels(platform::Dialog& dialog, const TopicRow& row, RowLabels ids) {
 }  // namespace
 
 CCommonDlg::CCommonDlg(QWidget* parent, const ChartRows& rows)
-    : Dialog(TopicTemplate, parent),
-      rows_(rows),
-      readingFont_(platform::pointFont(ReadingFontTenths, platform::fontFaces().displayFace)) {}
+    : ReadingDialogBase(TopicTemplate, parent, rows) {}
 
 bool CCommonDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const platform::FontFaces& faces = platform::fontFaces();
-    if (faces.labelFont)
-        setControlsFont({platform::IdOk, platform::IdCancel, IdcTopicUpperPage, IdcTopicLowerPage,
-                         IdcTopicUpperFirstLabel, IdcTopicUpperSecondLabel, IdcTopicLowerFirstLabel,
-                         IdcTopicLowerSecondLabel},
-                        *faces.labelFont);
-    setControlsFont({IdcTopicUpperTitle, IdcTopicLowerTitle, IdcTopicUpperFirstLine,
-                     IdcTopicLowerFirstLine, IdcTopicUpperSecondLine, IdcTopicLowerSecondLine},
-                    readingFont_);
+    setLabelFont({platform::IdOk, platform::IdCancel, IdcTopicUpperPage, IdcTopicLowerPage,
+                  IdcTopicUpperFirstLabel, IdcTopicUpperSecondLabel, IdcTopicLowerFirstLabel,
+                  IdcTopicLowerSecondLabel});
+    setReadingFont({IdcTopicUpperTitle, IdcTopicLowerTitle, IdcTopicUpperFirstLine,
+                    IdcTopicLowerFirstLine, IdcTopicUpperSecondLine, IdcTopicLowerSecondLine});
 
     reading_ = topicReading(rows_);
     if (!reading_.caption.empty()) {

@@ -2,29 +2,21 @@
 // is the readings list's selection when it opens.
 #pragma once
 
-#include <QFont>
-
-#include "engine/records.h"
-#include "platform/dialog.h"
+#include "readings/dialogs/reading_dialog_base.h"
 #include "readings/topics.h"
 
 namespace kazane {
 
-class CCommonDlg : public platform::Dialog {
-    Q_OBJECT
-
+class CCommonDlg : public ReadingDialogBase {
 public:
     CCommonDlg(QWidget* parent, const ChartRows& rows);
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& exchange) override;
-    void OnOK() override {}  // Enter leaves the reading open
 
 private:
-    const ChartRows rows_;
     TopicReading reading_;
-    QFont readingFont_;
 };
 
 }  // namespace kazane
