@@ -11,7 +11,6 @@
 namespace kazane {
 namespace {
 
-using test::describe;
 using test::row;
 
 const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path() / "data";

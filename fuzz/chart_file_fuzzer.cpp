@@ -1,0 +1,95 @@
+// Fuzzing the chart-file reader with arbitrary file bytes, through the path the open commands
+// take (bytes, text, rows). Beyond not crashing, every row read must be one the window can
+// hold, and must come back the same when it is saved and read again.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "chartfile/csv_file.h"
+#include "engine/solar_terms.h"
+#include "engine/chart.h"
+
+namespace {
+
+using namespace kazane;
+
+void require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+void requireHoldable(const BirthInput& input) {
+    require(input.eraIndex >= 0 && input.eraIndex < EraCount);
+    require(input.yearIndex >= 0 && input.yearIndex < EraTable[static_cast<std::size_t>(input.eraIndex)].yearsOffered);
+    require(input.monthIndex >= 0 && input.monthIndex < 12);
+    require(input.dayIndex >= 0 && input.dayIndex < 31);
+    require(input.hourIndex >= 0 && input.hourIndex < HourChoiceCount);
+}
+
+// The day list after an open holds the days of the row's month only.
+void clampDay(BirthInput& input) {
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int year = gregorianYear(input);
+    const int count = input.monthIndex == 1 && isGregorianLeapYear(year) ? 29 : days[input.monthIndex];
+    if (input.dayIndex >= count) input.dayIndex = count - 1;
+}
+
+// What a name becomes in UTF-8: a high surrogate without its low half is written as U+FFFD.
+std::u16string savedName(std::u16string_view name) {
+    std::u16string saved;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool pairs = high && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF;
+        if (pairs) {
+            saved += unit;
+            saved += name[++i];
+        } else {
+            saved += high ? char16_t{0xFFFD} : unit;
+        }
+    }
+    return saved;
+}
+
+bool sameInputs(const BirthInput& a, const BirthInput& b) {
+    return a.name == b.name && a.eraIndex == b.eraIndex && a.yearIndex == b.yearIndex &&
+           a.monthIndex == b.monthIndex && a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    ChartRows rows;
+    const int result = CCsvFile(&rows).ReadChartBytes(bytes);
+    requireHoldable(rows.inputs[0]);
+    requireHoldable(rows.inputs[1]);
+
+    ChartRows upperOnly;
+    upperOnly.upperOnly = true;
+    require(CCsvFile(&upperOnly).ReadChartBytes(bytes) == result);
+    require(sameInputs(upperOnly.inputs[0], rows.inputs[0]) && sameInputs(upperOnly.inputs[1], BirthInput{}));
+
+    ChartRows lower;
+    const int lowerResult = CCsvFile(&lower).ReadLowerRowBytes(bytes);
+    require(lowerResult == result);
+    require(sameInputs(lower.inputs[1], rows.inputs[0]));
+
+    if (result == 1) {
+        // Saved as the window would save it, and read back.
+        for (std::size_t r = 0; r < 2; ++r) {
+            clampDay(rows.inputs[r]);
+            rows.charts[r] = computeChart(rows.inputs[r]);
+        }
+        rows.stemNotation = size % 2 == 1;
+        ChartRows again;
+        require(CCsvFile(&again).ReadChartBytes(CCsvFile::Utf8FileBytes(CCsvFile(&rows).ChartText())) == 1);
+        for (std::size_t r = 0; r < 2; ++r) {
+            BirthInput expected = rows.inputs[r];
+            expected.name = savedName(expected.name);
+            require(sameInputs(again.inputs[r], expected));
+        }
+    }
+    return 0;
+}
