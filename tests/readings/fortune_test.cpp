@@ -4,6 +4,7 @@
 
 #include "readings/fortune.h"
 #include "tests/engine/test_text.h"
+#include "tests/readings/fortune_sample_pair.h"
 #include "tests/readings/reading_rows.h"
 
 namespace kazane {
@@ -40,22 +41,11 @@ TEST(FortunePages, EveryTypePageFollowsItsCombinationPages) {
             EXPECT_LE(fortuneCombinationPage(hidden, stem), fortuneTypePage(hidden)) << hidden << ", " << stem;
 }
 
-// 2000-01-01, 11:00: 己卯 丙子 戊午 戊午; month stars 正財 (hidden 癸) and 偏印 (stem 丙).
-// 1974-03-15, 7:00: 甲寅 丁卯 乙卯 庚辰; month stars 劫財 (hidden 甲) and 食神 (stem 丁).
 const test::Birth NewYear2000{2000, 1, 1, 7, u""};
 const test::Birth March1974{1974, 3, 15, 5, u"鈴木"};
 
-struct ExpectedBlock {
-    const char* title;
-    const char* starLabel;
-    const char* combinationPage;
-    const char* caption;
-    const char* stageRow;
-    const char* specialStarRow;
-    const char* strengthRow;
-    const char* combinationRow;
-    const char* voidRow;
-};
+using ExpectedBlock = test::ExpectedFortuneBlock;
+using test::SamplePairFortune;
 
 void expectBlock(const FortuneBlock& block, const ExpectedBlock& expected, const char* rule) {
     EXPECT_EQ(utf8(block.title), expected.title) << rule;
@@ -83,22 +73,11 @@ TEST(FortuneTexts, BothBlocksOfARealPair) {
         bool lowerBlockShown;
     };
     const Case cases[] = {
-        {"default notation", false, false, 1, "補運", "吉凶星",
-         {"上段", "D → Gの運勢", "P.80", "Dタイプの吉凶判断　P.82", "沐浴(中),  胎(中),  帝旺(強),  帝旺(強)",
-          "羊刃x2(23), 咸池x3(24), 囚獄(24)", "身弱　2個の強い補運あり", "あり 土 ― ㊌", "子  丑　月柱空亡"},
-         {"鈴木", "S → Aの運勢", "P.122", "Sタイプの吉凶判断　P.129", "帝旺(強),  建禄(強),  建禄(強),  冠帯(強)",
-          "羊刃(23), 月徳貴人x2(23), 咸池x2(24)", "身旺  日柱左 ㊍ ― 3月(卯月)生", "なし", "子  丑　"},
-         true},
+        {"default notation", false, false, 1, "補運", "吉凶星", SamplePairFortune[0][0], SamplePairFortune[0][1], true},
         {"classical notation: labels, stars and stems change, pages stay", true, false, 1, "十二運", "特殊星[神殺]",
-         {"上段", "正財 → 偏印の運勢", "P.80", "正財タイプの吉凶判断　P.82", "沐浴(中),  胎(中),  帝旺(強),  帝旺(強)",
-          "羊刃x2(23), 咸池x3(24), 囚獄(24)", "身弱　2個の強い十二運あり", "あり 戊 ― 癸", "子  丑　月柱空亡"},
-         {"鈴木", "劫財 → 食神の運勢", "P.122", "劫財タイプの吉凶判断　P.129", "帝旺(強),  建禄(強),  建禄(強),  冠帯(強)",
-          "羊刃(23), 月徳貴人x2(23), 咸池x2(24)", "身旺  日柱左 乙 ― 3月(卯月)生", "なし", "子  丑　"},
-         true},
+         SamplePairFortune[1][0], SamplePairFortune[1][1], true},
         {"upper-only: the lower block is hidden and empty", true, true, 1, "十二運", "特殊星[神殺]",
-         {"上段", "正財 → 偏印の運勢", "P.80", "正財タイプの吉凶判断　P.82", "沐浴(中),  胎(中),  帝旺(強),  帝旺(強)",
-          "羊刃x2(23), 咸池x3(24), 囚獄(24)", "身弱　2個の強い十二運あり", "あり 戊 ― 癸", "子  丑　月柱空亡"},
-         Empty, false},
+         SamplePairFortune[1][0], Empty, false},
         {"another entry: empty texts, template labels", true, true, 0, "補運", "吉凶星", Empty, Empty, true},
     };
     for (const Case& c : cases) {
