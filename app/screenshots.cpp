@@ -40,7 +40,7 @@ struct SampleRow {
 };
 constexpr SampleRow SamplePair[2] = {
     {u"山田 花子", 9, 0, 0, 0, 7},    // 2000-01-01, 午前11時～午後1時
-    {u"佐藤 一郎", 8, 74, 6, 29, 0},  // 1974-07-30, 不明
+    {u"佐藤 一郎", 2, 48, 6, 29, 0},  // 昭和49 (1974)-07-30, 不明
 };
 
 void enterSamplePair(CKazaneDlg& window) {
