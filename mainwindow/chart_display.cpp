@@ -2,8 +2,6 @@
 // notation that check box 1019 chooses; the check box also swaps the column headings.
 #include "mainwindow/kazane_dlg.h"
 
-#include <QCheckBox>
-
 #include "engine/chart.h"
 #include "engine/notation.h"
 #include "resources/main_window_template.h"
@@ -36,11 +34,7 @@ void CKazaneDlg::showCharts() {
 }
 
 void CKazaneDlg::stemNotationClicked() {
-    if (!UpdateData(true)) {
-        QCheckBox* box = checkBox(resources::IdcStemNotation);
-        box->setChecked(!box->isChecked());
-        return;
-    }
+    if (!readControlsAfterClick(resources::IdcStemNotation)) return;
     showHeadings();
     if (chartComputed_) showCharts();
 }

@@ -91,12 +91,15 @@ void CKazaneDlg::monthChanged(int row) {
     UpdateData(false);
 }
 
+bool CKazaneDlg::readControlsAfterClick(int checkBoxId) {
+    if (UpdateData(true)) return true;
+    QCheckBox* box = checkBox(checkBoxId);
+    box->setChecked(!box->isChecked());
+    return false;
+}
+
 void CKazaneDlg::upperOnlyClicked() {
-    if (!UpdateData(true)) {
-        QCheckBox* box = checkBox(resources::IdcUpperOnly);
-        box->setChecked(!box->isChecked());
-        return;
-    }
+    if (!readControlsAfterClick(resources::IdcUpperOnly)) return;
     enableLowerRow(!rows_.upperOnly);
     if (chartComputed_ && UpdateData(true)) showCharts();
 }

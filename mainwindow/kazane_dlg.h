@@ -83,6 +83,9 @@ private:
     void swapRows();
     void readingSelected();
 
+    // Copies the controls to the members after a check box toggled itself; when that fails,
+    // flips the box back and answers false.
+    bool readControlsAfterClick(int checkBoxId);
     void enableLowerRow(bool enabled);
     void showHeadings();
 

@@ -1,4 +1,4 @@
-// The icon: a drawn SVG for large sizes and hand-checked PNGs for the small ones.
+// The icon: icons/kazane.svg, with PNGs rendered from it at each size (16 … 256 pixels).
 #include "resources/icon.h"
 
 // The resource initialiser must be named from the global namespace.
