@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextStream>
@@ -72,6 +73,10 @@ int writeScreenshots(const QString& directory) {
     window.checkBox(resources::IdcUpperOnly)->click();
     writer.save(QStringLiteral("main-window-upper-only"), window);
     window.checkBox(resources::IdcUpperOnly)->click();
+
+    window.button(resources::IdcWindowMenu)->click();  // the window menu drops from its button
+    writer.save(QStringLiteral("window-menu"), *window.windowMenu());
+    window.windowMenu()->close();
 
     CAboutDlg about(&window);
     writer.save(QStringLiteral("about-box"), about);

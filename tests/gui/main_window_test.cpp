@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -365,6 +366,19 @@ TEST_F(MainWindowTest, WindowMenuHoldsTheSystemMenuItemsInOrder) {
     EXPECT_TRUE(openLower->isEnabled());
     openLower->trigger();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainWindowTest, WindowMenuOpensFromItsButtonAndFromARightClick) {
+    QMenu* menu = window.windowMenu();
+    window.button(resources::IdcWindowMenu)->click();
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    // A right click on a cell label reaches the window.
+    QWidget* cellLabel = window.control(cellId(Upper, resources::StagesColumn, 0));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), cellLabel->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(cellLabel, &rightClick);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
 
 TEST_F(MainWindowTest, AboutItemShowsTheAboutBox) {
