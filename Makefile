@@ -27,10 +27,13 @@ run: build
 	  $(BUILD)/cli/kazane-chart 2000-01-01 7; \
 	fi
 
-# The tests, then the windowless tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests; the windowless tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a
+# short fuzzing run of the chart-file reader. The summary of the main test run comes last.
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -O ctest.log
 	@$(MAKE) --no-print-directory test-sanitize
+	@BUILD_FUZZ=$(CURDIR)/$(BUILD)-fuzz fuzz/run-smoke 20
+	@grep -E "tests passed|tests failed" $(BUILD)/ctest.log
 
 test-sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAZANE_GUI=OFF -DKAZANE_BENCH=OFF -DKAZANE_SANITIZE=ON \
@@ -39,4 +42,4 @@ test-sanitize: deps
 	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)*.configure.log
+	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log
