@@ -1,6 +1,6 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
-// 1974-07-30, hour unknown (lower). Reading dialogs get their pictures by adding a line that
-// opens them over the computed main window and calls save.
+// 1974-07-30, hour unknown (lower): the main window, its menu, the about box and every reading
+// in both notations and in upper-only mode.
 #include "app/screenshots.h"
 
 #include <QApplication>
@@ -15,6 +15,11 @@
 
 #include "app/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
+#include "readings/dialogs/fortune_dlg.h"
+#include "readings/dialogs/future_dlg.h"
+#include "readings/dialogs/love_dlg.h"
+#include "readings/dialogs/personality_dlg.h"
+#include "readings/dialogs/topic_dlg.h"
 #include "resources/main_window_template.h"
 
 namespace kazane {
@@ -24,7 +29,11 @@ bool ScreenshotWriter::save(const QString& name, QWidget& widget) {
     QApplication::processEvents();
     const QString path = QDir(directory_).filePath(name + QStringLiteral(".png"));
     const bool saved = widget.grab().save(path);
-    QTextStream(stdout) << (saved ? "wrote " : "FAILED ") << path << '\n';
+    // The picture holds the client area only, so the caption is printed beside its name.
+    QTextStream out(stdout);
+    out << (saved ? "wrote " : "FAILED ") << path;
+    if (!widget.windowTitle().isEmpty()) out << "  [" << widget.windowTitle() << ']';
+    out << '\n';
     saved ? ++written_ : ++failed_;
     return saved;
 }
@@ -55,6 +64,48 @@ void enterSamplePair(CKazaneDlg& window) {
     window.UpdateData(false);
 }
 
+template <class ReadingDialog>
+void saveReading(ScreenshotWriter& writer, const QString& name, CKazaneDlg& window, const ChartRows& rows) {
+    ReadingDialog dialog(&window, rows);
+    writer.save(name, dialog);
+    dialog.close();
+}
+
+using ReadingSaver = void (*)(ScreenshotWriter&, const QString&, CKazaneDlg&, const ChartRows&);
+
+struct ReadingPicture {
+    int readingIndex;
+    const char* name;
+    ReadingSaver save;
+};
+constexpr ReadingPicture ReadingPictures[] = {
+    {0, "reading-personality", saveReading<CPersonalityDlg>},
+    {1, "reading-fortune", saveReading<CFortuneDlg>},
+    {2, "reading-love", saveReading<CLoveDlg>},
+    {3, "reading-topic-marriage", saveReading<CCommonDlg>},
+    {4, "reading-topic-sex", saveReading<CCommonDlg>},
+    {5, "reading-topic-profession", saveReading<CCommonDlg>},
+    {6, "reading-topic-wealth", saveReading<CCommonDlg>},
+    {7, "reading-future", saveReading<CNenUnDlg>},
+    {8, "reading-topic-health", saveReading<CCommonDlg>},
+    {9, "reading-topic-relationships", saveReading<CCommonDlg>},
+};
+
+// Every reading of the computed sample pair: default notation, classical notation, upper only.
+void saveReadings(ScreenshotWriter& writer, CKazaneDlg& window) {
+    for (const ReadingPicture& picture : ReadingPictures) {
+        ChartRows rows = window.rows();
+        rows.readingIndex = picture.readingIndex;
+        const QString name = QString::fromLatin1(picture.name);
+        picture.save(writer, name, window, rows);
+        rows.stemNotation = true;
+        picture.save(writer, name + QStringLiteral("-classical"), window, rows);
+        rows.stemNotation = false;
+        rows.upperOnly = true;
+        picture.save(writer, name + QStringLiteral("-upper-only"), window, rows);
+    }
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -62,17 +113,19 @@ int writeScreenshots(const QString& directory) {
     ScreenshotWriter writer(directory);
 
     CKazaneDlg window;
-    writer.save(QStringLiteral("main-window-opened"), window);
+    writer.save(QStringLiteral("main-empty"), window);
     enterSamplePair(window);
-    writer.save(QStringLiteral("main-window-entered"), window);
+    writer.save(QStringLiteral("main-entered"), window);
     window.button(resources::IdcCompute)->click();
-    writer.save(QStringLiteral("main-window-computed"), window);
+    writer.save(QStringLiteral("main-charts"), window);
     window.checkBox(resources::IdcStemNotation)->click();
-    writer.save(QStringLiteral("main-window-computed-classical"), window);
+    writer.save(QStringLiteral("main-classical"), window);
     window.checkBox(resources::IdcStemNotation)->click();
     window.checkBox(resources::IdcUpperOnly)->click();
-    writer.save(QStringLiteral("main-window-upper-only"), window);
+    writer.save(QStringLiteral("main-upper-only"), window);
     window.checkBox(resources::IdcUpperOnly)->click();
+
+    saveReadings(writer, window);
 
     window.button(resources::IdcWindowMenu)->click();  // the window menu drops from its button
     writer.save(QStringLiteral("window-menu"), *window.windowMenu());

@@ -25,8 +25,8 @@ private:
     int failed_ = 0;
 };
 
-// The main window before and after "図式作成" for the sample pair, in both notations, and the
-// about box. Returns the process exit status: 0 when every file was written.
+// The main window before and after "図式作成" for the sample pair, in both notations and upper
+// only, its menu, every reading (default, classical, upper only) and the about box. Returns the process exit status: 0 when every file was written.
 int writeScreenshots(const QString& directory);
 
 }  // namespace kazane
