@@ -1,4 +1,5 @@
-// Start-up: the profile's names, the font faces, the icon, then the main window.
+// Start-up: the profile's and the desktop entry's names, the font faces, the icon, then the
+// main window.
 #include "app/kazane_app.h"
 
 #include "mainwindow/kazane_dlg.h"
@@ -13,6 +14,9 @@ void CKazaneApp::prepare() {
     // The profile (the remembered chart file) lives under the company key.
     setOrganizationName(QStringLiteral("Hoshiro Applications"));
     setApplicationName(QStringLiteral("Kazane"));
+    // The desktop entry jp.hoshiro.Kazane.desktop: the task bar finds the entry's name and icon
+    // through it (the Wayland app id; under X11 the window class "kazane" matches too).
+    setDesktopFileName(QStringLiteral("jp.hoshiro.Kazane"));
     resources::initResources();
     setWindowIcon(resources::programIcon());
     platform::installFontSubstitutions();

@@ -122,11 +122,15 @@ QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), template_(dialogTemplate) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog without an owner is the program's own window: a normal top-level window, so the
+    // task bar lists it with its caption and icon. An owned dialog stays a dialog, transient for
+    // its owner.
+    Qt::WindowFlags flags = (parent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (template_.style & DialogStyle::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(toQString(template_.caption));
+    if (!parent) setWindowIconText(windowTitle());  // the task bar's text while minimised
     setFont(pointFont(template_.fontTenths, toQString(template_.fontFace)));
     units_ = DialogUnits::ofFont(font());
     setFixedSize(units_.toPixelsX(template_.width), units_.toPixelsY(template_.height));
