@@ -194,8 +194,24 @@ void Dialog::setVisible(bool visible) {
     if (visible && !initialised_) {
         initialised_ = true;
         OnInitDialog();
+        fitListBoxes();
     }
     QDialog::setVisible(visible);
+}
+
+// A list box shows whole rows: its height shrinks to the rows that fit in the template's
+// rectangle, so no half row shows at the bottom. Runs once the dialog has given its fonts.
+void Dialog::fitListBoxes() {
+    for (const ControlTemplate& control : template_.controls) {
+        if (control.kind != ControlKind::ListBox) continue;
+        QListWidget* list = listBox(control.id);
+        if (!list || list->count() == 0) continue;
+        const int rowHeight = list->sizeHintForRow(0);
+        const int frame = 2 * list->frameWidth();
+        const int height = units_.toPixelsY(control.rect.height);
+        if (rowHeight <= 0 || height <= frame + rowHeight) continue;
+        list->resize(list->width(), (height - frame) / rowHeight * rowHeight + frame);
+    }
 }
 
 void Dialog::accept() { OnOK(); }

@@ -81,6 +81,7 @@ protected:
 
 private:
     void buildControls();
+    void fitListBoxes();
 
     const DialogTemplate& template_;
     DialogUnits units_;

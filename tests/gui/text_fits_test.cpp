@@ -1,6 +1,7 @@
 // Every text the windows show fits inside its control: for births whose month and day stars
 // run through all ten stars, in both notations, no static is wider than its rectangle and none
-// holds more lines than its height shows (a word-wrapped static by the lines it wraps into).
+// holds more lines than its height shows (a word-wrapped static by the lines it wraps into), and
+// the readings list shows whole rows only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,18 @@ TEST(TextFitsTest, ChartCellsAndHeadingsFitTheMainWindow) {
             window.checkBox(resources::IdcStemNotation)->click();
         }
     });
+    window.close();
+}
+
+TEST(TextFitsTest, ReadingsListShowsWholeRows) {
+    CKazaneDlg window;
+    window.show();
+    const QListWidget* list = window.listBox(resources::IdcReadings);
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    const int shown = list->viewport()->height();
+    EXPECT_EQ(shown % rowHeight, 0) << shown << " pixels for rows of " << rowHeight;
+    EXPECT_GE(shown / rowHeight, 5);  // the template's 50 units hold five rows or more
     window.close();
 }
 
