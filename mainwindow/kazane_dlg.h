@@ -56,6 +56,10 @@ public:
     // "開く(&O)...\tCtrl+O".
     QAction* addFileCommand(const QString& text, const QKeySequence& shortcut, bool lowerRowOnly,
                             std::function<void()> run);
+    // The chart-file commands: ask for a path, remember it, then read the file into the rows
+    // (the lower row alone with lowerOnly) and recompute, or recompute and write the rows.
+    void OpenChartFile(bool lowerOnly);
+    void SaveChartFile(bool lowerOnly);
     // The about box (template 100), modal.
     void showAboutBox();
 
@@ -71,6 +75,7 @@ protected:
 private:
     // Start-up of the window, in order.
     void createWindowMenu();
+    void addChartFileCommands();
     void setFonts();
     void fillReadingsList();
     void connectControls();

@@ -43,6 +43,17 @@ void CKazaneDlg::createWindowMenu() {
     connect(altSpace, &QShortcut::activated, this, [this] { windowMenu_->popup(mapToGlobal(QPoint(0, 0))); });
 }
 
+void CKazaneDlg::addChartFileCommands() {
+    addFileCommand(QStringLiteral("開く(&O)...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O), false,
+                   [this] { OpenChartFile(false); });
+    addFileCommand(QStringLiteral("名前を付けて保存(&A)...\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S), false,
+                   [this] { SaveChartFile(false); });
+    addFileCommand(QStringLiteral("下の段のみ読み込む\tCtrl+Shift+O"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), true,
+                   [this] { OpenChartFile(true); });
+    addFileCommand(QStringLiteral("下の段のみ保存\tCtrl+Shift+S"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true,
+                   [this] { SaveChartFile(true); });
+}
+
 QAction* CKazaneDlg::addFileCommand(const QString& text, const QKeySequence& shortcut, bool lowerRowOnly,
                                     std::function<void()> run) {
     auto* action = new QAction(text, this);

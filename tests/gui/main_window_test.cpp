@@ -340,32 +340,29 @@ QStringList menuTexts(const QMenu* menu) {
 
 TEST_F(MainWindowTest, WindowMenuHoldsTheSystemMenuItemsInOrder) {
     EXPECT_EQ(menuTexts(window.windowMenu()),
-              (QStringList{u"カザネのバージョン情報(&V)..."_s, u"-"_s, u"移動(&M)"_s, u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
-
-    // The chart-file commands, added as their commands add them, take their places above.
-    int runs = 0;
-    auto count = [&] { ++runs; };
-    window.addFileCommand(u"開く(&O)...\tCtrl+O"_s, QKeySequence(u"Ctrl+O"_s), false, count);
-    window.addFileCommand(u"名前を付けて保存(&A)...\tCtrl+S"_s, QKeySequence(u"Ctrl+S"_s), false, count);
-    QAction* openLower = window.addFileCommand(u"下の段のみ読み込む\tCtrl+Shift+O"_s, QKeySequence(u"Ctrl+Shift+O"_s), true, count);
-    window.addFileCommand(u"下の段のみ保存\tCtrl+Shift+S"_s, QKeySequence(u"Ctrl+Shift+S"_s), true, count);
-    EXPECT_EQ(menuTexts(window.windowMenu()),
               (QStringList{u"開く(&O)...\tCtrl+O"_s, u"名前を付けて保存(&A)...\tCtrl+S"_s, u"下の段のみのファイル操作"_s, u"-"_s,
                            u"カザネのバージョン情報(&V)..."_s, u"-"_s, u"移動(&M)"_s, u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
     const QList<QAction*> items = window.windowMenu()->actions();
     const auto submenu = std::find_if(items.begin(), items.end(), [](QAction* item) { return item->menu() != nullptr; });
     ASSERT_NE(submenu, items.end());
     EXPECT_EQ(menuTexts((*submenu)->menu()), (QStringList{u"下の段のみ読み込む\tCtrl+Shift+O"_s, u"下の段のみ保存\tCtrl+Shift+S"_s}));
+    QAction* openLower = (*submenu)->menu()->actions().value(0);
+    ASSERT_TRUE(openLower);
 
     // Upper-only mode greys the lower-row commands; a greyed command does nothing.
+    auto dialogTitle = [&] {
+        QString title = u"(none)"_s;
+        whileModal([&] { openLower->trigger(); }, [&](QWidget* modal) {
+            if (modal) title = modal->windowTitle();
+        });
+        return title;
+    };
     click(resources::IdcUpperOnly);
     EXPECT_FALSE(openLower->isEnabled());
-    openLower->trigger();
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(dialogTitle(), u"(none)"_s);
     click(resources::IdcUpperOnly);
     EXPECT_TRUE(openLower->isEnabled());
-    openLower->trigger();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogTitle(), u"下の段のみで開く CSVファイル選択"_s);
 }
 
 TEST_F(MainWindowTest, WindowMenuOpensFromItsButtonAndFromARightClick) {
@@ -382,12 +379,13 @@ TEST_F(MainWindowTest, WindowMenuOpensFromItsButtonAndFromARightClick) {
 }
 
 TEST_F(MainWindowTest, AboutItemShowsTheAboutBox) {
-    QAction* about = window.windowMenu()->actions().value(1);
-    ASSERT_TRUE(about);
-    EXPECT_EQ(about->text(), u"カザネのバージョン情報(&V)..."_s);
+    const QList<QAction*> items = window.windowMenu()->actions();
+    const auto about = std::find_if(items.begin(), items.end(),
+                                    [](QAction* item) { return item->text() == u"カザネのバージョン情報(&V)..."_s; });
+    ASSERT_NE(about, items.end());
     QString caption;
     QStringList lines;
-    whileModal([&] { about->trigger(); }, [&](QWidget* modal) {
+    whileModal([&] { (*about)->trigger(); }, [&](QWidget* modal) {
         if (!modal) return;
         caption = modal->windowTitle();
         for (const QLabel* label : modal->findChildren<QLabel*>())
