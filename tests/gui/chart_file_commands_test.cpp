@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,7 @@ namespace {
 
 using resources::RowControls;
 using testing::choose;
+using testing::labelText;
 
 constexpr int Upper = 0;
 constexpr int Lower = 1;
@@ -208,9 +211,11 @@ TEST_F(ChartFileCommandsTest, EachCommandAsksWithItsOwnDialogAndCancelChangesNot
 }
 
 TEST_F(ChartFileCommandsTest, DialogsStartInTheProgramsFolderThenInTheFolderLastChosen) {
+    // The build's folder, or the home folder for a user who may not write to the build.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(run([&] { window.OpenChartFile(false); }).folder, programFolder);
-    EXPECT_EQ(run([&] { window.SaveChartFile(true); }).folder, programFolder);
+    const QString firstFolder = QFileInfo(programFolder).isWritable() ? programFolder : QDir::homePath();
+    EXPECT_EQ(run([&] { window.OpenChartFile(false); }).folder, firstFolder);
+    EXPECT_EQ(run([&] { window.SaveChartFile(true); }).folder, firstFolder);
 
     // A save remembers its path, and the next dialog of any kind starts beside it.
     ASSERT_TRUE(QDir(scratch.path()).mkdir(u"saved"_s));
@@ -300,6 +305,25 @@ TEST_F(ChartFileCommandsTest, SavedChartOpensBackIntoBothRows) {
     EXPECT_TRUE(again.overwriteAsked);
     EXPECT_TRUE(readFile(path(u"pair.csv"_s)).startsWith("\xEF\xBB\xBF" "佐藤,西暦,1988,12,31,"));
     EXPECT_EQ(readFile(path(u"pair.csv"_s)).count('\n'), 1);
+}
+
+TEST_F(ChartFileCommandsTest, SaveWritesTheChartOfInputsChangedSinceTheLastComputation) {
+    enter(Upper, u"山田"_s, u"昭和"_s, u"50"_s, u"4"_s, u"30"_s);
+    window.button(resources::IdcCompute)->click();
+    run([&] { window.SaveChartFile(false); }, path(u"before.csv"_s));
+    enter(Upper, u"山田"_s, u"平成"_s, u"8"_s, u"11"_s, u"3"_s);
+    const auto yearCell = [&] { return labelText(window.control(resources::cellId(Upper, resources::BasicColumn, 0))); };
+    const QString shownBefore = yearCell();
+    run([&] { window.SaveChartFile(false); }, path(u"changed.csv"_s));
+    const QString shownAfterSave = yearCell();
+    // What "図式作成" shows and a save writes for the changed rows.
+    window.button(resources::IdcCompute)->click();
+    run([&] { window.SaveChartFile(false); }, path(u"computed.csv"_s));
+
+    EXPECT_NE(shownBefore, yearCell());  // 1975 and 1996 differ in their year stems
+    EXPECT_EQ(shownAfterSave, yearCell());
+    EXPECT_NE(readFile(path(u"changed.csv"_s)), readFile(path(u"before.csv"_s)));
+    EXPECT_EQ(readFile(path(u"changed.csv"_s)), readFile(path(u"computed.csv"_s)));
 }
 
 TEST_F(ChartFileCommandsTest, AbnormalFileShowsTheMessageAndKeepsTheRows) {
