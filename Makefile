@@ -30,7 +30,7 @@ run: build
 # The tests; the windowless tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a
 # short fuzzing run of the chart-file reader. The summary of the main test run comes last.
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -O ctest.log
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS) -O ctest.log
 	@$(MAKE) --no-print-directory test-sanitize
 	@BUILD_FUZZ=$(CURDIR)/$(BUILD)-fuzz fuzz/run-smoke 20
 	@grep -E "tests passed|tests failed" $(BUILD)/ctest.log
@@ -39,7 +39,7 @@ test-sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAZANE_GUI=OFF -DKAZANE_BENCH=OFF -DKAZANE_SANITIZE=ON \
 	  $(CMAKE_FLAGS) > $(BUILD)-sanitize.configure.log 2>&1 || { cat $(BUILD)-sanitize.configure.log; exit 1; }
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
-	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD)-sanitize && ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log
