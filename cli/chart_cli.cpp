@@ -9,6 +9,7 @@
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
+#include "engine/calendar.h"
 #include "engine/chart.h"
 #include "engine/notation.h"
 #include "engine/solar_terms.h"
@@ -36,11 +37,6 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-int daysInMonth(int year, int month) {
-    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isGregorianLeapYear(year) ? 29 : days[month - 1];
 }
 
 // A birth year as the input panel would hold it: the century and the two-digit year.

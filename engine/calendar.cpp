@@ -86,6 +86,12 @@ Stem monthHiddenStem(Branch monthBranch, int daysSinceTerm) {
 
 }  // namespace
 
+int daysInMonth(int year, int month) {
+    constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && isGregorianLeapYear(year)) return 29;
+    return days[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
+}
+
 void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     // The term of the birth month.
     const int v = termInstant(year, month);

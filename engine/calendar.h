@@ -11,4 +11,7 @@ namespace kazane {
 // `pillars`; leaves the hour alone.
 void computeDatePillars(int year, int month, int day, FourPillars& pillars);
 
+// The days of a Gregorian month (1..12): 28 or 29 for February by the leap-year rule.
+int daysInMonth(int year, int month);
+
 }  // namespace kazane

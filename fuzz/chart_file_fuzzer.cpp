@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
-#include "engine/solar_terms.h"
+#include "engine/calendar.h"
 #include "engine/chart.h"
 
 namespace {
@@ -28,9 +28,7 @@ void requireHoldable(const BirthInput& input) {
 
 // The day list after an open holds the days of the row's month only.
 void clampDay(BirthInput& input) {
-    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int year = gregorianYear(input);
-    const int count = input.monthIndex == 1 && isGregorianLeapYear(year) ? 29 : days[input.monthIndex];
+    const int count = daysInMonth(gregorianYear(input), input.monthIndex + 1);
     if (input.dayIndex >= count) input.dayIndex = count - 1;
 }
 

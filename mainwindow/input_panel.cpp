@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "engine/calendar.h"
 #include "resources/main_window_template.h"
 
 namespace kazane {
@@ -17,14 +18,8 @@ namespace {
 
 constexpr int JapaneseEraCount = 5;  // 明治 … 令和 come first in EraTable, then the centuries
 
-constexpr bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // The length of the day list: February follows the year, the other months are fixed.
-constexpr int MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int dayListLength(int year, int monthIndex) {
-    if (monthIndex == 1 && isLeapYear(year)) return 29;
-    return MonthLengths[monthIndex];
-}
+int dayListLength(int year, int monthIndex) { return daysInMonth(year, monthIndex + 1); }
 
 }  // namespace
 
