@@ -1,19 +1,12 @@
 // Building one chart-file line.
 #include "chartfile/chart_line.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/notation.h"
 
 namespace kazane {
 namespace {
-
-void appendDecimal(std::u16string& line, int value) {
-    char digits[12];
-    const int length = std::snprintf(digits, sizeof digits, "%d", value);
-    line.append(digits, digits + length);
-}
 
 void appendPillar(std::u16string& line, const Pillar& pillar, bool classical) {
     line += stemText(pillar.stem, classical);
@@ -95,15 +88,15 @@ std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool
     if (input.eraIndex < FirstCenturyEra) {
         line += EraTable[static_cast<std::size_t>(input.eraIndex)].name;
         line += u',';
-        appendDecimal(line, input.yearIndex + 1);
+        line += decimalText(input.yearIndex + 1);
     } else {
         line += u"西暦,";
-        appendDecimal(line, gregorianYear(input));
+        line += decimalText(gregorianYear(input));
     }
     line += u',';
-    appendDecimal(line, input.monthIndex + 1);
+    line += decimalText(input.monthIndex + 1);
     line += u',';
-    appendDecimal(line, input.dayIndex + 1);
+    line += decimalText(input.dayIndex + 1);
     line += u',';
     line += hourFieldText(input.hourIndex);
     line += u',';

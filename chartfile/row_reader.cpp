@@ -7,6 +7,7 @@
 
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
+#include "engine/notation.h"
 
 namespace kazane {
 namespace {
@@ -29,12 +30,6 @@ long long leadingInteger(std::u16string_view field) {
         if (value > INT_MAX) value = INT_MAX + 1LL;  // saturates; stays out of every range
     }
     return negative ? -value : value;
-}
-
-// "%d" of a number as UTF-16, for comparing a century with the names "16" to "21".
-std::u16string decimalText(long long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 int eraIndexOf(std::u16string_view name, int first, int last) {

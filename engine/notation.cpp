@@ -12,6 +12,11 @@ std::u16string_view lookup(const Table& table, int index) {
 
 }  // namespace
 
+std::u16string decimalText(long long value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
 std::u16string_view stemText(Stem stem, bool classical) {
     return lookup(classical ? StemNames : StemElementMarks, stem);
 }

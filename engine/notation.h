@@ -9,6 +9,9 @@
 
 namespace kazane {
 
+// "%d" of a number, as UTF-16.
+std::u16string decimalText(long long value);
+
 // Empty for −1, so callers holding an unknown value show nothing.
 std::u16string_view stemText(Stem stem, bool classical);
 std::u16string_view godText(TenGod god, bool classical);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/notation.h"
 #include "engine/records.h"
 
 namespace kazane {
@@ -19,8 +20,7 @@ inline std::u16string displayName(const ChartRows& rows, int row) {
 
 // "P.%d"
 inline std::u16string pageText(int page) {
-    const std::string digits = std::to_string(page);
-    return u"P." + std::u16string(digits.begin(), digits.end());
+    return u"P." + decimalText(page);
 }
 
 }  // namespace kazane

@@ -1,4 +1,4 @@
-// Small text pieces the reading builders share: a number in decimal, and a ten-god star as
+// Small text pieces the reading builders share (with decimalText of the engine): a ten-god star as
 // the personality and love readings name it ("A星" by default, "食神" in classical notation).
 #pragma once
 
@@ -8,11 +8,6 @@
 #include "engine/notation.h"
 
 namespace kazane {
-
-inline std::u16string decimalText(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 
 // 通変星 with its "星" in the default notation; the classical names stand alone.
 inline std::u16string starWord(TenGod god, bool classical) {
