@@ -1,6 +1,7 @@
 // Calendar conversion: year, month and day pillars from a Gregorian date and the term table.
 #include "engine/calendar.h"
 
+#include "engine/relations.h"
 #include "engine/solar_terms.h"
 
 #include <algorithm>
@@ -49,14 +50,12 @@ constexpr std::array<std::array<int, 8>, BranchCount> YearHiddenRules = {{
 // A term at 23:00 or later belongs to the following day; 1380 = 23 × 60.
 constexpr int LateTermMinute = 1380;
 
-constexpr int wrapDown(int index, int count) { return index == 0 ? count - 1 : index - 1; }
-
 constexpr int monthLength(int month) {
     return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
 }
 
-Stem yearHiddenStem(int year, int month, int day, Branch yearBranch) {
-    const auto& rules = YearHiddenRules[static_cast<std::size_t>(yearBranch)];
+Stem yearHiddenStem(int year, int month, int day, Branch branch) {
+    const auto& rules = YearHiddenRules[static_cast<std::size_t>(branch)];
     for (std::size_t pair = 0; pair < 4; ++pair) {
         const int code = rules[pair * 2];
         const Stem stem = rules[pair * 2 + 1];
@@ -72,7 +71,7 @@ Stem yearHiddenStem(int year, int month, int day, Branch yearBranch) {
         }
         if (month * 100 + day < boundaryMonth * 100 + boundaryDay) return stem;
     }
-    return MainHiddenStem[static_cast<std::size_t>(yearBranch)];  // unreachable: every row ends in 0
+    return MainHiddenStem[static_cast<std::size_t>(branch)];  // unreachable: every row ends in 0
 }
 
 Stem monthHiddenStem(Branch monthBranch, int daysSinceTerm) {
@@ -106,24 +105,20 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     const bool beforeTerm = birthKey < termKey;
 
     // Year pillar: the year changes at 立春, the February term.
-    Stem yearStem = (year + 6) % 10;
-    Branch yearBranch = (year + 8) % 12;
     const bool previousYear = month == 1 || (month == 2 && beforeTerm);
-    if (previousYear) {
-        yearStem = wrapDown(yearStem, StemCount);
-        yearBranch = wrapDown(yearBranch, BranchCount);
-    }
-    pillars.year.stem = yearStem;
-    pillars.year.branch = yearBranch;
-    pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearBranch)]
-                                       : yearHiddenStem(year, month, day, yearBranch);
+    const int pillarYear = previousYear ? year - 1 : year;
+    const Branch yearPillarBranch = yearBranch(pillarYear);
+    pillars.year.stem = yearStem(pillarYear);
+    pillars.year.branch = yearPillarBranch;
+    pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearPillarBranch)]
+                                       : yearHiddenStem(year, month, day, yearPillarBranch);
 
     // Month pillar: before the term the birth belongs to the previous solar month.
     Stem monthStem = (year * 12 + month + 2) % 10;
     Branch monthBranch = month % 12;  // January 丑, February 寅, December 子
     if (beforeTerm) {
-        monthStem = wrapDown(monthStem, StemCount);
-        monthBranch = wrapDown(monthBranch, BranchCount);
+        monthStem = stepStem(monthStem, -1);
+        monthBranch = stepBranch(monthBranch, -1);
     }
     pillars.month.stem = monthStem;
     pillars.month.branch = monthBranch;
@@ -139,8 +134,8 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     const int r = month < 3 ? year - 1 : year;
     const int daysBefore = DayOffsetBeforeMonth[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
     const int n = (day + r / 4 + daysBefore + r / 400 - r / 100 + 365 * year - 351) % 60;  // [0, 59]
-    pillars.day.stem = n % 10;
-    pillars.day.branch = n % 12;
+    pillars.day.stem = sexagenaryStem(n);
+    pillars.day.branch = sexagenaryBranch(n);
     pillars.day.hidden = MainHiddenStem[static_cast<std::size_t>(pillars.day.branch)];
 }
 

@@ -2,6 +2,7 @@
 #include "readings/fortune.h"
 
 #include "engine/notation.h"
+#include "engine/relations.h"
 #include "readings/fortune_judgements.h"
 #include "readings/reading_names.h"
 
@@ -25,8 +26,8 @@ const std::array<std::array<int, 11>, TenGodCount> FortunePages = {{
     {122, 122, 123, 123, 124, 126, 126, 127, 127, 128, 129},  // 劫財
 }};
 
-// A TenGod's place in the handbook's order, which starts at 食神.
-std::size_t handbookOrder(TenGod god) { return static_cast<std::size_t>((god + 8) % 10); }
+// Its place in the handbook's order, as a row or column of FortunePages.
+std::size_t pagesIndex(TenGod god) { return static_cast<std::size_t>(handbookOrder(god)); }
 
 FortuneBlock fortuneBlock(const ChartRows& rows, int row, std::u16string_view rowWord) {
     const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
@@ -53,10 +54,10 @@ FortuneBlock fortuneBlock(const ChartRows& rows, int row, std::u16string_view ro
 }  // namespace
 
 int fortuneCombinationPage(TenGod monthHiddenGod, TenGod monthStemGod) {
-    return FortunePages[handbookOrder(monthHiddenGod)][handbookOrder(monthStemGod)];
+    return FortunePages[pagesIndex(monthHiddenGod)][pagesIndex(monthStemGod)];
 }
 
-int fortuneTypePage(TenGod monthHiddenGod) { return FortunePages[handbookOrder(monthHiddenGod)][TypePageColumn]; }
+int fortuneTypePage(TenGod monthHiddenGod) { return FortunePages[pagesIndex(monthHiddenGod)][TypePageColumn]; }
 
 FortuneTexts buildFortuneTexts(const ChartRows& rows) {
     FortuneTexts texts;

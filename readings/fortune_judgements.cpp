@@ -2,10 +2,12 @@
 // strength of the chart, the stem combination of the month pillar and the void branches.
 #include "readings/fortune_judgements.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
 #include "engine/notation.h"
+#include "engine/relations.h"
 #include "readings/reading_text.h"
 
 namespace kazane {
@@ -47,12 +49,12 @@ bool isStrong(Stage stage) {
     return stage >= 0 && stage < StageCount && StageClasses[static_cast<std::size_t>(stage)] == Strong;
 }
 
-// The stem a pillar list joins with, written member 甲…戊 first: 甲 ― 己, 乙 ― 庚 …
+// The 干合 pair of a stem, written member 甲…戊 first: 甲 ― 己, 乙 ― 庚 …
 std::u16string combinationPair(Stem stem, bool classical) {
-    const Stem first = stem % 5;
+    const Stem first = std::min(stem, combiningStem(stem));
     std::u16string text(stemText(first, classical));
     text += PairDash;
-    text += stemText(first + 5, classical);
+    text += stemText(combiningStem(first), classical);
     return text;
 }
 
@@ -123,7 +125,7 @@ std::u16string JudgeChartStrength(const PersonChart& chart, bool classical, std:
 std::u16string FormatStemCombination(const PersonChart& chart, bool classical) {
     const FourPillars& p = chart.pillars;
     const Stem monthHidden = p.month.hidden;
-    const Stem partner = (monthHidden + 5) % 10;
+    const Stem partner = combiningStem(monthHidden);
     // The day stem is the self and the month hidden stem the one looking for a partner: neither
     // takes part. An unknown hour (−1) never matches.
     const std::array<Stem, 6> others = {p.year.stem, p.year.hidden, p.month.stem,
@@ -135,10 +137,7 @@ std::u16string FormatStemCombination(const PersonChart& chart, bool classical) {
 
 std::u16string FormatVoidBranches(const PersonChart& chart) {
     const FourPillars& p = chart.pillars;
-    // The decade (旬) of the day pillar starts at 甲 on branch b − s; the two branches after its
-    // tenth pillar are left out of it.
-    const Branch first = (p.day.branch - p.day.stem + 10) % 12;
-    const Branch second = (p.day.branch - p.day.stem + 11) % 12;
+    const auto [first, second] = voidBranches(p.day.stem, p.day.branch);
     std::u16string text(branchText(first));
     text += u"  ";
     text += branchText(second);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/notation.h"
+#include "engine/relations.h"
 #include "engine/solar_terms.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
@@ -32,7 +33,7 @@ std::array<YearSymbolCode, FutureYearCount> codesOf(const PersonChart& chart, in
 
 }  // namespace
 
-int futurePage(TenGod monthStar) { return 186 + (monthStar + 8) % 10; }
+int futurePage(TenGod monthStar) { return 186 + handbookOrder(monthStar); }
 
 FutureReading futureReading(const ChartRows& rows) {
     FutureReading reading;

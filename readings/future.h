@@ -12,7 +12,7 @@
 
 namespace kazane {
 
-// The chapter of the month star: 186 + ((t + 8) mod 10), in the alphabet-star order A…H, R, S.
+// The chapter of the month star: page 186 on, in the handbook order of the ten gods (A…H, R, S).
 int futurePage(TenGod monthStar);
 
 struct FutureRow {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/notation.h"
+#include "engine/relations.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -58,9 +59,8 @@ LovePerson lovePerson(const ChartRows& rows, int row) {
 }  // namespace
 
 std::u16string JudgeStemPair(Stem upper, Stem lower, bool classical) {
-    // 干合: a stem joins the stem five places on, always one yang and one yin; the pair is
-    // written yang first (庚 ― 乙).
-    if ((upper + 5) % 10 == lower) {
+    // 干合 is always one yang and one yin stem; the pair is written yang first (庚 ― 乙).
+    if (combiningStem(upper) == lower) {
         const Stem yang = isYangStem(upper) ? upper : lower;
         const Stem yin = isYangStem(upper) ? lower : upper;
         return judgedPair(Excellent, stemText(yang, classical), stemText(yin, classical));
@@ -69,12 +69,11 @@ std::u16string JudgeStemPair(Stem upper, Stem lower, bool classical) {
 }
 
 std::u16string JudgeBranchPair(Branch upper, Branch lower) {
-    // 六合 pairs add up to 1 (mod 12): 子丑, 寅亥, 卯戌, 辰酉, 巳申, 午未. 冲 pairs lie six apart.
-    // Either way the pair is written in branch order.
+    // 六合 or 冲, the pair written in branch order.
     const Branch first = std::min(upper, lower);
     const Branch second = std::max(upper, lower);
-    if ((first + second) % 12 == 1) return judgedPair(Excellent, branchText(first), branchText(second));
-    if (second - first == 6) return judgedPair(Bad, branchText(first), branchText(second));
+    if (combiningBranch(first) == second) return judgedPair(Excellent, branchText(first), branchText(second));
+    if (clashingBranch(first) == second) return judgedPair(Bad, branchText(first), branchText(second));
     return judged(FairlyGood);
 }
 

@@ -2,6 +2,7 @@
 // handbook's order 食神 … 劫財.
 #include "readings/personality.h"
 
+#include "engine/relations.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -33,8 +34,8 @@ std::u16string_view personalityTypeText(TenGod monthHiddenGod) {
     return PersonalityTypes[static_cast<std::size_t>(monthHiddenGod)];
 }
 
-// The handbook starts with 食神 (index 2): page 30 + 2 × its place in that order.
-int personalityPage(TenGod monthHiddenGod) { return 30 + 2 * ((monthHiddenGod + 8) % 10); }
+// Two pages a type, from page 30 on in the handbook's order.
+int personalityPage(TenGod monthHiddenGod) { return 30 + 2 * handbookOrder(monthHiddenGod); }
 
 PersonalityTexts buildPersonalityTexts(const ChartRows& rows) {
     PersonalityTexts texts;

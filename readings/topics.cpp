@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/notation.h"
+#include "engine/relations.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -37,7 +38,7 @@ constexpr std::array<Suffix, TopicCount> TopicSuffixes = {{
     {u"星の人間関係", u"の人間関係"},
 }};
 
-// Pages by alphabet-star position m = (t + 8) mod 10: A B C D E F G H R S. In 適業 and 財運
+// Pages in the handbook order of the ten gods: A B C D E F G H R S. In 適業 and 財運
 // R and S share one page. Sexuality has its own rule by stage.
 constexpr std::array<std::array<int, TenGodCount>, TopicCount> StarPages = {{
     {138, 139, 140, 142, 143, 144, 146, 147, 148, 150},  // 結婚
@@ -125,7 +126,7 @@ int topicOfReading(int readingIndex) {
 }
 
 int topicStarPage(Topic topic, TenGod star) {
-    return StarPages[topic][static_cast<std::size_t>((star + 8) % 10)];
+    return StarPages[topic][static_cast<std::size_t>(handbookOrder(star))];
 }
 
 int sexualityPage(Stage dayStage) { return SexualityPages[static_cast<std::size_t>(dayStage / 3)]; }

@@ -47,10 +47,6 @@ std::u16string_view symbolOf(const Table& table, int field) {
 
 }  // namespace
 
-Stem yearStem(int year) {
-    return ((year + 6) % 10 + 10) % 10;  // [0, 9], also for the year 0 of an unreadable clock
-}
-
 std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem,
                                                            TenGod monthStar) {
     std::array<YearSymbolCode, FutureYearCount> codes{};

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/vocabulary.h"
+#include "engine/relations.h"
 
 namespace kazane {
 
@@ -20,11 +20,8 @@ using YearSymbolCode = int;
 // ten god of the year's stem seen from the person's day stem. Both in TenGod order.
 extern const std::array<std::array<YearSymbolCode, TenGodCount>, TenGodCount> YearlySymbolTable;
 
-// The year's stem as the calendar year counts it: 1984 and 2024 are 甲 years. The 立春
-// boundary is shown beside the column but not applied here.
-Stem yearStem(int year);
-
-// Codes of startYear and the five years after it, in that order.
+// Codes of startYear and the five years after it, in that order. A column's year stem is the
+// calendar year's (yearStem): the 立春 boundary is shown beside the column but not applied here.
 std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem,
                                                            TenGod monthStar);
 
