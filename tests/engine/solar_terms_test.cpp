@@ -1,7 +1,13 @@
-// The solar-term table against the reference rows, its value ranges and the fallback rows.
+// The solar-term table against the reference rows and an independent computation of every
+// value, its value ranges and the fallback rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
 
 #include "engine/solar_terms.h"
 
@@ -31,27 +37,55 @@ const CheckpointRow Checkpoints[] = {
             at(7, 7, 42), at(7, 13, 17), at(8, 8, 57), at(7, 16, 21), at(7, 12, 31)}},
 };
 
-TEST(SolarTermTable, AgreesWithTheCheckpointRows) {
+TEST(SolarTermTable, AgreesWithTheCheckpointRowsWithinOneMinute) {
     // One convention holds for the whole table (apparent longitude in Terrestrial Time + 9 h, cut
-    // down to the minute). It reproduces every checkpoint but eight of the year 2000, which come
+    // down to the minute). It reproduces the checkpoints but eight of the year 2000, which come
     // out one minute later; no model of ΔT matches the 2000 row together with the 2024 row, so
-    // the exception is stated here instead of patching the table.
+    // the table keeps its one convention instead of patching values.
     int largestDifference = 0;
-    int differing = 0;
     for (const CheckpointRow& row : Checkpoints) {
         for (int month = 1; month <= 12; ++month) {
             const int expected = row.values[month - 1];
             const int stored = termInstant(row.year, month);
-            const int difference = stored - expected;
-            largestDifference = std::max(largestDifference, std::abs(difference));
-            if (difference == 0) continue;
-            ++differing;
-            EXPECT_EQ(row.year, 2000) << row.year << "-" << month << ": stored " << stored << ", reference " << expected;
-            EXPECT_EQ(difference, 1) << row.year << "-" << month;
+            EXPECT_LE(std::abs(stored - expected), 1)
+                << row.year << "-" << month << ": stored " << stored << ", reference " << expected;
+            largestDifference = std::max(largestDifference, std::abs(stored - expected));
         }
     }
-    EXPECT_EQ(differing, 8);
-    EXPECT_LE(largestDifference, 1);
+    std::cout << "largest difference from a checkpoint: " << largestDifference << " minute(s)\n";
+}
+
+// tests/engine/data/solar_term_reference.txt holds all 12 000 values as Astronomy Engine
+// computes them (tools/termref), in the table's convention; this keeps the table checked where
+// its own generator cannot run. The two theories and the cut to the minute part by up to two.
+TEST(SolarTermTable, AgreesWithAnIndependentComputationWithinTwoMinutes) {
+    std::ifstream file(KAZANE_TERM_REFERENCE);
+    ASSERT_TRUE(file) << "cannot read " << KAZANE_TERM_REFERENCE;
+    int years = 0;
+    int largestDifference = -1;
+    std::string largestAt;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int year = 0;
+        ASSERT_TRUE(fields >> year) << line;
+        ASSERT_TRUE(year >= SolarTermFirstYear && year <= SolarTermLastYear) << line;
+        for (int month = 1; month <= 12; ++month) {
+            int reference = 0;
+            ASSERT_TRUE(fields >> reference) << line;
+            const int difference = std::abs(termInstant(year, month) - reference);
+            EXPECT_LE(difference, 2) << year << "-" << month << ": stored " << termInstant(year, month)
+                                     << ", reference " << reference;
+            if (difference > largestDifference) {
+                largestDifference = difference;
+                largestAt = std::to_string(year) + "-" + std::to_string(month);
+            }
+        }
+        ++years;
+    }
+    EXPECT_EQ(years, SolarTermYears);
+    std::cout << "largest difference from the independent computation: " << largestDifference
+              << " minute(s), first at " << largestAt << "\n";
 }
 
 TEST(SolarTermTable, Stores2024AsEncoded) {

@@ -64,6 +64,38 @@ std::array<StarList, 4> starsOf(const FourPillars& p) {
     return stars;
 }
 
+// The whole table of the day stem's stars: per day stem the branch of each column. The stars
+// 暗禄 … 紅艶 come from step 1 alone, so a pillar's list, cut to them, is exactly the columns
+// whose branch it holds.
+TEST(AssignSpecialStars, TheWholeDayStemTable) {
+    constexpr std::u16string_view ColumnStars[6] = {u"暗禄", u"文昌貴人", u"天乙貴人", u"天乙貴人", u"羊刃", u"紅艶"};
+    //                                             day stem, then 暗禄 文昌 天乙 天乙 羊刃 紅艶
+    constexpr std::u16string_view Table[StemCount] = {u"甲亥巳未丑卯午", u"乙戌午申子辰申", u"丙申申酉亥午寅",
+                                                      u"丁未酉酉亥未未", u"戊申申丑未午辰", u"己未酉子申未辰",
+                                                      u"庚巳亥丑未酉戌", u"辛辰子寅午戌酉", u"壬寅寅卯巳子子",
+                                                      u"癸丑卯卯巳丑申"};
+    for (const std::u16string_view row : Table) {
+        for (Branch b = 0; b < BranchCount; ++b) {
+            std::u16string expected;
+            for (std::size_t column = 0; column < 6; ++column) {
+                if (test::branch(row.substr(column + 1, 1)) != b) continue;
+                if (!expected.empty()) expected += u",";
+                expected += ColumnStars[column];
+            }
+            FourPillars p = pillars(u"甲子", u"甲子", u"甲子", u"甲子");
+            p.day.stem = test::stem(row.substr(0, 1));
+            p.hour.branch = b;
+            const StarList hourList = starsOf(p)[3];
+            StarList dayStemStars = emptyStarList();
+            std::size_t kept = 0;
+            for (int slot = 0; slot < starCount(hourList); ++slot)
+                if (hourList[static_cast<std::size_t>(slot)] <= 4) dayStemStars[kept++] = hourList[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(starNames(dayStemStars), test::utf8(expected))
+                << test::utf8(row.substr(0, 1)) << " day, hour branch " << test::utf8(BranchNames[static_cast<std::size_t>(b)]);
+        }
+    }
+}
+
 TEST(AssignSpecialStars, DayStemStarsComeInColumnOrder) {
     // A 丁 day meeting 未 in the hour: 暗禄, 羊刃, 紅艶 from step 1, before anything else.
     const auto stars = starsOf(pillars(u"甲子", u"甲子", u"丁卯", u"丁未"));

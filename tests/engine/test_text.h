@@ -45,4 +45,11 @@ inline int branch(std::u16string_view name) {
     return -1;
 }
 
+// "比肩" → 0 … "印綬" → 9; −1 for anything else.
+inline int god(std::u16string_view name) {
+    for (int i = 0; i < TenGodCount; ++i)
+        if (TenGodNames[static_cast<std::size_t>(i)] == name) return i;
+    return -1;
+}
+
 }  // namespace kazane::test

@@ -47,6 +47,14 @@ TEST(Vocabulary, MainHiddenStemIsTheLastStemOfEachBranch) {
                                         StemNames[static_cast<std::size_t>(MainHiddenStem[6])][0],
                                         StemNames[static_cast<std::size_t>(MainHiddenStem[11])][0]}),
               "癸丁壬");
+    // The whole table, branch then its main hidden stem.
+    constexpr std::u16string_view Table = u"子癸丑己寅甲卯乙辰戊巳丙午丁未己申庚酉辛戌戊亥壬";
+    for (std::size_t at = 0; at < Table.size(); at += 2) {
+        const Branch branch = test::branch(Table.substr(at, 1));
+        ASSERT_GE(branch, 0);
+        EXPECT_EQ(MainHiddenStem[static_cast<std::size_t>(branch)], test::stem(Table.substr(at + 1, 1)))
+            << test::utf8(Table.substr(at, 2));
+    }
 }
 
 }  // namespace

@@ -35,6 +35,36 @@ TEST(FortunePages, RowIsTheHiddenStemStarColumnTheMonthStemStar) {
     }
 }
 
+// The whole page table as the handbook prints it: rows by the month hidden-stem star, columns
+// by the month-stem star, each named in kanji; the last column is the type's own page.
+TEST(FortunePages, TheWholeTableAsTheHandbookPrintsIt) {
+    constexpr std::u16string_view Columns[] = {u"食神", u"傷官", u"偏財", u"正財", u"偏官",
+                                               u"正官", u"偏印", u"印綬", u"比肩", u"劫財"};
+    struct Row {
+        std::u16string_view hidden;
+        int pages[11];
+    };
+    const Row rows[] = {
+        {u"食神", {52, 52, 53, 54, 56, 56, 57, 58, 58, 59, 59}},
+        {u"傷官", {60, 60, 61, 61, 62, 62, 63, 64, 66, 66, 67}},
+        {u"偏財", {68, 68, 69, 70, 70, 72, 73, 73, 74, 74, 75}},
+        {u"正財", {76, 76, 77, 77, 78, 78, 80, 81, 81, 82, 82}},
+        {u"偏官", {83, 83, 84, 84, 85, 86, 86, 88, 88, 89, 89}},
+        {u"正官", {90, 90, 91, 91, 93, 94, 94, 96, 96, 97, 97}},
+        {u"偏印", {98, 99, 99, 100, 100, 102, 102, 103, 104, 104, 105}},
+        {u"印綬", {106, 107, 108, 108, 109, 109, 110, 110, 112, 112, 113}},
+        {u"比肩", {114, 115, 115, 116, 117, 117, 118, 118, 120, 121, 121}},
+        {u"劫財", {122, 122, 123, 123, 124, 126, 126, 127, 127, 128, 129}},
+    };
+    for (const Row& row : rows) {
+        const TenGod hidden = test::god(row.hidden);
+        for (std::size_t column = 0; column < std::size(Columns); ++column)
+            EXPECT_EQ(fortuneCombinationPage(hidden, test::god(Columns[column])), row.pages[column])
+                << utf8(row.hidden) << " with " << utf8(Columns[column]);
+        EXPECT_EQ(fortuneTypePage(hidden), row.pages[10]) << utf8(row.hidden);
+    }
+}
+
 TEST(FortunePages, EveryTypePageFollowsItsCombinationPages) {
     for (TenGod hidden = 0; hidden < TenGodCount; ++hidden)
         for (TenGod stem = 0; stem < TenGodCount; ++stem)

@@ -98,6 +98,33 @@ TEST(YearlySymbols, PicturePlacesStarsInARightColumnAndTheOthersInTheFirstRow) {
     }
 }
 
+// The whole table as the handbook draws it: rows by the month star, columns by the year star,
+// both 比肩 … 印綬.
+TEST(YearlySymbols, TheWholeTableAsItsPictures) {
+    struct Row {
+        std::u16string_view monthStar;
+        std::u16string_view pictures[TenGodCount];
+    };
+    const Row rows[] = {
+        {u"比肩", {u"☆", u"★", u"☆☆☆♢♡", u"★", u"★★", u"☆☆☆♢", u"★★", u"☆☆☆♡", u"★♥", u"☆☆☆♢♡"}},
+        {u"劫財", {u"★♦♥", u"★★", u"☆☆☆♢♡", u"★♦", u"☆♢", u"★★♦", u"☆♡", u"★★♥", u"★", u"☆♢♡"}},
+        {u"食神", {u"☆☆☆♢", u"☆☆", u"☆", u"★♥", u"☆☆☆♢", u"☆☆☆♢", u"★", u"☆☆☆♡", u"★★♦♥", u"☆☆♢♡"}},
+        {u"傷官", {u"★", u"★★♦", u"★", u"★★♦", u"☆☆♢", u"☆☆☆♢", u"★♡", u"★★♥", u"★♥", u"★♡"}},
+        {u"偏財", {u"★★♦", u"★", u"☆☆☆♢", u"☆☆", u"☆♢", u"☆☆", u"☆", u"☆☆♡", u"☆", u"☆☆♢♡"}},
+        {u"正財", {u"☆☆", u"★★♦", u"☆☆☆♢", u"☆☆", u"☆♢", u"☆☆♢", u"☆♡", u"☆☆☆♡", u"☆♥", u"★"}},
+        {u"偏官", {u"★", u"☆", u"★♥", u"★★♥", u"★♦", u"☆☆♢", u"★♡", u"★★♥", u"☆♥", u"☆☆☆♢♡"}},
+        {u"正官", {u"☆☆☆", u"★", u"☆☆☆♡", u"★★♥", u"☆☆☆♢", u"☆☆☆♢", u"★★", u"☆☆♡", u"☆♥", u"☆☆☆♢♡"}},
+        {u"偏印", {u"☆☆", u"☆♦", u"★♥", u"★", u"☆♦", u"☆☆☆♢", u"☆♡", u"☆☆♡", u"★★♦♥", u"☆☆♢♡"}},
+        {u"印綬", {u"☆☆", u"☆", u"☆☆♡", u"★", u"☆☆♢", u"★★", u"☆☆☆♡", u"☆☆♡", u"★♦♥", u"☆"}},
+    };
+    for (const Row& row : rows) {
+        const auto& codes = YearlySymbolTable[static_cast<std::size_t>(test::god(row.monthStar))];
+        for (TenGod yearStar = 0; yearStar < TenGodCount; ++yearStar)
+            EXPECT_EQ(pictureText(codes[static_cast<std::size_t>(yearStar)]), utf8(row.pictures[yearStar]))
+                << utf8(row.monthStar) << " in a " << utf8(TenGodNames[static_cast<std::size_t>(yearStar)]) << " year";
+    }
+}
+
 TEST(YearlySymbols, EveryTableEntryDrawsAtLeastOneStar) {
     for (const auto& row : YearlySymbolTable)
         for (YearSymbolCode code : row) {
