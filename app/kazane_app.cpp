@@ -4,6 +4,7 @@
 
 #include "mainwindow/kazane_dlg.h"
 #include "platform/font_faces.h"
+#include "platform/profile.h"
 #include "resources/icon.h"
 
 namespace kazane {
@@ -12,8 +13,8 @@ CKazaneApp::CKazaneApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void CKazaneApp::prepare() {
     // The profile (the remembered chart file) lives under the company key.
-    setOrganizationName(QStringLiteral("Hoshiro Applications"));
-    setApplicationName(QStringLiteral("Kazane"));
+    setOrganizationName(QString::fromUtf16(platform::OrganisationName));
+    setApplicationName(QString::fromUtf16(platform::ApplicationName));
     // The desktop entry jp.hoshiro.Kazane.desktop: the task bar finds the entry's name and icon
     // through it (the Wayland app id; under X11 the window class "kazane" matches too).
     setDesktopFileName(QStringLiteral("jp.hoshiro.Kazane"));

@@ -15,11 +15,9 @@
 
 #include "app/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
-#include "readings/dialogs/fortune_dlg.h"
-#include "readings/dialogs/future_dlg.h"
-#include "readings/dialogs/love_dlg.h"
-#include "readings/dialogs/personality_dlg.h"
-#include "readings/dialogs/topic_dlg.h"
+#include "platform/dialog.h"
+#include "readings/catalogue.h"
+#include "readings/dialogs/open_reading.h"
 #include "resources/main_window_template.h"
 
 namespace kazane {
@@ -64,45 +62,30 @@ void enterSamplePair(CKazaneDlg& window) {
     window.UpdateData(false);
 }
 
-template <class ReadingDialog>
 void saveReading(ScreenshotWriter& writer, const QString& name, CKazaneDlg& window, const ChartRows& rows) {
-    ReadingDialog dialog(&window, rows);
-    writer.save(name, dialog);
-    dialog.close();
+    const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(&window, rows);
+    writer.save(name, *dialog);
+    dialog->close();
 }
 
-using ReadingSaver = void (*)(ScreenshotWriter&, const QString&, CKazaneDlg&, const ChartRows&);
-
-struct ReadingPicture {
-    int readingIndex;
-    const char* name;
-    ReadingSaver save;
-};
-constexpr ReadingPicture ReadingPictures[] = {
-    {0, "reading-personality", saveReading<CPersonalityDlg>},
-    {1, "reading-fortune", saveReading<CFortuneDlg>},
-    {2, "reading-love", saveReading<CLoveDlg>},
-    {3, "reading-topic-marriage", saveReading<CCommonDlg>},
-    {4, "reading-topic-sex", saveReading<CCommonDlg>},
-    {5, "reading-topic-profession", saveReading<CCommonDlg>},
-    {6, "reading-topic-wealth", saveReading<CCommonDlg>},
-    {7, "reading-future", saveReading<CNenUnDlg>},
-    {8, "reading-topic-health", saveReading<CCommonDlg>},
-    {9, "reading-topic-relationships", saveReading<CCommonDlg>},
-};
+// "reading-personality", "reading-topic-marriage" …
+QString pictureName(const ReadingEntry& reading) {
+    const QString name = QString::fromLatin1(reading.name.data(), static_cast<qsizetype>(reading.name.size()));
+    return (reading.topic >= 0 ? QStringLiteral("reading-topic-") : QStringLiteral("reading-")) + name;
+}
 
 // Every reading of the computed sample pair: default notation, classical notation, upper only.
 void saveReadings(ScreenshotWriter& writer, CKazaneDlg& window) {
-    for (const ReadingPicture& picture : ReadingPictures) {
+    for (int index = 0; index < ReadingCount; ++index) {
         ChartRows rows = window.rows();
-        rows.readingIndex = picture.readingIndex;
-        const QString name = QString::fromLatin1(picture.name);
-        picture.save(writer, name, window, rows);
+        rows.readingIndex = index;
+        const QString name = pictureName(Readings[static_cast<std::size_t>(index)]);
+        saveReading(writer, name, window, rows);
         rows.stemNotation = true;
-        picture.save(writer, name + QStringLiteral("-classical"), window, rows);
+        saveReading(writer, name + QStringLiteral("-classical"), window, rows);
         rows.stemNotation = false;
         rows.upperOnly = true;
-        picture.save(writer, name + QStringLiteral("-upper-only"), window, rows);
+        saveReading(writer, name + QStringLiteral("-upper-only"), window, rows);
     }
 }
 

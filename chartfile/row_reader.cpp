@@ -1,7 +1,6 @@
 // Reading one chart-file line back into a row: the CSV fields and the birth data of fields 1
 // to 6. The chart fields after them are never looked at; the charts are recomputed.
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <string>
 
@@ -11,26 +10,6 @@
 
 namespace kazane {
 namespace {
-
-constexpr std::u16string_view WesternEraText = u"西暦";
-
-bool isSpace(char16_t unit) { return unit == u' ' || (unit >= u'\t' && unit <= u'\r'); }
-
-// The field's number read the way atoi reads it: white space, a sign, then the digits up to the
-// first other character; no digits read as 0. Kept within int, and returned widened so that
-// "value − 1" of the smallest int cannot overflow.
-long long leadingInteger(std::u16string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && isSpace(field[i])) ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == u'+' || field[i] == u'-')) negative = field[i++] == u'-';
-    long long value = 0;
-    for (; i < field.size() && field[i] >= u'0' && field[i] <= u'9'; ++i) {
-        value = value * 10 + (field[i] - u'0');
-        if (value > INT_MAX) value = INT_MAX + 1LL;  // saturates; stays out of every range
-    }
-    return negative ? -value : value;
-}
 
 int eraIndexOf(std::u16string_view name, int first, int last) {
     for (int index = first; index <= last; ++index)
@@ -88,10 +67,9 @@ CCsvFile::RowResult CCsvFile::ReadRow(std::u16string_view line, BirthInput& row)
     const long long year = leadingInteger(field);
     int yearIndex = 0;
     if (western) {
-        const long long century = year / 100;  // truncated, as "%d" of a negative year would be
-        eraIndex = eraIndexOf(decimalText(century), FirstCenturyEra, EraCount - 1);
+        eraIndex = centuryEraOf(year);
         if (eraIndex < 0) return RowResult::Rejected;
-        yearIndex = static_cast<int>(year - century * 100);  // [0, 99]
+        yearIndex = static_cast<int>(year % 100);  // [0, 99]
     } else {
         if (year < 1 || year > EraTable[static_cast<std::size_t>(eraIndex)].yearsOffered) return RowResult::Rejected;
         yearIndex = static_cast<int>(year - 1);  // 元年 is year index 0

@@ -24,12 +24,6 @@ std::string resolvedTarget(const std::string& path) {
     return target;
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Creates a new, empty file in `folder` with a name of its own; -1 when none can be made.
 int createTemporary(const std::string& folder, std::string& name) {
     static unsigned counter = 0;
@@ -54,6 +48,12 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 bool saveFileWhole(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;

@@ -11,4 +11,8 @@ namespace kazane {
 // before, if any, is untouched and no temporary file is left behind.
 bool saveFileWhole(const std::string& path, std::string_view bytes);
 
+// The folder part of a path: up to its last "/" ("/" itself for a file in the root), or "." for
+// a bare file name.
+std::string folderOf(const std::string& path);
+
 }  // namespace kazane

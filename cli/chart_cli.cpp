@@ -17,8 +17,7 @@
 namespace kazane::cli {
 namespace {
 
-constexpr int FirstInputYear = 1600;
-constexpr int LastInputYear = 2199;
+static_assert(FirstInputYear == 1600 && LastInputYear == 2199, "the usage text names the input years");
 
 constexpr const char* Usage =
     "usage: kazane-chart [--classical] [--csv] DATE [HOUR]\n"
@@ -42,7 +41,7 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std
 // A birth year as the input panel would hold it: the century and the two-digit year.
 BirthInput birthInput(const Date& date, int hourIndex) {
     BirthInput input;
-    input.eraIndex = FirstCenturyEra + (date.year - FirstInputYear) / 100;
+    input.eraIndex = centuryEraOf(date.year);
     input.yearIndex = date.year % 100;
     input.monthIndex = date.month - 1;
     input.dayIndex = date.day - 1;
@@ -145,9 +144,8 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
     for (std::size_t row = 0; row < rows.inputs.size(); ++row) {
         BirthInput& input = rows.inputs[row];
         if (input.eraIndex < 0) continue;
-        const Date date{gregorianYear(input), input.monthIndex + 1,
-                        std::min(input.dayIndex + 1, daysInMonth(gregorianYear(input), input.monthIndex + 1))};
-        input.dayIndex = date.day - 1;
+        clampDayToMonth(input);
+        const Date date{gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
         const PersonChart chart = computeChart(input);
         if (csv) {
             out << encodeUtf8(chartLine(input, chart, classical));
@@ -175,7 +173,7 @@ std::optional<Date> parseDate(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     if (*year < FirstInputYear || *year > LastInputYear) {
-        error = "the year must lie between 1600 and 2199";
+        error = "the year must lie between " + std::to_string(FirstInputYear) + " and " + std::to_string(LastInputYear);
         return std::nullopt;
     }
     if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month)) {

@@ -91,6 +91,10 @@ int daysInMonth(int year, int month) {
     return days[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
 }
 
+void clampDayToMonth(BirthInput& input) {
+    input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
+}
+
 void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     // The term of the birth month.
     const int v = termInstant(year, month);

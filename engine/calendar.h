@@ -14,4 +14,8 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars);
 // The days of a Gregorian month (1..12): 28 or 29 for February by the leap-year rule.
 int daysInMonth(int year, int month);
 
+// A day past the end of its month becomes the month's last day, as the day list shows it after
+// a chart file gave the 31st to a month of 30 days.
+void clampDayToMonth(BirthInput& input);
+
 }  // namespace kazane

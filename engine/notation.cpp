@@ -1,6 +1,8 @@
 // Display texts of the two notations.
 #include "engine/notation.h"
 
+#include <climits>
+
 namespace kazane {
 namespace {
 
@@ -15,6 +17,20 @@ std::u16string_view lookup(const Table& table, int index) {
 std::u16string decimalText(long long value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
+}
+
+long long leadingInteger(std::u16string_view text) {
+    auto isSpace = [](char16_t unit) { return unit == u' ' || (unit >= u'\t' && unit <= u'\r'); };
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10 + (text[i] - u'0');
+        if (value > INT_MAX) value = INT_MAX + 1LL;  // saturates; stays out of every range
+    }
+    return negative ? -value : value;
 }
 
 std::u16string_view stemText(Stem stem, bool classical) {

@@ -12,6 +12,11 @@ namespace kazane {
 // "%d" of a number, as UTF-16.
 std::u16string decimalText(long long value);
 
+// A number read the way atoi reads it: white space, a sign, then the digits up to the first other
+// character; no digits read as 0. Kept within int (a larger magnitude saturates just past it),
+// and returned widened so that "value − 1" of the smallest int cannot overflow.
+long long leadingInteger(std::u16string_view text);
+
 // Empty for −1, so callers holding an unknown value show nothing.
 std::u16string_view stemText(Stem stem, bool classical);
 std::u16string_view godText(TenGod god, bool classical);

@@ -52,6 +52,20 @@ struct Era {
 inline constexpr int FirstCenturyEra = 5;
 extern const std::array<Era, EraCount> EraTable;
 
+// The years the era and century lists offer: 1600, the first of "16", to 2199, the last of "21".
+inline constexpr int FirstInputYear = 1600;
+inline constexpr int LastInputYear = 2199;
+
+// The era index of the century that holds a Gregorian year ("16" for 1600-1699 …), or −1 for a
+// year outside the input years.
+constexpr int centuryEraOf(long long year) {
+    if (year < FirstInputYear || year > LastInputYear) return -1;
+    return FirstCenturyEra + static_cast<int>((year - FirstInputYear) / 100);
+}
+
+// How a chart file names a year given by its century: "西暦" and the Gregorian year.
+inline constexpr std::u16string_view WesternEraText = u"西暦";
+
 // The fourteen two-hour periods of the hour list; the position is the hour index.
 extern const std::array<std::u16string_view, HourChoiceCount> HourChoices;
 // How a chart file names the hour: thirteen texts, for the indices 0 to 12.

@@ -44,7 +44,7 @@ void CKazaneDlg::fillDayList(int row) {
     QComboBox* dayList = comboBox(RowControls[row].day);
     dayList->clear();
     for (int day = 1; day <= days; ++day) dayList->addItem(QString::number(day));
-    if (input.dayIndex >= days) input.dayIndex = days - 1;
+    clampDayToMonth(input);
 }
 
 void CKazaneDlg::eraChanged(int row) {

@@ -4,6 +4,8 @@
 
 #include <QListWidget>
 
+#include "platform/qt_text.h"
+#include "readings/catalogue.h"
 #include "readings/dialogs/open_reading.h"
 #include "resources/main_window_template.h"
 
@@ -11,14 +13,13 @@ namespace kazane {
 
 void CKazaneDlg::fillReadingsList() {
     QListWidget* list = listBox(resources::IdcReadings);
-    for (std::u16string_view title : resources::ReadingTitles)
-        list->addItem(QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())));
+    for (const ReadingEntry& reading : Readings) list->addItem(platform::toQString(reading.title));
 }
 
 void CKazaneDlg::readingSelected() {
     if (!UpdateData(true)) return;
     computeCharts();
-    if (rows_.readingIndex >= 0 && rows_.readingIndex < resources::ReadingCount) openReadingDialog(this, rows_);
+    openReadingDialog(this, rows_);  // nothing without a selection
 }
 
 }  // namespace kazane

@@ -6,8 +6,8 @@
 namespace kazane::platform {
 namespace {
 
-const QString Organisation = QStringLiteral("Hoshiro Applications");  // the company key
-const QString Application = QStringLiteral("Kazane");
+const QString Organisation = QString::fromUtf16(OrganisationName);
+const QString Application = QString::fromUtf16(ApplicationName);
 
 }  // namespace
 

@@ -6,6 +6,10 @@
 
 namespace kazane::platform {
 
+// The names the profile is kept under: the company key and the program.
+inline constexpr char16_t OrganisationName[] = u"Hoshiro Applications";
+inline constexpr char16_t ApplicationName[] = u"Kazane";
+
 // A value of a section ("Misc", "recentFile"); `fallback` when it was never written.
 QString GetProfileString(const QString& section, const QString& entry, const QString& fallback = {});
 // Writes a value; false when the store could not be written.

@@ -3,6 +3,7 @@
 
 #include "engine/notation.h"
 #include "engine/relations.h"
+#include "readings/catalogue.h"
 #include "readings/fortune_judgements.h"
 #include "readings/reading_names.h"
 
@@ -61,7 +62,7 @@ int fortuneTypePage(TenGod monthHiddenGod) { return FortunePages[pagesIndex(mont
 
 FortuneTexts buildFortuneTexts(const ChartRows& rows) {
     FortuneTexts texts;
-    if (rows.readingIndex != FortuneReadingIndex) return texts;
+    if (!readingShows(rows.readingIndex, ReadingDialogKind::Fortune)) return texts;
     if (rows.stemNotation) {
         texts.stageLabel = u"十二運";
         texts.specialStarLabel = u"特殊星[神殺]";

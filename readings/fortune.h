@@ -9,8 +9,6 @@
 
 namespace kazane {
 
-inline constexpr int FortuneReadingIndex = 1;
-
 // One person's block; all empty for a block that is not shown.
 struct FortuneBlock {
     std::u16string title;            // the name, or 上段 / 下段

@@ -20,8 +20,7 @@ FutureRow futureRow(const ChartRows& rows, int row) {
     const bool classical = rows.stemNotation;
     FutureRow texts;
     texts.title = displayName(rows, row);
-    texts.starLabel = std::u16string(godText(chart.monthHiddenGod, classical)) +
-                      (classical ? u"の未来" : u"星の未来");
+    texts.starLabel = starWord(chart.monthHiddenGod, classical) + u"の未来";
     texts.dayStemText = stemText(chart.pillars.day.stem, classical);
     texts.page = pageText(futurePage(chart.monthHiddenGod));
     return texts;

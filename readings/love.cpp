@@ -5,6 +5,7 @@
 
 #include "engine/notation.h"
 #include "engine/relations.h"
+#include "readings/catalogue.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -84,7 +85,7 @@ std::u16string JudgeStarPair(TenGod upper, TenGod lower, bool classical) {
 
 LoveTexts buildLoveTexts(const ChartRows& rows) {
     LoveTexts texts;
-    if (rows.readingIndex != LoveReadingIndex) return texts;
+    if (!readingShows(rows.readingIndex, ReadingDialogKind::Love)) return texts;
     texts.persons[UpperRow] = lovePerson(rows, UpperRow);
     if (rows.upperOnly) {
         texts.lowerLabelsShown = false;

@@ -9,8 +9,6 @@
 
 namespace kazane {
 
-inline constexpr int LoveReadingIndex = 2;
-
 // One person's values as the dialog shows them; all empty for a person who is not shown.
 struct LovePerson {
     std::u16string name;         // shown once per comparison; 上段 / 下段 when empty

@@ -3,6 +3,7 @@
 #include "readings/personality.h"
 
 #include "engine/relations.h"
+#include "readings/catalogue.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -39,7 +40,7 @@ int personalityPage(TenGod monthHiddenGod) { return 30 + 2 * handbookOrder(month
 
 PersonalityTexts buildPersonalityTexts(const ChartRows& rows) {
     PersonalityTexts texts;
-    if (rows.readingIndex != PersonalityReadingIndex) return texts;
+    if (!readingShows(rows.readingIndex, ReadingDialogKind::Personality)) return texts;
     texts.rows[UpperRow] = personalityRow(rows, UpperRow);
     if (rows.upperOnly)
         texts.lowerLabelShown = false;

@@ -9,8 +9,6 @@
 
 namespace kazane {
 
-inline constexpr int PersonalityReadingIndex = 0;
-
 // The texts of one person's half of the dialog; all empty for a row that is not shown.
 struct PersonalityRow {
     std::u16string title;      // the name, or 上段 / 下段

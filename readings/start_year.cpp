@@ -11,10 +11,6 @@ namespace {
 constexpr std::u16string_view EraLetters = u"mtshr";
 constexpr int EraYearsAccepted = 99;
 
-// What wcstol skips before a number.
-bool isWhiteSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 char16_t lowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
@@ -26,16 +22,10 @@ std::optional<int> eraLetterYear(std::u16string_view text) {
     const std::size_t era = EraLetters.find(lowerAscii(text[0]));
     if (era == std::u16string_view::npos) return std::nullopt;
 
-    std::size_t at = 1;
-    while (at < text.size() && isWhiteSpace(text[at])) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) negative = text[at++] == u'-';
-    // No digits read as 0; anything past 99 is refused, so the count stops growing there.
-    int n = 0;
-    for (; at < text.size() && isDigit(text[at]); ++at)
-        if (n <= EraYearsAccepted) n = n * 10 + (text[at] - u'0');
-    if (negative || n < 1 || n > EraYearsAccepted) return std::nullopt;
-    return EraTable[era].baseYear + n - 1;
+    // No digits read as 0, a sign makes no year.
+    const long long n = leadingInteger(text.substr(1));
+    if (n < 1 || n > EraYearsAccepted) return std::nullopt;
+    return EraTable[era].baseYear + static_cast<int>(n) - 1;
 }
 
 StartYearText convertStartYearText(std::u16string_view typed) {

@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/solar_terms.h"
+#include "readings/yearly_symbols.h"
+
 namespace kazane {
 
-inline constexpr int FirstStartYear = 1600;
-inline constexpr int LastStartYear = 2594;  // its sixth column, 2599, is the term table's last year
+inline constexpr int FirstStartYear = FirstInputYear;
+// Its sixth column, 2599, is the term table's last year.
+inline constexpr int LastStartYear = SolarTermLastYear - (FutureYearCount - 1);
+static_assert(LastStartYear == 2594);
 
 // m t s h r in either case → the first year of 明治 大正 昭和 平成 令和, then the rest read the
 // way wcstol reads it (white space, a sign, digits, anything after ignored). The year when the

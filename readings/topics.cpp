@@ -6,37 +6,17 @@
 
 #include "engine/notation.h"
 #include "engine/relations.h"
+#include "readings/catalogue.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
 namespace kazane {
 namespace {
 
-constexpr std::array<std::u16string_view, TopicCount> TopicCaptions = {
-    u"結婚…離婚の憂き目に遭わないか",   u"SEX…あなたの官能は何に反応するか",
-    u"適業…能力は何に発揮できるか",     u"財運…お金はいつ恵まれるか",
-    u"健康…いつ注意すればいいか",       u"人間関係…あなたに幸運をもたらす相手は",
+// After the star (starWord): "A星の結婚", "偏財の結婚". Sexuality names no star.
+constexpr std::array<std::u16string_view, TopicCount> TopicSuffixes = {
+    u"の結婚", u"", u"の適業", u"の財運", u"の健康", u"の人間関係",
 };
-
-// Readings-list entries 0 … 9; 性格, 運勢, 恋愛 and 未来 have dialogs of their own.
-constexpr std::array<int, 10> TopicOfEntry = {
-    -1, -1, -1, TopicMarriage, TopicSexuality, TopicProfession, TopicWealth, -1,
-    TopicHealth, TopicRelationships,
-};
-
-// After the star text: alphabet letters, classical notation. Sexuality names no star.
-struct Suffix {
-    std::u16string_view letters;
-    std::u16string_view classical;
-};
-constexpr std::array<Suffix, TopicCount> TopicSuffixes = {{
-    {u"星の結婚", u"の結婚"},
-    {u"", u""},
-    {u"星の適業", u"の適業"},
-    {u"星の財運", u"の財運"},
-    {u"星の健康", u"の健康"},
-    {u"星の人間関係", u"の人間関係"},
-}};
 
 // Pages in the handbook order of the ten gods: A B C D E F G H R S. In 適業 and 財運
 // R and S share one page. Sexuality has its own rule by stage.
@@ -57,10 +37,7 @@ bool isCompanionStar(TenGod star) { return star == 0 || star == 1; }  // 比肩 
 std::u16string bracketed(Stage stage) { return u"〔" + std::u16string(stageText(stage)) + u"〕"; }
 
 std::u16string starLine(Topic topic, TenGod star, bool classical) {
-    const Suffix& suffix = TopicSuffixes[topic];
-    std::u16string line(godText(star, classical));
-    line += classical ? suffix.classical : suffix.letters;
-    return line;
+    return starWord(star, classical) + std::u16string(TopicSuffixes[topic]);
 }
 
 // Each builder fills the lines, the page and the labels of one person; the frame does the rest.
@@ -121,8 +98,8 @@ constexpr std::array<TopicBuilder, TopicCount> TopicBuilders = {
 }  // namespace
 
 int topicOfReading(int readingIndex) {
-    if (readingIndex < 0 || readingIndex >= static_cast<int>(TopicOfEntry.size())) return -1;
-    return TopicOfEntry[static_cast<std::size_t>(readingIndex)];
+    const ReadingEntry* entry = readingAt(readingIndex);
+    return entry ? entry->topic : -1;
 }
 
 int topicStarPage(Topic topic, TenGod star) {
@@ -135,7 +112,7 @@ TopicReading topicReading(const ChartRows& rows) {
     TopicReading reading;
     const int topic = topicOfReading(rows.readingIndex);
     if (topic < 0) return reading;
-    reading.caption = TopicCaptions[static_cast<std::size_t>(topic)];
+    reading.caption = Readings[static_cast<std::size_t>(rows.readingIndex)].title;  // the entry's own title
     const TopicBuilder build = TopicBuilders[static_cast<std::size_t>(topic)];
 
     reading.upper.title = displayName(rows, UpperRow);

@@ -18,7 +18,8 @@ enum Topic : int {
     TopicCount
 };
 
-// The topic of a readings-list entry (3 … 6, 8, 9), or −1 for the entries of other readings.
+// The topic of a readings-list entry (3 … 6, 8, 9), or −1 for the entries of other readings
+// (readings/catalogue.h).
 int topicOfReading(int readingIndex);
 
 // Handbook pages. The star chapters follow the alphabet-star order A…H, R, S and leave some

@@ -119,14 +119,6 @@ const ControlTemplate Controls[] = {
 
 }  // namespace
 
-const std::array<std::u16string_view, ReadingCount> ReadingTitles = {
-    u"性格…あなた自身を支配する本能",     u"運勢…あなたはどんな船に乗っているか",
-    u"恋愛…いつ、どんな人とめぐり合うか", u"結婚…離婚の憂き目に遭わないか",
-    u"SEX…あなたの官能は何に反応するか", u"適業…能力は何に発揮できるか",
-    u"財運…お金はいつ恵まれるか",         u"未来…チャンスはいつ摑まえるか",
-    u"健康…いつ注意すればいいか",         u"人間関係…あなたに幸運をもたらす相手は",
-};
-
 const platform::DialogTemplate MainWindowTemplate = {
     102, u"カザネ", 367, 258, 110, u"游明朝", Controls, platform::DialogStyle::MinimizeBox};
 

@@ -51,9 +51,7 @@ inline constexpr HeadingPair HeadingPairs[3] = {{1053, 1054}, {1055, 1056}, {105
 inline constexpr int FirstLabelId = 1401;
 inline constexpr int LastLabelId = 1421;
 
-// The entries of the readings list, in the order of the reading kinds (readingIndex 0..9).
-inline constexpr int ReadingCount = 10;
-extern const std::array<std::u16string_view, ReadingCount> ReadingTitles;
+// The readings list is filled from the catalogue of the readings (readings/catalogue.h).
 
 extern const platform::DialogTemplate MainWindowTemplate;
 

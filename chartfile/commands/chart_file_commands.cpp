@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "chartfile/csv_file.h"
+#include "chartfile/save_file.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -22,13 +23,6 @@ constexpr int Lower = 1;
 
 const QString ProfileSection = QStringLiteral("Misc");
 const QString RecentFileEntry = QStringLiteral("recentFile");
-
-// The folder part of a path: up to its last "/", the path whole when it has none.
-QString folderOf(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0) return path;
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
 
 // Shows one of the four file dialogs; the chosen path, or empty when it was cancelled.
 QString askForChartPath(QWidget* owner, bool save, const QString& title, const QString& fileName) {
@@ -49,7 +43,7 @@ QString askForChartPath(QWidget* owner, bool save, const QString& title, const Q
 }  // namespace
 
 QString initialChartFolder(const QString& recentFile, const QString& programFolder) {
-    if (!recentFile.isEmpty()) return folderOf(recentFile);
+    if (!recentFile.isEmpty()) return QString::fromStdString(folderOf(recentFile.toStdString()));
     if (!QFileInfo(programFolder).isWritable()) return QDir::homePath();
     return programFolder;
 }

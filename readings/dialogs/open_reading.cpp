@@ -1,10 +1,11 @@
-// The readings list's dispatch: one modal dialog per entry. The topic entries share one
+// The readings list's dispatch: one dialog per kind of reading. The topic entries share one
 // dialog, which reads its topic from the selection.
 #include "readings/dialogs/open_reading.h"
 
 #include <array>
 
 #include "engine/records.h"
+#include "readings/catalogue.h"
 #include "readings/dialogs/fortune_dlg.h"
 #include "readings/dialogs/future_dlg.h"
 #include "readings/dialogs/love_dlg.h"
@@ -15,27 +16,27 @@ namespace kazane {
 namespace {
 
 template <class ReadingDialog>
-void runModal(QWidget* parent, const ChartRows& rows) {
-    ReadingDialog dialog(parent, rows);
-    dialog.DoModal();
+std::unique_ptr<platform::Dialog> make(QWidget* parent, const ChartRows& rows) {
+    return std::make_unique<ReadingDialog>(parent, rows);
 }
 
-using Opener = void (*)(QWidget*, const ChartRows&);
+using Maker = std::unique_ptr<platform::Dialog> (*)(QWidget*, const ChartRows&);
 
-// 性格 運勢 恋愛 結婚 SEX 適業 財運 未来 健康 人間関係
-constexpr std::array<Opener, 10> ReadingOpeners = {
-    runModal<CPersonalityDlg>, runModal<CFortuneDlg>, runModal<CLoveDlg>,
-    runModal<CCommonDlg>,      runModal<CCommonDlg>,  runModal<CCommonDlg>,
-    runModal<CCommonDlg>,      runModal<CNenUnDlg>,   runModal<CCommonDlg>,
-    runModal<CCommonDlg>,
+// By ReadingDialogKind: personality, fortune, love, topic, future.
+constexpr std::array<Maker, 5> DialogMakers = {
+    make<CPersonalityDlg>, make<CFortuneDlg>, make<CLoveDlg>, make<CCommonDlg>, make<CNenUnDlg>,
 };
 
 }  // namespace
 
+std::unique_ptr<platform::Dialog> createReadingDialog(QWidget* parent, const ChartRows& rows) {
+    const ReadingEntry* entry = readingAt(rows.readingIndex);
+    if (!entry) return nullptr;
+    return DialogMakers[static_cast<std::size_t>(entry->dialog)](parent, rows);
+}
+
 void openReadingDialog(QWidget* parent, const ChartRows& rows) {
-    if (rows.readingIndex < 0 || rows.readingIndex >= static_cast<int>(ReadingOpeners.size()))
-        return;  // no selection opens nothing
-    ReadingOpeners[static_cast<std::size_t>(rows.readingIndex)](parent, rows);
+    if (const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(parent, rows)) dialog->DoModal();
 }
 
 }  // namespace kazane

@@ -18,11 +18,8 @@
 
 #include "mainwindow/kazane_dlg.h"
 #include "platform/dialog.h"
-#include "readings/dialogs/fortune_dlg.h"
-#include "readings/dialogs/future_dlg.h"
-#include "readings/dialogs/love_dlg.h"
-#include "readings/dialogs/personality_dlg.h"
-#include "readings/dialogs/topic_dlg.h"
+#include "readings/catalogue.h"
+#include "readings/dialogs/open_reading.h"
 #include "resources/main_window_template.h"
 #include "tests/readings/reading_rows.h"
 
@@ -30,18 +27,6 @@ namespace kazane {
 namespace {
 
 using test::Birth;
-
-using ReadingOpener = std::function<std::unique_ptr<platform::Dialog>(const ChartRows&)>;
-
-template <class ReadingDialog>
-ReadingOpener opener() {
-    return [](const ChartRows& rows) { return std::make_unique<ReadingDialog>(nullptr, rows); };
-}
-
-struct Reading {
-    int readingIndex;
-    ReadingOpener open;
-};
 
 // What does not fit in one shown dialog, one line per static, or empty. The descent may reach
 // below a static's rectangle: Japanese glyphs leave it blank.
@@ -86,19 +71,13 @@ void enterBirth(CKazaneDlg& window, int row, const Birth& birth) {
 }
 
 TEST(TextFitsTest, ReadingTextsFitTheirStatics) {
-    const Reading readings[] = {
-        {0, opener<CPersonalityDlg>()}, {1, opener<CFortuneDlg>()}, {2, opener<CLoveDlg>()},
-        {3, opener<CCommonDlg>()},      {4, opener<CCommonDlg>()},  {5, opener<CCommonDlg>()},
-        {6, opener<CCommonDlg>()},      {7, opener<CNenUnDlg>()},   {8, opener<CCommonDlg>()},
-        {9, opener<CCommonDlg>()},
-    };
     forEachBirthPair([&](const Birth& upper, const Birth& lower) {
         for (bool classical : {false, true}) {
-            for (const Reading& reading : readings) {
-                const ChartRows rows = test::rowsOf(upper, lower, reading.readingIndex, classical);
-                std::unique_ptr<platform::Dialog> dialog = reading.open(rows);
+            for (int readingIndex = 0; readingIndex < ReadingCount; ++readingIndex) {
+                const ChartRows rows = test::rowsOf(upper, lower, readingIndex, classical);
+                std::unique_ptr<platform::Dialog> dialog = createReadingDialog(nullptr, rows);
                 dialog->show();
-                EXPECT_EQ(overflowing(*dialog), "") << "reading " << reading.readingIndex
+                EXPECT_EQ(overflowing(*dialog), "") << "reading " << readingIndex
                                                     << (classical ? " classical" : "") << ", upper born 1987-"
                                                     << upper.month << "-" << upper.day;
                 dialog->close();
