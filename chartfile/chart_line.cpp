@@ -3,18 +3,13 @@
 
 #include <string>
 
+#include "chartfile/csv_file.h"
 #include "engine/notation.h"
 
 namespace kazane {
 namespace {
 
-void appendPillar(std::u16string& line, const Pillar& pillar, bool classical) {
-    line += stemText(pillar.stem, classical);
-    line += branchText(pillar.branch);
-    line += stemText(pillar.hidden, classical);
-}
-
-// Escapes `text` onto the end of `line`: the same rules as EscapeCsvField, without a copy.
+// Escapes `text` onto the end of `line`: the rules of CCsvFile::EscapeCsvField, without a copy.
 void appendEscaped(std::u16string& line, std::u16string_view text) {
     const std::size_t start = line.size();
     bool needsQuotes = false;
@@ -48,7 +43,7 @@ void appendStars(std::u16string& line, const StarList& list) {
 // The four fields of one pillar: pillar, gods, stage, stars. The day pillar has one god only.
 void appendPillarFields(std::u16string& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod, Stage stage,
                         const StarList& stars, bool classical, bool dayPillar) {
-    appendPillar(line, pillar, classical);
+    line += pillarText(pillar, classical);
     line += u',';
     if (!dayPillar) {
         line += godText(stemGod, classical);
@@ -63,7 +58,7 @@ void appendPillarFields(std::u16string& line, const Pillar& pillar, TenGod stemG
 
 }  // namespace
 
-std::u16string EscapeCsvField(std::u16string_view text) {
+std::u16string CCsvFile::EscapeCsvField(std::u16string_view text) {
     std::u16string escaped;
     appendEscaped(escaped, text);
     return escaped;
@@ -72,12 +67,6 @@ std::u16string EscapeCsvField(std::u16string_view text) {
 std::u16string_view hourFieldText(int hourIndex) {
     if (hourIndex >= 0 && hourIndex < HourTextCount) return HourTexts[static_cast<std::size_t>(hourIndex)];
     return LateRatHourText;
-}
-
-std::u16string starField(const StarList& list) {
-    std::u16string field;
-    appendStars(field, list);
-    return field;
 }
 
 std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool classical) {
@@ -90,7 +79,8 @@ std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool
         line += u',';
         line += decimalText(input.yearIndex + 1);
     } else {
-        line += u"西暦,";
+        line += WesternEraText;
+        line += u',';
         line += decimalText(gregorianYear(input));
     }
     line += u',';

@@ -38,8 +38,6 @@ int CCsvFile::WriteChart(const std::string& path) { return WriteUtf8File(path, C
 
 int CCsvFile::WriteLowerRow(const std::string& path) { return WriteUtf8File(path, LowerRowText()); }
 
-std::u16string CCsvFile::EscapeCsvField(std::u16string_view text) { return kazane::EscapeCsvField(text); }
-
 std::string CCsvFile::Utf8FileBytes(std::u16string_view text) { return "\xEF\xBB\xBF" + encodeUtf8(text); }
 
 int CCsvFile::WriteUtf8File(const std::string& path, std::u16string_view text) {

@@ -34,6 +34,8 @@ public:
 
     // --- helpers that use no member ---
 
+    // Removes CR, writes LF as backslash + "n", doubles double quotes, and encloses the result in
+    // double quotes when it holds a comma or a double quote.
     static std::u16string EscapeCsvField(std::u16string_view text);
     // The file's bytes: the byte order mark and the text in UTF-8.
     static std::string Utf8FileBytes(std::u16string_view text);

@@ -16,10 +16,6 @@ const Pillar& pillarAt(const FourPillars& pillars, int index) {
     }
 }
 
-Pillar& pillarAt(FourPillars& pillars, int index) {
-    return const_cast<Pillar&>(pillarAt(static_cast<const FourPillars&>(pillars), index));
-}
-
 PersonChart computeChart(int year, int month, int day, int hourIndex) {
     PersonChart chart;  // every star slot starts at −1
     computeDatePillars(year, month, day, chart.pillars);

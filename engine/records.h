@@ -68,7 +68,6 @@ constexpr int gregorianYear(const BirthInput& input) {
 
 // The pillar of a FourPillars by its position 0..3 (year, month, day, hour).
 const Pillar& pillarAt(const FourPillars& pillars, int index);
-Pillar& pillarAt(FourPillars& pillars, int index);
 
 // The two rows of the main window and the flags that decide how they are shown and saved:
 // the read-only view the readings and the chart-file writer work from.

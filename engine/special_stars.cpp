@@ -94,6 +94,9 @@ constexpr std::array<DayPillarStar, 6> DayPillarStars = {{
 
 constexpr int DayPillar = 2;
 
+// The star list of the pillar at `index` (year 0 … hour 3).
+StarList& listOf(std::array<StarList, PillarCount>& stars, int index) { return stars[static_cast<std::size_t>(index)]; }
+
 // The first free slot of the first 16 takes the star; a full list drops it.
 void addStar(StarList& list, SpecialStar star) {
     for (int slot = 0; slot < StarsKept; ++slot) {
@@ -124,7 +127,7 @@ void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarC
     for (int index = 0; index < pillarsTakingPart; ++index) {
         const Pillar& pillar = pillarAt(pillars, index);
         for (std::size_t column = 0; column < dayStemRow.size(); ++column)
-            if (pillar.branch == dayStemRow[column]) addStar(stars[index], DayStemColumnStars[column]);
+            if (pillar.branch == dayStemRow[column]) addStar(listOf(stars, index), DayStemColumnStars[column]);
     }
 
     // 2. Stars of the month branch: a stem entry is compared with the stem and, separately,
@@ -135,10 +138,10 @@ void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarC
         for (std::size_t column = 0; column < monthRow.size(); ++column) {
             const int entry = monthRow[column];
             if (entry >= StemEntry) {
-                if (pillar.stem == entry - StemEntry) addStar(stars[index], MonthBranchColumnStars[column]);
-                if (pillar.hidden == entry - StemEntry) addStar(stars[index], MonthBranchColumnStars[column]);
+                if (pillar.stem == entry - StemEntry) addStar(listOf(stars, index), MonthBranchColumnStars[column]);
+                if (pillar.hidden == entry - StemEntry) addStar(listOf(stars, index), MonthBranchColumnStars[column]);
             } else if (pillar.branch == entry) {
-                addStar(stars[index], MonthBranchColumnStars[column]);
+                addStar(listOf(stars, index), MonthBranchColumnStars[column]);
             }
         }
     }
@@ -147,13 +150,13 @@ void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarC
     const auto& yearRow = BranchStarBranches[static_cast<std::size_t>(pillars.year.branch)];
     for (int index = 0; index < pillarsTakingPart; ++index) {
         const Branch seasonal = index == DayPillar ? SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)] : -1;
-        addBranchStars(yearRow, pillarAt(pillars, index), stars[index], seasonal);
+        addBranchStars(yearRow, pillarAt(pillars, index), listOf(stars, index), seasonal);
     }
 
     // 4. Stars of the day branch, the same table without the seasonal test.
     const auto& dayRow = BranchStarBranches[static_cast<std::size_t>(pillars.day.branch)];
     for (int index = 0; index < pillarsTakingPart; ++index)
-        addBranchStars(dayRow, pillarAt(pillars, index), stars[index], -1);
+        addBranchStars(dayRow, pillarAt(pillars, index), listOf(stars, index), -1);
 
     // 5. Day-pillar stars: the first matching row only.
     for (const DayPillarStar& row : DayPillarStars) {

@@ -29,7 +29,6 @@ CKazaneDlg::CKazaneDlg(QWidget* parent)
       chartFont_(platform::pointFont(ChartFontTenths, platform::fontFaces().displayFace)),
       icon_(resources::programIcon()) {
     createWindowMenu();
-    addChartFileCommands();
     connectControls();
 }
 

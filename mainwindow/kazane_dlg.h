@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include <QFont>
 #include <QIcon>
@@ -48,22 +47,12 @@ public:
     // The window menu: the items of the window's system menu, opened by the "メニュー" button,
     // by a right click on the window and by Alt+Space.
     QMenu* windowMenu() const { return windowMenu_; }
-    // Adds a chart-file command at its place in the window menu, with a shortcut that works
-    // whichever control has the focus. Commands of the whole chart (lowerRowOnly false) go to
-    // the top, in the order they are added; lower-row commands go to the submenu
-    // "下の段のみのファイル操作" that follows them, and are greyed (item and shortcut do
-    // nothing) while upper-only mode is on. `text` carries the shortcut after a tab, as in
-    // "開く(&O)...\tCtrl+O".
-    QAction* addFileCommand(const QString& text, const QKeySequence& shortcut, bool lowerRowOnly,
-                            std::function<void()> run);
     // The chart-file commands: ask for a path, remember it, then read the file into the rows
     // (the lower row alone with lowerOnly) and recompute, or recompute and write the rows.
     void OpenChartFile(bool lowerOnly);
     void SaveChartFile(bool lowerOnly);
     // The about box (template 100), modal.
     void showAboutBox();
-
-    const QFont& chartFont() const { return chartFont_; }
 
 protected:
     bool OnInitDialog() override;
@@ -76,6 +65,8 @@ private:
     // Start-up of the window, in order.
     void createWindowMenu();
     void addChartFileCommands();
+    QAction* chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
+                              bool lowerOnly);
     void setFonts();
     void fillReadingsList();
     void connectControls();
@@ -102,9 +93,7 @@ private:
     QIcon icon_;
 
     QMenu* windowMenu_ = nullptr;
-    QMenu* lowerRowMenu_ = nullptr;
-    QAction* fileCommandsEnd_ = nullptr;  // the separator under the chart-file commands
-    QList<QAction*> lowerRowCommands_;
+    QList<QAction*> lowerRowCommands_;  // greyed in upper-only mode
 };
 
 }  // namespace kazane

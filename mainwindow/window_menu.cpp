@@ -3,7 +3,6 @@
 // window or Alt+Space.
 #include "mainwindow/kazane_dlg.h"
 
-#include <utility>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -13,6 +12,7 @@
 #include <QWindow>
 
 #include "app/about_dlg.h"
+#include "platform/qt_text.h"
 #include "resources/main_window_template.h"
 #include "resources/strings.h"
 
@@ -20,11 +20,10 @@ namespace kazane {
 
 void CKazaneDlg::createWindowMenu() {
     windowMenu_ = new QMenu(this);
-    // The chart-file commands go above this separator (addFileCommand); it shows with them.
-    fileCommandsEnd_ = windowMenu_->addSeparator();
-    fileCommandsEnd_->setVisible(false);
+    addChartFileCommands();
+    windowMenu_->addSeparator();
 
-    const QString aboutText = QString::fromStdU16String(std::u16string(resources::AboutItemText));
+    const QString aboutText = platform::toQString(resources::AboutItemText);
     if (!aboutText.isEmpty()) {
         connect(windowMenu_->addAction(aboutText), &QAction::triggered, this, &CKazaneDlg::showAboutBox);
         windowMenu_->addSeparator();
@@ -43,37 +42,35 @@ void CKazaneDlg::createWindowMenu() {
     connect(altSpace, &QShortcut::activated, this, [this] { windowMenu_->popup(mapToGlobal(QPoint(0, 0))); });
 }
 
+// Open and save of the whole chart at the top, then the submenu of the lower-row commands, which
+// are greyed (item and shortcut do nothing) while upper-only mode is on.
 void CKazaneDlg::addChartFileCommands() {
-    addFileCommand(QStringLiteral("開く(&O)...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O), false,
-                   [this] { OpenChartFile(false); });
-    addFileCommand(QStringLiteral("名前を付けて保存(&A)...\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S), false,
-                   [this] { SaveChartFile(false); });
-    addFileCommand(QStringLiteral("下の段のみ読み込む\tCtrl+Shift+O"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), true,
-                   [this] { OpenChartFile(true); });
-    addFileCommand(QStringLiteral("下の段のみ保存\tCtrl+Shift+S"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true,
-                   [this] { SaveChartFile(true); });
+    windowMenu_->addAction(chartFileCommand(QStringLiteral("開く(&O)...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                                            &CKazaneDlg::OpenChartFile, false));
+    windowMenu_->addAction(chartFileCommand(QStringLiteral("名前を付けて保存(&A)...\tCtrl+S"),
+                                            QKeySequence(Qt::CTRL | Qt::Key_S), &CKazaneDlg::SaveChartFile, false));
+    QMenu* lowerRowMenu = windowMenu_->addMenu(QStringLiteral("下の段のみのファイル操作"));
+    lowerRowCommands_ = {
+        chartFileCommand(QStringLiteral("下の段のみ読み込む\tCtrl+Shift+O"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+                         &CKazaneDlg::OpenChartFile, true),
+        chartFileCommand(QStringLiteral("下の段のみ保存\tCtrl+Shift+S"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                         &CKazaneDlg::SaveChartFile, true),
+    };
+    for (QAction* command : lowerRowCommands_) {
+        lowerRowMenu->addAction(command);
+        command->setEnabled(!rows_.upperOnly);
+    }
 }
 
-QAction* CKazaneDlg::addFileCommand(const QString& text, const QKeySequence& shortcut, bool lowerRowOnly,
-                                    std::function<void()> run) {
+// One command with a shortcut that works while the menu is closed, whichever control has the
+// focus. `text` carries the shortcut after a tab.
+QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut,
+                                      void (CKazaneDlg::*run)(bool), bool lowerOnly) {
     auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);  // the shortcut works while the menu is closed, whichever control has the focus
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
-
-    if (lowerRowOnly) {
-        if (!lowerRowMenu_) {
-            lowerRowMenu_ = new QMenu(QStringLiteral("下の段のみのファイル操作"), windowMenu_);
-            windowMenu_->insertMenu(fileCommandsEnd_, lowerRowMenu_);
-        }
-        lowerRowMenu_->addAction(action);
-        lowerRowCommands_ << action;
-        action->setEnabled(!rows_.upperOnly);
-    } else {
-        windowMenu_->insertAction(lowerRowMenu_ ? lowerRowMenu_->menuAction() : fileCommandsEnd_, action);
-    }
-    fileCommandsEnd_->setVisible(true);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
     return action;
 }
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
@@ -19,7 +18,6 @@ namespace {
 QString widgetText(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return plain->toPlainText();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
     if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
@@ -29,7 +27,6 @@ QString widgetText(QWidget* widget) {
 void setWidgetText(QWidget* widget, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
     else if (auto* line = qobject_cast<QLineEdit*>(widget)) line->setText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->setPlainText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
 }
@@ -71,12 +68,6 @@ void DataExchange::listIndex(int id, int& value) {
     if (!list) return;
     if (fromControls_) value = list->currentRow();
     else list->setCurrentRow(value);
-}
-
-void DataExchange::check(int id, int& value) {
-    bool checked = value != 0;
-    check(id, checked);
-    if (fromControls_ && proceed()) value = checked ? 1 : 0;
 }
 
 void DataExchange::check(int id, bool& value) {

@@ -27,8 +27,7 @@ public:
     void comboIndex(int id, int& value);
     // Position of a list box's selection; −1 when nothing is selected.
     void listIndex(int id, int& value);
-    // Check state of a check box or radio button: 0 or 1.
-    void check(int id, int& value);
+    // Check state of a check box.
     void check(int id, bool& value);
     // A whole number typed into an edit, from `minimum` to `maximum`. When the text is not a
     // whole number or lies outside the range, a message box says "整数を入力してください。" or

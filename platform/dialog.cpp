@@ -10,20 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 
 namespace kazane::platform {
 namespace {
 
 constexpr int IconPixels = 32;
-
-QString toQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment textAlignment(unsigned style) {
     Qt::Alignment horizontal = Qt::AlignLeft;
@@ -43,13 +38,6 @@ QWidget* makeStatic(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* makeEdit(const ControlTemplate& control, QWidget* parent) {
-    if (control.style & Style::MultiLine) {
-        auto* edit = new QPlainTextEdit(toQString(control.text), parent);
-        edit->setReadOnly((control.style & Style::ReadOnly) != 0);
-        edit->setVerticalScrollBarPolicy((control.style & Style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                          : Qt::ScrollBarAlwaysOff);
-        return edit;
-    }
     auto* edit = new QLineEdit(toQString(control.text), parent);
     edit->setReadOnly((control.style & Style::ReadOnly) != 0);
     edit->setAlignment(textAlignment(control.style) & Qt::AlignHorizontal_Mask);
@@ -105,8 +93,6 @@ QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
     }
     case ControlKind::CheckBox:
         return new QCheckBox(toQString(control.text), parent);
-    case ControlKind::RadioButton:
-        return new QRadioButton(toQString(control.text), parent);
     case ControlKind::Icon: {
         auto* label = new QLabel(parent);
         label->setPixmap(QApplication::windowIcon().pixmap(IconPixels, IconPixels));

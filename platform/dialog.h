@@ -56,10 +56,8 @@ public:
     void showControl(int id, bool visible);
     void enableControl(int id, bool enabled);
 
-    // Dialog units of this dialog's font, and a template rectangle in pixels.
-    const DialogUnits& units() const { return units_; }
+    // A template rectangle in pixels, in the dialog units of this dialog's font.
     QRect toPixels(const DialogRect& rect) const { return units_.toPixels(rect); }
-    const DialogTemplate& dialogTemplate() const { return template_; }
 
     void setVisible(bool visible) override;
     void accept() override;  // the default button and Enter: OnOK

@@ -10,13 +10,12 @@ namespace kazane::platform {
 enum class ControlKind {
     Static,       // one or more lines of text (QLabel)
     GroupBox,     // a frame with a caption, drawn behind the controls it surrounds
-    Edit,         // one-line edit (QLineEdit); with Style::MultiLine a QPlainTextEdit
+    Edit,         // one-line edit (QLineEdit)
     ComboList,    // drop-down list: the user picks, never types (QComboBox)
     ListBox,      // QListWidget, one selection
     PushButton,   // QPushButton
     DefPushButton,  // the default push button: Enter runs its command
     CheckBox,     // two-state check box that toggles itself
-    RadioButton,  // auto radio button
     Icon,         // the program's icon, 32 × 32 pixels from its rectangle's top-left corner
     Frame,        // an empty frame a dialog draws into (pictures, symbols)
 };
@@ -32,8 +31,7 @@ inline constexpr unsigned SunkenFrame = 1u << 4;   // sunken border (static, fra
 inline constexpr unsigned BlackFrame = 1u << 5;    // thin black border (frame)
 inline constexpr unsigned AutoHScroll = 1u << 6;   // edit scrolls horizontally (the default for QLineEdit)
 inline constexpr unsigned ReadOnly = 1u << 7;      // edit
-inline constexpr unsigned MultiLine = 1u << 8;     // edit
-inline constexpr unsigned VScroll = 1u << 9;       // edit, list box: vertical scroll bar when needed
+inline constexpr unsigned VScroll = 1u << 9;       // list box: vertical scroll bar when needed
 inline constexpr unsigned WordWrap = 1u << 10;     // static: break long lines at words
 inline constexpr unsigned Notify = 1u << 11;       // list box: reports selection changes (always on here)
 inline constexpr unsigned VCentered = 1u << 12;    // static: text centred vertically

@@ -10,8 +10,8 @@ namespace kazane::platform {
 // The caption of every message box: the application's title, "カザネ".
 QString messageCaption();
 
-// Shows `text` with an information icon and an OK button over `owner`; returns when the
-// user closes it.
+// Shows `text` with a warning icon and an OK button over `owner`; returns when the user
+// closes it.
 void messageBox(QWidget* owner, const QString& text);
 
 }  // namespace kazane::platform

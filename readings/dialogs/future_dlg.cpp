@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/qt_text.h"
 #include "readings/start_year.h"
 #include "resources/future_template.h"
 
@@ -13,12 +14,9 @@ namespace kazane {
 namespace {
 
 using namespace resources;
+using platform::toQString;
 
 constexpr int SymbolFontTenths = 230;
-
-QString toQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -53,10 +51,10 @@ void CNenUnDlg::DoDataExchange(platform::DataExchange& exchange) {
     exchange.integer(IdcFutureStartYear, startYear_, FirstStartYear, LastStartYear);
     for (int column = 0; column < FutureYearCount; ++column)
         exchange.text(IdcFutureYearLabels[static_cast<std::size_t>(column)],
-                      yearLabels_[static_cast<std::size_t>(column)]);
+                      columns_.yearLabels[static_cast<std::size_t>(column)]);
     for (int column = 0; column < FutureYearCount; ++column)
         exchange.text(IdcFutureTermLabels[static_cast<std::size_t>(column)],
-                      termLabels_[static_cast<std::size_t>(column)]);
+                      columns_.termLabels[static_cast<std::size_t>(column)]);
     exchange.text(IdcFutureUpperTitle, reading_.upper.title);
     exchange.text(IdcFutureLowerTitle, reading_.lower.title);
     exchange.text(IdcFutureUpperStar, reading_.upper.starLabel);
@@ -69,11 +67,7 @@ void CNenUnDlg::DoDataExchange(platform::DataExchange& exchange) {
 
 void CNenUnDlg::OnOK() { applyStartYear(); }
 
-void CNenUnDlg::buildColumns() {
-    columns_ = futureColumns(rows_, startYear_, eraEntered_);
-    yearLabels_ = columns_.yearLabels;
-    termLabels_ = columns_.termLabels;
-}
+void CNenUnDlg::buildColumns() { columns_ = futureColumns(rows_, startYear_, eraEntered_); }
 
 // An era letter turns into its year in the edit first; the edit is then read as a whole
 // number in range. A refusal (with its message) leaves the columns and the era flag as they were.

@@ -34,9 +34,7 @@ private:
     int startYear_ = 0;
     bool eraEntered_ = false;
     FutureReading reading_;
-    FutureColumns columns_;
-    std::array<std::u16string, FutureYearCount> yearLabels_;
-    std::array<std::u16string, FutureYearCount> termLabels_;
+    FutureColumns columns_;  // the labels and codes of the six columns
     QFont symbolFont_;  // drawn with only, never given to a control
 };
 

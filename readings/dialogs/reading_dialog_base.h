@@ -1,6 +1,7 @@
-// What the personality, fortune and love dialogs have in common: a copy of the rows they were
-// opened with, the 16-point reading font of the display face, the label font given only when a
-// preferred face was found, and an Enter key that never closes the reading.
+// What the five reading dialogs have in common: a copy of the rows they were opened with, the
+// 16-point reading font of the display face, the label font given only when a preferred face was
+// found, and an Enter key that never closes the reading (the future reading applies its start
+// year instead).
 #pragma once
 
 #include <initializer_list>

@@ -79,7 +79,7 @@ TEST(EscapeCsvField, QuotesCommasAndQuotesAndFlattensLineEnds) {
         {u"\r", ""},
         {u"a\nb,c", "\"a\\nb,c\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(test::utf8(EscapeCsvField(c.in)), c.out) << c.out;
+    for (const Case& c : cases) EXPECT_EQ(test::utf8(CCsvFile::EscapeCsvField(c.in)), c.out) << c.out;
 }
 
 TEST(EncodeUtf8, SurrogatesAndLengths) {
