@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTextStream>
 
-#include "app/about_dlg.h"
+#include "mainwindow/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/dialog.h"
 #include "readings/catalogue.h"

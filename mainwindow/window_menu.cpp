@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QWindow>
 
-#include "app/about_dlg.h"
+#include "mainwindow/about_dlg.h"
 #include "platform/qt_text.h"
 #include "resources/main_window_template.h"
 #include "resources/strings.h"

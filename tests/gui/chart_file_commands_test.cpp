@@ -25,7 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "chartfile/commands/chart_file_commands.h"
+#include "mainwindow/chart_file_commands.h"
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
 #include "resources/main_window_template.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/about_dlg.h"
+#include "mainwindow/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "readings/dialogs/fortune_dlg.h"
 #include "readings/dialogs/future_dlg.h"

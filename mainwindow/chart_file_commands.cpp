@@ -1,7 +1,7 @@
 // The four chart-file commands of the main window: open, save, open into the lower row and
 // save the lower row. Each asks for a path, remembers it as Misc/recentFile so that the next
 // dialog starts in the same folder, and reads or writes the file with CCsvFile.
-#include "chartfile/commands/chart_file_commands.h"
+#include "mainwindow/chart_file_commands.h"
 
 #include <QCoreApplication>
 #include <QDir>
