@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chartfile/chart_line.h"
+#include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/chart.h"
 #include "../engine/test_text.h"

@@ -127,7 +127,9 @@ std::string scratchFile(const std::string& name, const std::string& bytes) {
 TEST(ChartCli, FileRowsAsChartLinesMatchTheFileWritten) {
     const std::string golden = chartFileData("two_rows.csv");
     std::ifstream in(golden, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string bytes = read.str();
     const Result r = runTool({"--csv", "--file", golden});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, bytes.substr(3));  // recomputed, the same lines without the byte order mark
