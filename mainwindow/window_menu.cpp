@@ -3,7 +3,6 @@
 // window or Alt+Space.
 #include "mainwindow/kazane_dlg.h"
 
-
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
