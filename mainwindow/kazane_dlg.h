@@ -49,7 +49,7 @@ public:
     // by a right click on the window and by Alt+Space.
     QMenu* windowMenu() const { return windowMenu_; }
     // Adds a chart-file command at its place in the window menu, with a shortcut that works
-    // whichever control has the focus. Commands of the whole chart (lowerRowOnly false) go to
+    // whichever control has the focus, with Alt held or not. Commands of the whole chart (lowerRowOnly false) go to
     // the top, in the order they are added; lower-row commands go to the submenu
     // "下の段のみのファイル操作" that follows them, and are greyed (item and shortcut do
     // nothing) while upper-only mode is on. `text` carries the shortcut after a tab, as in

@@ -57,7 +57,9 @@ void CKazaneDlg::addChartFileCommands() {
 QAction* CKazaneDlg::addFileCommand(const QString& text, const QKeySequence& shortcut, bool lowerRowOnly,
                                     std::function<void()> run) {
     auto* action = new QAction(text, this);
-    action->setShortcut(shortcut);
+    // Alt is never examined for a Ctrl shortcut: Ctrl+Alt+O opens as Ctrl+O does.
+    const QKeyCombination keys = shortcut[0];
+    action->setShortcuts({shortcut, QKeySequence(QKeyCombination(keys.keyboardModifiers() | Qt::AltModifier, keys.key()))});
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);  // the shortcut works while the menu is closed, whichever control has the focus
     connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
