@@ -134,6 +134,7 @@ QString FileDialog::choosePath() {
     for (;;) {
         const QString typed = answerer()(dialog);
         if (typed.isEmpty()) return {};
+        dialog.hide();  // a shown dialog keeps the text of its focused file-name box
         dialog.selectFile(typed);
         dialog.accept();
         if (dialog.result() == QDialog::Accepted) return dialog.selectedFiles().value(0);
