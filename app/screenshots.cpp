@@ -1,23 +1,33 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
-// 1974-07-30, hour unknown (lower): the main window, its menu, the about box and every reading
-// in both notations and in upper-only mode.
+// 1974-07-30, hour unknown (lower): the main window, its menu, the about box, every reading
+// in both notations and in upper-only mode, and the save dialog with its replace question.
 #include "app/screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTextStream>
 
+#include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "readings/catalogue.h"
 #include "readings/dialogs/open_reading.h"
+#include "readings/today.h"
 #include "resources/main_window_template.h"
 
 namespace kazane {
@@ -89,6 +99,37 @@ void saveReadings(ScreenshotWriter& writer, CKazaneDlg& window) {
     }
 }
 
+// The save dialog in a folder holding the sample pair's chart file, dated by the program's
+// clock, and the question it asks before replacing that file.
+void saveFileDialogs(ScreenshotWriter& writer, CKazaneDlg& window) {
+    QTemporaryDir folder;
+    const QString chart = folder.filePath(QStringLiteral("山田 花子-佐藤 一郎.csv"));
+    CCsvFile(&window.rows()).WriteChart(chart.toStdString());
+    const CivilDate day = today();
+    QFile written(chart);
+    if (written.open(QIODevice::Append))  // a file's time is set through an open file
+        written.setFileTime(QDateTime(QDate(day.year, day.month, day.day), QTime(9, 30)), QFileDevice::FileModificationTime);
+    written.close();
+
+    int asked = 0;
+    platform::FileDialog::answerWith([&](QFileDialog& dialog) {
+        if (asked++ > 0) return QString();
+        dialog.setDirectory(folder.path());
+        dialog.show();
+        QDeadlineTimer listing(2000);
+        while (!listing.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        writer.save(QStringLiteral("file-save"), dialog);
+        return chart;
+    });
+    platform::answerMessageBoxesWith([&](QMessageBox& box) {
+        writer.save(QStringLiteral("file-replace-question"), box);
+        return QMessageBox::No;
+    });
+    window.SaveChartFile(false);
+    platform::FileDialog::answerWith({});
+    platform::answerMessageBoxesWith({});
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -117,6 +158,8 @@ int writeScreenshots(const QString& directory) {
     CAboutDlg about(&window);
     writer.save(QStringLiteral("about-box"), about);
     about.close();
+
+    saveFileDialogs(writer, window);
 
     return writer.failed() == 0 && writer.written() > 0 ? 0 : 1;
 }

@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "chartfile/csv_file.h"
 #include "chartfile/save_file.h"
 #include "mainwindow/kazane_dlg.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -27,17 +27,13 @@ const QString RecentFileEntry = QStringLiteral("recentFile");
 // Shows one of the four file dialogs; the chosen path, or empty when it was cancelled.
 QString askForChartPath(QWidget* owner, bool save, const QString& title, const QString& fileName) {
     const QString recentFile = platform::GetProfileString(ProfileSection, RecentFileEntry);
-    QFileDialog dialog(owner, title, initialChartFolder(recentFile, QCoreApplication::applicationDirPath()),
-                       QStringLiteral("CSVﾌｧｲﾙ (*.csv)"));
-    // Qt's own dialog: the same on every desktop, and one the window tests can drive.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (!fileName.isEmpty()) dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    platform::FileDialog dialog(owner, {.title = title,
+                                        .folder = initialChartFolder(recentFile, QCoreApplication::applicationDirPath()),
+                                        .filter = QStringLiteral("CSVﾌｧｲﾙ (*.csv)"),
+                                        .defaultSuffix = QStringLiteral("csv"),
+                                        .proposedName = fileName,
+                                        .save = save});
+    return dialog.choosePath();
 }
 
 }  // namespace

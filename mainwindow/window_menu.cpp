@@ -66,7 +66,9 @@ void CKazaneDlg::addChartFileCommands() {
 QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut,
                                       void (CKazaneDlg::*run)(bool), bool lowerOnly) {
     auto* action = new QAction(text, this);
-    action->setShortcut(shortcut);
+    // Alt is never examined for a Ctrl shortcut: Ctrl+Alt+O opens as Ctrl+O does.
+    const QKeyCombination keys = shortcut[0];
+    action->setShortcuts({shortcut, QKeySequence(QKeyCombination(keys.keyboardModifiers() | Qt::AltModifier, keys.key()))});
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
     connect(action, &QAction::triggered, this, [this, run, lowerOnly] { (this->*run)(lowerOnly); });

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 
@@ -28,7 +29,9 @@ Qt::Alignment textAlignment(unsigned style) {
 }
 
 QWidget* makeStatic(const ControlTemplate& control, QWidget* parent) {
-    auto* label = new QLabel(toQString(control.text), parent);
+    constexpr unsigned OwnLayout = Style::BreakAtSpaces | Style::ShrinkToFit | Style::EndEllipsis;
+    QLabel* label = (control.style & OwnLayout) ? new StaticText(toQString(control.text), control.style, parent)
+                                                : new QLabel(toQString(control.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(textAlignment(control.style));
     label->setWordWrap((control.style & Style::WordWrap) != 0);
@@ -72,14 +75,13 @@ QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
     case ControlKind::Edit:
         return makeEdit(control, parent);
     case ControlKind::ComboList: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new ComboList(parent);
         combo->addItems(itemTexts(control));
         combo->setCurrentIndex(-1);
-        combo->setMaxVisibleItems(16);
         return combo;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListBox(parent);
         list->addItems(itemTexts(control));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -142,7 +144,12 @@ void Dialog::buildControls() {
     for (QWidget* group : groups) group->lower();
 
     if (QPushButton* ok = button(IdOk)) connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    if (QPushButton* cancel = button(IdCancel)) connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    if (QPushButton* cancel = button(IdCancel)) {
+        connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+        // Enter on a focused button 2 ("戻　る", "終　了") goes on to the dialog, which runs OnOK:
+        // Enter never closes a window; a click, Space, Esc and the close box do.
+        cancel->setAutoDefault(false);
+    }
 }
 
 int Dialog::DoModal() { return exec(); }

@@ -35,6 +35,9 @@ inline constexpr unsigned VScroll = 1u << 9;       // list box: vertical scroll 
 inline constexpr unsigned WordWrap = 1u << 10;     // static: break long lines at words
 inline constexpr unsigned Notify = 1u << 11;       // list box: reports selection changes (always on here)
 inline constexpr unsigned VCentered = 1u << 12;    // static: text centred vertically
+inline constexpr unsigned BreakAtSpaces = 1u << 13;  // static: lines break only at spaces
+inline constexpr unsigned ShrinkToFit = 1u << 14;    // static: the font shrinks (to 7 points) until the lines fit
+inline constexpr unsigned EndEllipsis = 1u << 15;    // static: a line too wide ends in "…", the text is the tooltip
 }  // namespace Style
 
 // x, y, width, height in dialog units.

@@ -1,16 +1,38 @@
-// One modal message box with an OK button.
+// Message boxes with their buttons; one place decides whether a box is shown or answered by a test.
 #include "platform/message_box.h"
 
-#include <QMessageBox>
+#include <utility>
 
 namespace kazane::platform {
+namespace {
+
+MessageBoxAnswerer& answerer() {
+    static MessageBoxAnswerer current;
+    return current;
+}
+
+QMessageBox::StandardButton run(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    if (answerer()) return answerer()(box);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+}  // namespace
 
 QString messageCaption() { return QStringLiteral("カザネ"); }
 
 void messageBox(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Warning, messageCaption(), text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    run(box);
 }
+
+bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return run(box) == QMessageBox::Yes;
+}
+
+void answerMessageBoxesWith(MessageBoxAnswerer answerer) { platform::answerer() = std::move(answerer); }
 
 }  // namespace kazane::platform

@@ -1,6 +1,10 @@
-// Message boxes: modal, with an OK button, owned by the dialog that shows them.
+// Message boxes: modal, owned by the dialog that shows them. Tests answer them through
+// answerMessageBoxesWith instead of reaching into a shown box.
 #pragma once
 
+#include <functional>
+
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -13,5 +17,13 @@ QString messageCaption();
 // Shows `text` with a warning icon and an OK button over `owner`; returns when the user
 // closes it.
 void messageBox(QWidget* owner, const QString& text);
+
+// Asks `text` with はい and いいえ (いいえ the default) over `owner`; true for はい.
+bool askYesNo(QWidget* owner, const QString& caption, const QString& text);
+
+// Tests: while an answerer is set, no box is shown; each box, fully built, is handed to the
+// answerer, which returns the button the user would press. An empty function shows boxes again.
+using MessageBoxAnswerer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
+void answerMessageBoxesWith(MessageBoxAnswerer answerer);
 
 }  // namespace kazane::platform

@@ -1,6 +1,8 @@
 // Era letters of the start-year edit.
 #include "readings/start_year.h"
 
+#include <utility>
+
 #include "engine/vocabulary.h"
 #include "readings/reading_text.h"
 
@@ -13,6 +15,19 @@ constexpr int EraYearsAccepted = 99;
 
 char16_t lowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// An input method types full-width forms: "２０３０", "ｒ６", "－" and the ideographic space.
+std::u16string asciiForms(std::u16string_view typed) {
+    constexpr char16_t FirstFullWidth = u'\uFF01';  // ！, the counterpart of '!'
+    constexpr char16_t LastFullWidth = u'\uFF5E';   // ～, the counterpart of '~'
+    constexpr char16_t FullWidthOffset = FirstFullWidth - u'!';
+    std::u16string ascii(typed);
+    for (char16_t& c : ascii) {
+        if (c >= FirstFullWidth && c <= LastFullWidth) c = static_cast<char16_t>(c - FullWidthOffset);
+        else if (c == u'\u3000') c = u' ';
+    }
+    return ascii;
 }
 
 }  // namespace
@@ -29,8 +44,9 @@ std::optional<int> eraLetterYear(std::u16string_view text) {
 }
 
 StartYearText convertStartYearText(std::u16string_view typed) {
-    const std::optional<int> year = eraLetterYear(typed);
-    if (!year) return {std::u16string(typed), false};
+    std::u16string ascii = asciiForms(typed);
+    const std::optional<int> year = eraLetterYear(ascii);
+    if (!year) return {std::move(ascii), false};
     return {decimalText(*year), true};
 }
 

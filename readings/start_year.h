@@ -21,9 +21,10 @@ static_assert(LastStartYear == 2594);
 // number lies in 1…99; nothing for any other text, including a space before the letter.
 std::optional<int> eraLetterYear(std::u16string_view text);
 
-// What "開始年変更" (or Enter) puts into the edit before the edit is read as a number.
+// What "開始年変更" (or Enter) puts into the edit before the edit is read as a number. Full-width
+// digits, letters and signs and the ideographic space read as their ASCII counterparts first.
 struct StartYearText {
-    std::u16string editText;  // the converted year in decimal, or the text as typed
+    std::u16string editText;  // the converted year in decimal, or the typed text in ASCII forms
     bool eraEntered = false;  // the conversion happened; kept only when the number is accepted
 };
 StartYearText convertStartYearText(std::u16string_view typed);

@@ -11,7 +11,7 @@ namespace Style = platform::Style;
 // The special-star row holds several lines, and its label wraps when it reads 特殊星[神殺].
 const ControlTemplate Controls[] = {
     // Upper block.
-    {1093, Static, {7, 7, 256, 10}, u"スタティック"},
+    {1093, Static, {7, 7, 256, 10}, u"スタティック", Style::EndEllipsis},
     {1401, Static, {14, 20, 34, 8}, u"月柱右と左"},
     {1119, Static, {50, 18, 84, 12}, u"スタティック"},
     {1098, Static, {136, 20, 21, 8}, u"P.999"},
@@ -32,7 +32,7 @@ const ControlTemplate Controls[] = {
     {1135, Static, {39, 117, 178, 12}, u"スタティック"},
     {1406, Static, {221, 119, 17, 8}, u"P.27"},
     // Lower block: the same, 133 units lower.
-    {1094, Static, {7, 140, 256, 10}, u"スタティック"},
+    {1094, Static, {7, 140, 256, 10}, u"スタティック", Style::EndEllipsis},
     {1125, Static, {14, 153, 34, 8}, u"月柱右と左"},
     {1120, Static, {50, 151, 84, 12}, u"スタティック"},
     {1099, Static, {136, 153, 21, 8}, u"P.999"},

@@ -24,9 +24,10 @@ constexpr std::u16string_view MonthChoices[] = {u"1", u"2", u"3", u"4",  u"5",  
                                                 u"7", u"8", u"9", u"10", u"11", u"12"};
 
 // The cells of the first three columns centre one line; the star cells start at the top left
-// and wrap a line longer than the cell.
+// and wrap a line longer than the cell between two stars, never inside a star's name; a list
+// that would then need a third line takes a smaller font instead.
 constexpr unsigned CellStyle = Style::Centered | Style::VCentered | Style::SunkenFrame;
-constexpr unsigned StarCellStyle = Style::WordWrap | Style::SunkenFrame;
+constexpr unsigned StarCellStyle = Style::BreakAtSpaces | Style::ShrinkToFit | Style::SunkenFrame;
 constexpr unsigned HeadingStyle = Style::Centered;
 
 const ControlTemplate Controls[] = {

@@ -1,13 +1,13 @@
 // The future reading: texts from the pure builders, pictures painted over the symbol frames.
 #include "readings/dialogs/future_dlg.h"
 
-#include <QDate>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include "platform/qt_text.h"
 #include "readings/start_year.h"
+#include "readings/today.h"
 #include "resources/future_template.h"
 
 namespace kazane {
@@ -35,8 +35,8 @@ bool CNenUnDlg::OnInitDialog() {
     setReadingFont({IdcFutureUpperTitle, IdcFutureLowerTitle, IdcFutureUpperStar,
                     IdcFutureLowerStar, IdcFutureUpperDayStem, IdcFutureLowerDayStem});
 
-    // The current year of the local clock; no range check until the user changes it.
-    startYear_ = QDate::currentDate().year();
+    // The current year of the program's clock; no range check until the user changes it.
+    startYear_ = today().year;
     reading_ = futureReading(rows_);
     showControl(IdcFutureLowerStarLabel, reading_.lowerLabelsShown);
     showControl(IdcFutureLowerDayStemLabel, reading_.lowerLabelsShown);
@@ -69,12 +69,14 @@ void CNenUnDlg::OnOK() { applyStartYear(); }
 
 void CNenUnDlg::buildColumns() { columns_ = futureColumns(rows_, startYear_, eraEntered_); }
 
-// An era letter turns into its year in the edit first; the edit is then read as a whole
-// number in range. A refusal (with its message) leaves the columns and the era flag as they were.
+// Full-width forms turn into ASCII and an era letter into its year in the edit first; the edit
+// is then read as a whole number in range. A refusal (with its message) leaves the columns and
+// the era flag as they were.
 void CNenUnDlg::applyStartYear() {
     QLineEdit* startYearEdit = edit(IdcFutureStartYear);
-    const StartYearText converted = convertStartYearText(startYearEdit->text().toStdU16String());
-    if (converted.eraEntered) startYearEdit->setText(toQString(converted.editText));
+    const std::u16string typed = startYearEdit->text().toStdU16String();
+    const StartYearText converted = convertStartYearText(typed);
+    if (converted.editText != typed) startYearEdit->setText(toQString(converted.editText));
     if (!UpdateData(true)) return;
 
     eraEntered_ = converted.eraEntered;

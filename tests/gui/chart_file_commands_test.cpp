@@ -1,6 +1,6 @@
-// The open and save commands driven as a user drives them: the real Qt file dialog answered by
-// typing a path, the message boxes read and closed, the keyboard shortcuts pressed in the
-// controls, and the rows read back from the main window's lists.
+// The open and save commands driven as a user drives them: the real Qt file dialog answered
+// with a path and the message boxes read and closed through the program's seams, the keyboard
+// shortcuts pressed in the controls, and the rows read back from the main window's lists.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,7 +8,6 @@
 #include <functional>
 #include <ostream>
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,11 +22,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "mainwindow/chart_file_commands.h"
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "resources/main_window_template.h"
 
 using namespace Qt::StringLiterals;
@@ -45,21 +45,6 @@ using testing::labelText;
 constexpr int Upper = 0;
 constexpr int Lower = 1;
 
-// The profile lives in a folder of its own for the whole run, so the tests never see or change
-// the user's remembered file.
-class ScratchProfile : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
-    }
-
-private:
-    QTemporaryDir folder_;
-};
-const auto* const profile = ::testing::AddGlobalTestEnvironment(new ScratchProfile);
-
 QString recentFile() { return QSettings(u"Hoshiro Applications"_s, u"Kazane"_s).value(u"Misc/recentFile"_s).toString(); }
 
 // What one command showed: its file dialog as it opened, and the message boxes after it.
@@ -76,53 +61,43 @@ struct CommandRun {
     QStringList messages;
 };
 
-// Runs `command`; its file dialog is answered with `typedPath` (typed into the file-name box
-// and accepted) or cancelled when that is empty. The question before replacing a file is
-// answered yes, every other message box is read and closed with OK.
+// The name in the file-name box: what the dialog would take if Save were pressed at once.
+QString proposedName(const QFileDialog& dialog) {
+    const QString selected = dialog.selectedFiles().value(0);
+    return selected.isEmpty() || QFileInfo(selected).isDir() ? QString() : QFileInfo(selected).fileName();
+}
+
+// Runs `command`; its file dialog is answered with `typedPath` (as if typed into the file-name
+// box and taken with Open or Save) or cancelled when that is empty, through the program's seams.
+// The question before replacing a file is answered yes, every other message box is read and
+// closed with OK.
 CommandRun run(const std::function<void()>& command, const QString& typedPath = {}) {
     CommandRun seen;
-    QTimer answer;
-    answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-                seen.overwriteAsked = true;
-                yes->click();
-            } else {
-                seen.messages << box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-            return;
+    platform::FileDialog::answerWith([&](QFileDialog& dialog) {
+        if (seen.dialogShown) {  // asked again: the dialog stayed open on the typed path
+            seen.pathRefused = true;
+            return QString();
         }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog || seen.dialogShown) return;
         seen.dialogShown = true;
-        seen.title = dialog->windowTitle();
-        seen.folder = dialog->directory().absolutePath();
-        auto* fileName = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-        seen.proposedName = fileName ? fileName->text() : u"(no file-name box)"_s;
-        seen.filters = dialog->nameFilters();
-        seen.defaultSuffix = dialog->defaultSuffix();
-        seen.saving = dialog->acceptMode() == QFileDialog::AcceptSave;
-        if (typedPath.isEmpty() || !fileName) {
-            dialog->reject();
-            return;
-        }
-        // Answered from a timer of its own, so that this one still answers the question the
-        // dialog may ask before it takes the path.
-        QTimer::singleShot(0, dialog, [&, dialog, fileName] {
-            fileName->setText(typedPath);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Open or Save button
-            if (dialog->isVisible()) {
-                seen.pathRefused = true;
-                dialog->reject();
-            }
-        });
+        seen.title = dialog.windowTitle();
+        seen.folder = dialog.directory().absolutePath();
+        seen.proposedName = proposedName(dialog);
+        seen.filters = dialog.nameFilters();
+        seen.defaultSuffix = dialog.defaultSuffix();
+        seen.saving = dialog.acceptMode() == QFileDialog::AcceptSave;
+        return typedPath;
     });
-    answer.start();
+    platform::answerMessageBoxesWith([&](QMessageBox& box) {
+        if (box.button(QMessageBox::Yes)) {
+            seen.overwriteAsked = true;
+            return QMessageBox::Yes;
+        }
+        seen.messages << box.text();
+        return QMessageBox::Ok;
+    });
     command();
-    answer.stop();
+    platform::FileDialog::answerWith({});
+    platform::answerMessageBoxesWith({});
     return seen;
 }
 
@@ -425,6 +400,11 @@ TEST_F(ChartFileCommandsTest, ShortcutsWorkWhicheverControlHasTheFocus) {
         {resources::IdcReadings, Qt::CTRL | Qt::SHIFT | Qt::Key_O, u"下の段のみで開く CSVファイル選択"_s},
         {RowControls[Lower].name, Qt::CTRL | Qt::SHIFT | Qt::Key_S, u"下の段のみを保存する CSVファイル選択"_s},
         {RowControls[Upper].day, Qt::CTRL | Qt::SHIFT | Qt::Key_O, u"下の段のみで開く CSVファイル選択"_s},
+        // Alt is never examined for a Ctrl shortcut.
+        {RowControls[Upper].name, Qt::CTRL | Qt::ALT | Qt::Key_O, u"開く CSVファイル選択"_s},
+        {RowControls[Lower].hour, Qt::CTRL | Qt::ALT | Qt::Key_S, u"保存する CSVファイル選択"_s},
+        {resources::IdcReadings, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_O, u"下の段のみで開く CSVファイル選択"_s},
+        {RowControls[Lower].name, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S, u"下の段のみを保存する CSVファイル選択"_s},
     };
     for (const Case& c : cases) {
         const CommandRun seen = run([&] { press(window.control(c.control), c.keys); });

@@ -1,11 +1,11 @@
-// The future reading's window: its texts, the start-year edit with Enter and "開始年変更",
-// the refusals through their message boxes, the pictures and upper-only mode.
+// The future reading's window: its texts on the year of the program's clock, the start-year
+// edit with Enter and "開始年変更" (full-width input too), the refusals through their message
+// boxes, the pictures and upper-only mode.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include <QApplication>
-#include <QDate>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,10 +74,11 @@ bool isBlank(const QImage& image) {
     return true;
 }
 
-TEST(FutureDialog, OpensOnTheCurrentYearWithBothPersonsTexts) {
+TEST(FutureDialog, OpensOnTheYearOfTheProgramsClockWithBothPersonsTexts) {
+    qputenv("KAZANE_TODAY", "2031-12-31");
     CNenUnDlg dialog(nullptr, sampleRows());
     dialog.show();
-    const int year = QDate::currentDate().year();
+    const int year = 2031;
 
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("未来…チャンスはいつ摑まえるか"));
     EXPECT_EQ(dialog.edit(IdcFutureStartYear)->text(), QString::number(year));
@@ -166,6 +167,37 @@ TEST(FutureDialog, RefusedStartYearsKeepTheColumns) {
     typeStartYear(dialog, QStringLiteral("2594"));
     pressKey(dialog.edit(IdcFutureStartYear), Qt::Key_Return);
     EXPECT_EQ(yearLabels(dialog).back(), QStringLiteral("2599年"));
+}
+
+// A Japanese input method types full-width digits, letters and signs and the ideographic space;
+// they read as ASCII, and what the rules refuse is still refused.
+TEST(FutureDialog, FullWidthStartYearsReadAsTheirAsciiCounterparts) {
+    struct Case {
+        const char* typed;
+        const char* firstLabel;  // empty: refused with `message`
+        const char* message;
+    };
+    const Case cases[] = {
+        {"２０３０", "2030年", ""},
+        {"ｒ６", "令和6年", ""},
+        {"Ｒ６", "令和6年", ""},
+        {"　２０２５", "2025年", ""},
+        {"ｈ３１", "令和1年", ""},
+        {"２０ｘ４", "", "整数を入力してください。"},
+        {"ｒ１００", "", "整数を入力してください。"},
+        {"１５９９", "", "1600 から 2594 までの整数を入力してください。"},
+    };
+    CNenUnDlg dialog(nullptr, sampleRows());
+    dialog.show();
+    for (const Case& c : cases) {
+        const QStringList before = yearLabels(dialog);
+        typeStartYear(dialog, QString::fromUtf8(c.typed));
+        const QString message = messageDuring([&] { dialog.button(IdcFutureApply)->click(); });
+        EXPECT_EQ(message.toStdString(), c.message) << c.typed;
+        EXPECT_TRUE(dialog.isVisible()) << c.typed;
+        if (*c.firstLabel) EXPECT_EQ(yearLabels(dialog).front().toStdString(), c.firstLabel) << c.typed;
+        else EXPECT_EQ(yearLabels(dialog), before) << c.typed;
+    }
 }
 
 TEST(FutureDialog, UpperOnlyLeavesTheLowerRowEmpty) {

@@ -10,9 +10,13 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
@@ -309,6 +313,97 @@ TEST_F(MainWindowTest, EnterNeverClosesTheWindowEscDoes) {
     pressKey(window.edit(RowControls[Lower].name), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), platform::IdCancel);
+}
+
+TEST_F(MainWindowTest, EnterOnTheQuitButtonLeavesTheWindowOpenSpaceCloses) {
+    QPushButton* quit = window.button(platform::IdCancel);
+    window.activateWindow();
+    quit->setFocus();
+    QTest::keyClick(quit, Qt::Key_Return);
+    QTest::keyClick(quit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(quit, Qt::Key_Space);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), platform::IdCancel);
+}
+
+TEST_F(MainWindowTest, RightClickOnTheReadingsListOpensTheWindowMenuOnly) {
+    QListWidget* readings = window.listBox(resources::IdcReadings);
+    ASSERT_EQ(readings->currentRow(), 0);
+    const QPoint fourthEntry = readings->visualItemRect(readings->item(3)).center();
+    bool readingOpened = false;
+    QTimer watch;  // any modal window opened by the click is a reading
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            readingOpened = true;
+            modal->close();
+        }
+    });
+    watch.start();
+    // Through the window, as the window system delivers a click: press, context menu, release.
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, readings->viewport()->mapTo(&window, fourthEntry));
+    QApplication::processEvents();
+    watch.stop();
+    EXPECT_FALSE(readingOpened);
+    EXPECT_EQ(readings->currentRow(), 0);
+    EXPECT_TRUE(window.windowMenu()->isVisible());
+    window.windowMenu()->close();
+}
+
+TEST_F(MainWindowTest, WheelChangesNoInputThatLacksTheFocus) {
+    enter(Upper, u"平成"_s, u"8"_s, u"1"_s, u"31"_s);
+    window.activateWindow();
+    QApplication::processEvents();
+    window.edit(RowControls[Upper].name)->setFocus();
+    for (int id : {RowControls[Upper].month, RowControls[Upper].year, RowControls[Upper].era, RowControls[Upper].hour}) {
+        QComboBox* list = combo(id);
+        const QPoint centre = list->rect().center();
+        for (int notch : {-120, 120}) {
+            QWheelEvent wheel(centre, list->mapToGlobal(centre), {}, {0, notch}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list, &wheel);
+        }
+        EXPECT_FALSE(list->hasFocus()) << id;
+    }
+    EXPECT_EQ(rowShows(Upper), (QStringList{u"平成"_s, u"8"_s, u"1"_s, u"31"_s}));
+    EXPECT_EQ(combo(RowControls[Upper].day)->count(), 31);
+    EXPECT_EQ(combo(RowControls[Upper].hour)->currentIndex(), 0);
+
+    // With the focus, the wheel chooses the next month and the day list follows it.
+    QComboBox* month = combo(RowControls[Upper].month);
+    month->setFocus();
+    const QPoint centre = month->rect().center();
+    QWheelEvent wheel(centre, month->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(month, &wheel);
+    EXPECT_EQ(shown(RowControls[Upper].month), u"2"_s);
+    EXPECT_EQ(combo(RowControls[Upper].day)->count(), 29);  // 1996 is a leap year
+}
+
+TEST_F(MainWindowTest, LongListsDropAsAScrollingListOfTwentyRowsUnderTheBox) {
+    struct Case {
+        int id;
+        int entries;
+        int rowsShown;
+    };
+    const Case cases[] = {{RowControls[Upper].year, 100, 20}, {RowControls[Lower].month, 12, 12}, {RowControls[Upper].hour, 14, 14}};
+    for (const Case& c : cases) {
+        QComboBox* list = combo(c.id);
+        ASSERT_EQ(list->count(), c.entries);
+        list->showPopup();
+        QWidget* popup = list->view()->window();
+        ASSERT_TRUE(popup->isVisible()) << c.id;
+        const int rowHeight = list->view()->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_EQ(list->view()->viewport()->height() / rowHeight, c.rowsShown) << c.id;
+        const QRect box(list->mapToGlobal(QPoint(0, 0)), list->size());
+        const QRect drop = popup->frameGeometry();
+        EXPECT_TRUE(drop.top() >= box.bottom() - 1 || drop.bottom() <= box.top() + 1)
+            << c.id << ": the list covers its box";
+        EXPECT_LT(drop.height(), (c.rowsShown + 2) * rowHeight) << c.id;
+        list->hidePopup();
+    }
 }
 
 TEST_F(MainWindowTest, QuitButtonClosesTheWindow) {

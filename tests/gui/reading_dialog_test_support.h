@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "engine/chart.h"
 #include "engine/records.h"
@@ -56,6 +57,18 @@ void expectOnlyBackAndEscapeClose(const ChartRows& rows) {
     EXPECT_FALSE(again.button(platform::IdOk)->isVisible());
     again.button(platform::IdCancel)->click();
     EXPECT_FALSE(again.isVisible()) << "戻　る left the reading open";
+
+    // With the focus on "戻　る" (where a reading opens), Enter leaves it open and Space closes it.
+    ReadingDialog focused(nullptr, rows);
+    focused.show();
+    focused.activateWindow();
+    QPushButton* back = focused.button(platform::IdCancel);
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(focused.isVisible()) << "Enter on 戻　る closed the reading";
+    QTest::keyClick(back, Qt::Key_Space);
+    EXPECT_FALSE(focused.isVisible()) << "Space on 戻　る left the reading open";
 }
 
 }  // namespace kazane::test

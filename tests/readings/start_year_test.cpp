@@ -41,6 +41,17 @@ TEST(StartYear, EraLettersConvertBeforeTheEditIsRead) {
         {u"x6", "x6", false},
         {u"", "", false},
         {u"r99999999999999999999", "r99999999999999999999", false},
+        // What a Japanese input method types reads as its ASCII counterpart first.
+        {u"２０３０", "2030", false},
+        {u"ｒ６", "2024", true},
+        {u"Ｒ６", "2024", true},
+        {u"ｈ　３１", "2019", true},
+        {u"ｒ＋６", "2024", true},
+        {u"　２０２５", " 2025", false},  // the exchange skips the leading space
+        {u"２０ｘ４", "20x4", false},
+        {u"ｒ０", "r0", false},
+        {u"－１６００", "-1600", false},
+        {u"　ｒ６", " r6", false},
     };
     for (const Case& c : cases) {
         const StartYearText text = convertStartYearText(c.typed);
