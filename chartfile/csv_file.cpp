@@ -2,8 +2,10 @@
 #include "chartfile/csv_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "chartfile/chart_line.h"
@@ -16,10 +18,12 @@ namespace {
 constexpr std::size_t UpperRow = 0;
 constexpr std::size_t LowerRow = 1;
 
-// The first line of `text` from `start`, its LF included; empty when no LF follows.
+// The first line of `text` from `start`, its LF included; empty when no LF follows within the
+// longest line a chart file may hold.
 std::u16string_view lineAt(std::u16string_view text, std::size_t start) {
-    const auto end = text.find(u'\n', start);
-    return end == std::u16string_view::npos ? std::u16string_view{} : text.substr(start, end + 1 - start);
+    const std::u16string_view rest = text.substr(std::min(start, text.size()), CCsvFile::MaxLineLength);
+    const auto end = rest.find(u'\n');
+    return end == std::u16string_view::npos ? std::u16string_view{} : rest.substr(0, end + 1);
 }
 
 }  // namespace
@@ -45,13 +49,22 @@ int CCsvFile::WriteUtf8File(const std::string& path, std::u16string_view text) {
 }
 
 int CCsvFile::ReadTextFile(const std::string& path, std::u16string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a FIFO would wait for a writer), then taken only when it is a
+    // regular file: a FIFO, a device or a socket could block a read or never end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return 0;
-    // The text ends at the end of the file or at the first read that fails.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return 0;
+    }
+    // The text ends at the end of the file or at the first read that fails; what lies past the
+    // bytes a reading can use is never read.
     std::string bytes;
+    bytes.reserve(std::min(ReadLimit, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))));
     char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < ReadLimit) {
+        const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, ReadLimit - bytes.size()));
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(count));

@@ -42,10 +42,21 @@ public:
     // Replaces the file at path with those bytes, or leaves it as it was and returns 0.
     static int WriteUtf8File(const std::string& path, std::u16string_view text);
 
+    // Only the sample and the first two lines can change what a reading gives, so a line is at
+    // most this many UTF-16 units, its CR LF included (far above any real chart file): a longer
+    // first line is abnormal content, a longer second line is not read.
+    static constexpr std::size_t MaxLineLength = std::size_t{1} << 20;
+    // The bytes a reading looks at: a byte order mark and two lines of the longest, at three
+    // bytes a unit, the most any of the encodings takes. The rest of a file is never read.
+    static constexpr std::size_t ReadLimit = 3 + 2 * 3 * MaxLineLength;
+
     // What DetectTextEncoding finds in a sample.
     enum SampleKind { NotText = 0, AsciiOnly = 1, Utf8Text = 2, AnsiText = 3 };
     static int DetectTextEncoding(const unsigned char* bytes, std::size_t count);
-    // The whole file as UTF-16 with CR LF line ends; 0 when it cannot be read as text.
+    // The file as UTF-16 with CR LF line ends, as far as a reading can use it (its first
+    // ReadLimit bytes, the text cut after two lines of the longest); 0 when it cannot be read as
+    // text. Only a regular file is read: anything else (a FIFO, a device, a folder) gives 0 at
+    // once, without waiting for a writer.
     static int ReadTextFile(const std::string& path, std::u16string& text);
     static int ReadTextBytes(std::string_view bytes, std::u16string& text);
 

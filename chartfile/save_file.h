@@ -1,5 +1,8 @@
 // Saving a file whole or not at all: the bytes go to a temporary file beside the target, which
 // replaces the target only once it has been written, flushed to disk and closed without error.
+// A save never does what the user could not do by hand: a file the user may not write is not
+// replaced, and a file with several names, or in a folder the user may not write, is written in
+// place.
 #pragma once
 
 #include <string>
@@ -8,7 +11,8 @@
 namespace kazane {
 
 // True when the file at path now holds exactly `bytes`. On false the file that was there
-// before, if any, is untouched and no temporary file is left behind.
+// before, if any, holds its old bytes (a write in place that fails puts them back) and no
+// temporary file is left behind.
 bool saveFileWhole(const std::string& path, std::string_view bytes);
 
 // The folder part of a path: up to its last "/" ("/" itself for a file in the root), or "." for

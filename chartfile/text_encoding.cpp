@@ -17,17 +17,27 @@ constexpr std::size_t SampleSize = 1000;
 constexpr std::size_t AnsiPieceSize = 999;
 
 constexpr char16_t ReplacementCharacter = 0xFFFD;
+// What the code page's conversion gives for a double-byte code that has no character: 中黒 (・).
+constexpr char16_t MissingCharacter = 0x30FB;
+
+// A lead byte (any byte from 80 up but a half-width kana) and its trail byte that the encoding
+// check takes for one double-byte Shift_JIS character, whether or not the code has a character.
+bool isDoubleByteCode(unsigned char lead, unsigned char trail) {
+    const bool badLead = lead == 0x80 || lead == 0x85 || lead == 0x86 || lead == 0xA0 || lead == 0xEB ||
+                         lead == 0xEC || lead == 0xEF || lead >= 0xFD;
+    return !badLead && trail >= 0x40 && trail <= 0xFC;
+}
 
 bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
 
-// A text-mode read delivers each CR LF as LF; a lone CR stays.
+// A text-mode read delivers each CR LF as LF; a lone CR stays. Done in place: the text may be
+// megabytes long.
 template <typename Text>
-Text crLfDeliveredAsLf(const Text& raw) {
-    Text delivered;
-    delivered.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i)
-        if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) delivered += raw[i];
-    return delivered;
+void deliverCrLfAsLf(Text& text) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[kept++] = text[i];
+    text.resize(kept);
 }
 
 // The text as the reader keeps it: every LF written as CR LF.
@@ -111,21 +121,31 @@ public:
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts `piece` and appends it to `text`. A double-byte character cut at the end of the
-    // piece is not an error: its first byte is left in `pending` for the next piece. False when
-    // the piece holds a byte sequence the code page does not have.
+    // piece is not an error: its first byte is left in `pending` for the next piece; nor is a
+    // double-byte code without a character, which becomes ・ as the code page's own conversion
+    // makes it. False when the piece holds a byte sequence that is no code of the code page.
     bool convert(std::string_view piece, std::string& pending, std::u16string& text) {
         std::string input = pending + std::string(piece);
         pending.clear();
-        std::string output(input.size() * 2 + 4, '\0');
+        std::string output(input.size() * 2 + 4, '\0');  // at most two bytes out for each byte in
         char* in = input.data();
         std::size_t inLeft = input.size();
         char* out = output.data();
         std::size_t outLeft = output.size();
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        const std::size_t result = iconv(cd_, &in, &inLeft, &out, &outLeft);
-        if (result == static_cast<std::size_t>(-1)) {
+        while (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+            if (errno == EILSEQ && inLeft >= 2 &&
+                isDoubleByteCode(static_cast<unsigned char>(in[0]), static_cast<unsigned char>(in[1]))) {
+                *out++ = static_cast<char>(MissingCharacter & 0xFF);
+                *out++ = static_cast<char>(MissingCharacter >> 8);
+                outLeft -= 2;
+                in += 2;
+                inLeft -= 2;
+                continue;
+            }
             if (errno != EINVAL) return false;
             pending.assign(in, inLeft);
+            break;
         }
         text += decodeUtf16Le(std::string_view(output.data(), output.size() - outLeft));
         return true;
@@ -141,7 +161,8 @@ private:
 bool decodeAnsi(std::string_view bytes, std::u16string& delivered) {
     Cp932Decoder decoder;
     if (!decoder.valid()) return false;
-    const std::string lfOnly = crLfDeliveredAsLf(std::string(bytes));
+    std::string lfOnly(bytes);
+    deliverCrLfAsLf(lfOnly);
 
     std::string pending;
     std::string_view rest = lfOnly;
@@ -211,9 +232,7 @@ int CCsvFile::DetectTextEncoding(const unsigned char* b, std::size_t n) {
             previous = Kind::HalfWidthKana;
             ++i;
         } else {
-            const bool badLead = c == 0x80 || c == 0x85 || c == 0x86 || c == 0xA0 || c == 0xEB || c == 0xEC ||
-                                 c == 0xEF || c >= 0xFD;
-            if (badLead || i + 1 >= n || b[i + 1] < 0x40 || b[i + 1] > 0xFC) {
+            if (i + 1 >= n || !isDoubleByteCode(c, b[i + 1])) {
                 sjisValid = false;
                 break;
             }
@@ -228,6 +247,7 @@ int CCsvFile::DetectTextEncoding(const unsigned char* b, std::size_t n) {
 }
 
 int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
+    bytes = bytes.substr(0, ReadLimit);
     enum class Encoding { Utf8, Utf16Le, Ansi } encoding;
     const std::string_view sample = bytes.substr(0, SampleSize);
     if (startsWith(sample, "\xEF\xBB\xBF")) {
@@ -258,16 +278,20 @@ int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
     switch (encoding) {
         case Encoding::Utf8:
             if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-            delivered = crLfDeliveredAsLf(decodeUtf8(bytes));
+            delivered = decodeUtf8(bytes);
+            deliverCrLfAsLf(delivered);
             break;
         case Encoding::Utf16Le:
             if (startsWith(bytes, "\xFF\xFE")) bytes.remove_prefix(2);
-            delivered = crLfDeliveredAsLf(decodeUtf16Le(bytes));
+            delivered = decodeUtf16Le(bytes);
+            deliverCrLfAsLf(delivered);
             break;
         case Encoding::Ansi:
             if (!decodeAnsi(bytes, delivered)) return 0;
             break;
     }
+    // Two lines of the longest are all a reading can take; the rest would only take memory.
+    if (delivered.size() > 2 * MaxLineLength) delivered.resize(2 * MaxLineLength);
     text = lfAsCrLf(delivered);
     return 1;
 }

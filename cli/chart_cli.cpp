@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
+#include "cli/terminal_text.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
 #include "engine/notation.h"
@@ -79,7 +81,7 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const auto last = args.size() == 3 ? wholeNumber(args[2], 4, 4) : first;
     for (const auto& [value, text] : {std::pair{first, args[1]}, std::pair{last, args.back()}}) {
         if (!value || *value < SolarTermFirstYear || *value > SolarTermLastYear) {
-            err << "kazane-chart: '" << text << "': the table holds the years " << SolarTermFirstYear << " to "
+            err << "kazane-chart: " << echoed(text) << ": the table holds the years " << SolarTermFirstYear << " to "
                 << SolarTermLastYear << "\n";
             return 1;
         }
@@ -92,11 +94,41 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 0;
 }
 
-// One "DATE [HOUR]" line of batch input; blank lines are skipped.
+// A batch line is at most as long as a chart file's line may be.
+constexpr std::size_t MaxBatchLineLength = CCsvFile::MaxLineLength;
+
+enum class LineRead { Line, TooLong, End };
+
+// One line of input without its LF, at most `max` bytes of it: the rest of a longer line is
+// skipped, so that a line of any length costs no more memory than that.
+LineRead readLine(std::istream& in, std::string& line, std::size_t max) {
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (int c = buffer.sbumpc();; c = buffer.sbumpc()) {
+        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == max) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return LineRead::TooLong;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
+// One "DATE [HOUR]" line of batch input; blank lines are skipped. The reading stops when the
+// output can no longer be written.
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err, bool classical) {
     int status = 0;
     std::string line;
-    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    for (long lineNumber = 1; out; ++lineNumber) {
+        const LineRead read = readLine(in, line, MaxBatchLineLength);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            err << "kazane-chart: line " << lineNumber << ": " << echoed(line) << ": longer than "
+                << MaxBatchLineLength << " bytes\n";
+            status = 1;
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string_view rest = line;
         auto nextWord = [&rest]() {
@@ -121,7 +153,7 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, bool classi
         if (error.empty()) date = parseDate(dateWord, error);
         if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error);
         if (!error.empty()) {
-            err << "kazane-chart: line " << lineNumber << ": '" << line << "': " << error << "\n";
+            err << "kazane-chart: line " << lineNumber << ": " << echoed(line) << ": " << error << "\n";
             status = 1;
             continue;
         }
@@ -137,7 +169,7 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
     ChartRows rows;
     rows.inputs[1].eraIndex = -1;  // untouched unless line 2 is read
     if (CCsvFile(&rows).ReadChart(path) == 0) {
-        err << "kazane-chart: '" << path << "': ファイルの内容に異常がありました。\n";
+        err << "kazane-chart: " << echoed(path) << ": ファイルの内容に異常がありました。\n";
         return 1;
     }
     constexpr std::u16string_view rowNames[] = {u"上段", u"下段"};
@@ -152,7 +184,7 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
             continue;
         }
         if (row > 0) out << "\n";
-        out << encodeUtf8(rowNames[row]) << "  " << encodeUtf8(input.name) << "\n";
+        out << encodeUtf8(rowNames[row]) << "  " << terminalText(encodeUtf8(input.name)) << "\n";
         writeGrid(out, date, input.hourIndex, chart, classical);
     }
     return 0;
@@ -205,7 +237,9 @@ std::optional<int> parseHour(std::string_view text, std::string& error) {
     return (*hours + 1) / 2 + 1;
 }
 
-int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+namespace {
+
+int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "terms") return runTerms(args, out, err);
 
     bool classical = false;
@@ -223,7 +257,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             out << Usage;
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            err << "kazane-chart: unknown option '" << arg << "'\n" << Usage;
+            err << "kazane-chart: unknown option " << echoed(arg) << "\n" << Usage;
             return 2;
         } else operands.push_back(arg);
     }
@@ -248,14 +282,14 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     std::string error;
     const auto date = parseDate(operands[0], error);
     if (!date) {
-        err << "kazane-chart: '" << operands[0] << "': " << error << "\n";
+        err << "kazane-chart: " << echoed(operands[0]) << ": " << error << "\n";
         return 1;
     }
     int hourIndex = 0;
     if (operands.size() == 2) {
         const auto hour = parseHour(operands[1], error);
         if (!hour) {
-            err << "kazane-chart: '" << operands[1] << "': " << error << "\n";
+            err << "kazane-chart: " << echoed(operands[1]) << ": " << error << "\n";
             return 1;
         }
         hourIndex = *hour;
@@ -263,6 +297,19 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (csv) writeCsvLine(out, *date, hourIndex, classical);
     else writeGrid(out, *date, hourIndex, computeChart(date->year, date->month, date->day, hourIndex), classical);
     return 0;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const int status = runMode(args, in, out, err);
+    // Every mode: output that could not be written whole (a full disk, a closed pipe, /dev/full)
+    // is a failure, whatever else went well.
+    if (!out.flush()) {
+        err << "kazane-chart: the output could not be written\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 }  // namespace kazane::cli

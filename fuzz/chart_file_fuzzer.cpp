@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
-#include "engine/calendar.h"
+#include "fuzz/fuzz_support.h"
 #include "engine/chart.h"
 
 namespace {
 
 using namespace kazane;
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::require;
+using fuzz::sameInputs;
+using fuzz::savedName;
+using fuzz::clampDay;
 
 void requireHoldable(const BirthInput& input) {
     require(input.eraIndex >= 0 && input.eraIndex < EraCount);
@@ -24,34 +24,6 @@ void requireHoldable(const BirthInput& input) {
     require(input.monthIndex >= 0 && input.monthIndex < 12);
     require(input.dayIndex >= 0 && input.dayIndex < 31);
     require(input.hourIndex >= 0 && input.hourIndex < HourChoiceCount);
-}
-
-// The day list after an open holds the days of the row's month only.
-void clampDay(BirthInput& input) {
-    const int count = daysInMonth(gregorianYear(input), input.monthIndex + 1);
-    if (input.dayIndex >= count) input.dayIndex = count - 1;
-}
-
-// What a name becomes in UTF-8: a high surrogate without its low half is written as U+FFFD.
-std::u16string savedName(std::u16string_view name) {
-    std::u16string saved;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char16_t unit = name[i];
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        const bool pairs = high && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF;
-        if (pairs) {
-            saved += unit;
-            saved += name[++i];
-        } else {
-            saved += high ? char16_t{0xFFFD} : unit;
-        }
-    }
-    return saved;
-}
-
-bool sameInputs(const BirthInput& a, const BirthInput& b) {
-    return a.name == b.name && a.eraIndex == b.eraIndex && a.yearIndex == b.yearIndex &&
-           a.monthIndex == b.monthIndex && a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -111,6 +114,21 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Runs `action` under a file-size limit of `limit` bytes, as a full disk would stop its writes:
+// a write past it fails with EFBIG once SIGXFSZ has gone to `handler` (ignored unless given).
+inline int underFileSizeLimit(rlim_t limit, const std::function<int()>& action, void (*handler)(int) = SIG_IGN) {
+    struct rlimit saved {};
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = limit;
+    const auto oldHandler = signal(SIGXFSZ, handler);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    return result;
+}
 
 inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 
 #include <unistd.h>
 
+#include "chartfile/csv_file.h"
 #include "cli/chart_cli.h"
+#include "cli/terminal_text.h"
 
 namespace kazane::cli {
 namespace {
@@ -164,6 +167,78 @@ TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {
     std::filesystem::remove(bad);
     EXPECT_EQ(runTool({"--file"}).status, 2);
     EXPECT_EQ(runTool({"--file", bad, "2024-01-01"}).status, 2);
+}
+
+// Standard output that takes nothing, as /dev/full or a disk that is full.
+class FullOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(ChartCli, OutputThatCannotBeWrittenFailsInEveryMode) {
+    const std::string chartFile = chartFileData("two_rows.csv");
+    const std::vector<std::string> modes[] = {
+        {"2000-01-01"}, {"--csv", "2000-01-01", "7"}, {"--batch"}, {"--file", chartFile}, {"--csv", "--file", chartFile},
+        {"terms", "2000", "2010"}, {"--help"}};
+    for (const auto& args : modes) {
+        std::istringstream in("2000-01-01\n2000-01-02\n");
+        FullOutput full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_NE(run(args, in, out, err), 0) << args[0];
+        EXPECT_EQ(err.str(), "kazane-chart: the output could not be written\n") << args[0];
+    }
+}
+
+// A batch line is at most as long as a chart file's line may be: a longer one is reported with
+// its number, and the lines after it are still written.
+TEST(ChartCli, ABatchLineLongerThanAChartLineIsReportedAndTheRestGoesOn) {
+    const std::size_t max = CCsvFile::MaxLineLength;
+    const std::string longest = "2000-01-01" + std::string(max - 10, ' ');
+    const Result r = runTool({"--batch"}, longest + "\n" + longest + " \n2001-01-01\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out.substr(0, 200);
+    EXPECT_EQ(r.err, "kazane-chart: line 2: '2000-01-01" + std::string(70, ' ') + "…': longer than " +
+                         std::to_string(max) + " bytes\n");
+}
+
+// Control characters from a file or the command line reach the terminal as visible escapes, and
+// an echoed input is cut after 80 characters; the chart-file lines stay byte for byte.
+TEST(ChartCli, ControlCharactersAreShownAsEscapes) {
+    struct Case {
+        const char* rule;
+        std::string_view bytes;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"an escape sequence that would retitle the terminal", "\x1b]0;x\x07", "\\x1b]0;x\\x07"},
+        {"tab, CR, LF and DEL", "\t\r\n\x7f", "\\x09\\x0d\\x0a\\x7f"},
+        {"a C1 control", "a\xc2\x9b" "2J", "a\\u009b2J"},
+        {"bytes that are no UTF-8", "\xff\xe5\xb1", "\\xff\\xe5\\xb1"},
+        {"Japanese and the rest stay", "山田 花子, \"a\\b\"", "山田 花子, \"a\\b\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(terminalText(c.bytes), c.shown) << c.rule;
+    const std::string kanji80 = [] {
+        std::string text;
+        for (int i = 0; i < 80; ++i) text += "字";
+        return text;
+    }();
+    EXPECT_EQ(echoed(kanji80), "'" + kanji80 + "'");
+    EXPECT_EQ(echoed(kanji80 + "x"), "'" + kanji80 + "…'");
+
+    const std::string name = "\x1b]0;PWNED\x07\x1b[2J";
+    const std::string file = scratchFile("escape.csv", "\xEF\xBB\xBF" + name + ",平成,1,1,1,不明\r\n");
+    const Result grid = runTool({"--file", file});
+    EXPECT_EQ(grid.out.rfind("上段  \\x1b]0;PWNED\\x07\\x1b[2J\n", 0), 0u) << grid.out;
+    EXPECT_EQ(runTool({"--csv", "--file", file}).out.rfind(name + ",平成,1,", 0), 0u);
+    std::filesystem::remove(file);
+
+    for (const Result& r : {runTool({name}), runTool({"--file", name}), runTool({"--batch"}, name + "\n"),
+                            runTool({"2000-01-01", name}), runTool({"--" + name})})
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    const Result bad = runTool({"--batch"}, std::string(100000, 'x') + "\n");
+    EXPECT_EQ(bad.err, "kazane-chart: line 1: '" + std::string(80, 'x') + "…': expected a date as YYYY-MM-DD\n");
 }
 
 }  // namespace
