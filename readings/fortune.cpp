@@ -2,6 +2,7 @@
 #include "readings/fortune.h"
 
 #include "engine/notation.h"
+#include "readings/computed_chart.h"
 #include "readings/fortune_judgements.h"
 #include "readings/reading_names.h"
 
@@ -25,11 +26,12 @@ const std::array<std::array<int, 11>, TenGodCount> FortunePages = {{
     {122, 122, 123, 123, 124, 126, 126, 127, 127, 128, 129},  // 劫財
 }};
 
-// A TenGod's place in the handbook's order, which starts at 食神.
-std::size_t handbookOrder(TenGod god) { return static_cast<std::size_t>((god + 8) % 10); }
+// A TenGod's place in the handbook's order, which starts at 食神; inside the table for any value.
+std::size_t handbookOrder(TenGod god) { return static_cast<std::size_t>(((god + 8) % 10 + 10) % 10); }
 
 FortuneBlock fortuneBlock(const ChartRows& rows, int row, std::u16string_view rowWord) {
     const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    if (neverComputed(chart)) return {};
     const bool classical = rows.stemNotation;
     const TenGod hidden = chart.monthHiddenGod;
     const TenGod stem = chart.monthStemGod;

@@ -2,6 +2,7 @@
 // handbook's order 食神 … 劫財.
 #include "readings/personality.h"
 
+#include "readings/computed_chart.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -22,7 +23,9 @@ const std::array<std::u16string_view, TenGodCount> PersonalityTypes = {
 };
 
 PersonalityRow personalityRow(const ChartRows& rows, int row) {
-    const TenGod god = rows.charts[static_cast<std::size_t>(row)].monthHiddenGod;
+    const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    if (neverComputed(chart)) return {};
+    const TenGod god = chart.monthHiddenGod;
     return {displayName(rows, row), starWord(god, rows.stemNotation) + u"の性格", pageText(personalityPage(god)),
             std::u16string(personalityTypeText(god))};
 }
@@ -30,6 +33,7 @@ PersonalityRow personalityRow(const ChartRows& rows, int row) {
 }  // namespace
 
 std::u16string_view personalityTypeText(TenGod monthHiddenGod) {
+    if (monthHiddenGod < 0 || monthHiddenGod >= TenGodCount) return {};
     return PersonalityTypes[static_cast<std::size_t>(monthHiddenGod)];
 }
 
