@@ -20,12 +20,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The window; without a display, the sample charts from kazane-chart and pictures of the windows.
 run: build
-	@if [ -x $(BUILD)/app/kazane ]; then \
-	  $(BUILD)/app/kazane; \
-	else \
-	  $(BUILD)/cli/kazane-chart 2000-01-01 7; \
-	fi
+	@scripts/run $(BUILD)
 
 # The tests; the windowless tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a
 # short fuzzing run of the chart-file reader. The summary of the main test run comes last.
