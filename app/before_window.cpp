@@ -24,8 +24,8 @@ constexpr const char* Help =
     "  --help            print this help and exit\n"
     "  --version         print the version number and exit\n"
     "\n"
-    "Qt's own options, such as -platform NAME, are accepted too. Without a display the program\n"
-    "says so in one line and ends with status 1.\n";
+    "Qt's own options, such as -platform NAME (or --platform NAME), are accepted too. Without a\n"
+    "display the program says so in one line and ends with status 1.\n";
 
 constexpr const char* NoDisplay =
     "カザネ: 画面に接続できません (no display: set DISPLAY or run it in a desktop session)\n";
