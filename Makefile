@@ -20,15 +20,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The window; without a display, the sample charts from kazane-chart and pictures of the windows.
 run: build
-	@if [ -x $(BUILD)/app/kazane ]; then \
-	  $(BUILD)/app/kazane; \
-	else \
-	  $(BUILD)/cli/kazane-chart 2000-01-01 7; \
-	fi
+	@scripts/run $(BUILD)
 
-# The tests; the windowless tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a
-# short fuzzing run of the chart-file reader. The summary of the main test run comes last.
+# The tests; every test again under AddressSanitizer and UndefinedBehaviorSanitizer, the window
+# tests included (any report fails its test); a short fuzzing run of the chart-file reader. The
+# summary of the main test run comes last.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS) -O ctest.log
 	@$(MAKE) --no-print-directory test-sanitize
@@ -36,10 +34,10 @@ test: build
 	@grep -E "tests passed|tests failed" $(BUILD)/ctest.log
 
 test-sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAZANE_GUI=OFF -DKAZANE_BENCH=OFF -DKAZANE_SANITIZE=ON \
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAZANE_BENCH=OFF -DKAZANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 	  $(CMAKE_FLAGS) > $(BUILD)-sanitize.configure.log 2>&1 || { cat $(BUILD)-sanitize.configure.log; exit 1; }
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
-	@cd $(BUILD)-sanitize && ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log

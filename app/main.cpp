@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/before_window.h"
 #include "app/kazane_app.h"
 #include "app/screenshots.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = kazane::beforeWindow(argc, argv)) return *status;
     kazane::CKazaneApp app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const qsizetype screenshot = arguments.indexOf(QStringLiteral("--screenshot"));

@@ -15,6 +15,7 @@
 #include "engine/chart.h"
 #include "engine/notation.h"
 #include "engine/solar_terms.h"
+#include "kazane_version.h"
 
 namespace kazane::cli {
 namespace {
@@ -22,12 +23,33 @@ namespace {
 static_assert(FirstInputYear == 1600 && LastInputYear == 2199, "the usage text names the input years");
 
 constexpr const char* Usage =
-    "usage: kazane-chart [--classical] [--csv] DATE [HOUR]\n"
-    "       kazane-chart [--classical] --batch < LINES\n"
-    "       kazane-chart [--classical] [--csv] --file PATH\n"
-    "       kazane-chart terms FIRST [LAST]\n"
+    "Usage: kazane-chart [--classical] [--csv] DATE [HOUR]\n"
+    "  or:  kazane-chart [--classical] --batch < LINES\n"
+    "  or:  kazane-chart [--classical] [--csv] --file PATH\n"
+    "  or:  kazane-chart terms FIRST [LAST]\n";
+
+// The usage, then every option and command: the manual page is made from this text.
+constexpr const char* HelpDetails =
+    "Four Pillars of Destiny (四柱推命) charts from the command line: the pillars with their hidden\n"
+    "stems (蔵干), the ten-god stars (通変星), the twelve stages (十二運) and the special stars (特殊星).\n"
+    "\n"
     "  DATE  YYYY-MM-DD, 1600-01-01 to 2199-12-31\n"
-    "  HOUR  an hour index 0-13 (0 = unknown, the default) or a clock time HH:MM\n";
+    "  HOUR  an hour index 0-13 (0 = unknown, the default) or a clock time HH:MM\n"
+    "\n"
+    "Options:\n"
+    "  --classical  classical notation: stems in kanji and the ten gods by name (通変星, 十二運,\n"
+    "               特殊星[神殺]) instead of element marks and alphabet stars\n"
+    "  --csv        one chart-file line (22 fields, UTF-8, CR LF) instead of the grid\n"
+    "  --batch      read \"DATE [HOUR]\" lines from standard input and write one chart-file line\n"
+    "               for each; a bad line is reported and the good ones are still written\n"
+    "  --file PATH  the charts of the rows of a chart file, read as the window's open command\n"
+    "               reads them\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the version number and exit\n"
+    "\n"
+    "Commands:\n"
+    "  terms FIRST [LAST]  the stored instants of the twelve month-opening solar terms (節入り)\n"
+    "                      of each year, FIRST to LAST (1600-2599), as day x 1440 + minutes\n";
 
 // Parses the whole of `text` as a non-negative decimal of at most `maxDigits` digits.
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
@@ -254,7 +276,10 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
         else if (arg == "--csv") csv = true;
         else if (arg == "--batch") batch = true;
         else if (arg == "--help" || arg == "-h") {
-            out << Usage;
+            out << Usage << HelpDetails;
+            return 0;
+        } else if (arg == "--version") {
+            out << "kazane-chart " << KazaneVersion << "\n";
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             err << "kazane-chart: unknown option " << echoed(arg) << "\n" << Usage;

@@ -95,6 +95,6 @@ bool isDirectionalHarmony(Branch first, Branch second, Branch third);
 
 // A ten god's place in the handbook's order, which starts at 食神: 食神 傷官 偏財 正財 偏官 正官
 // 偏印 印綬 比肩 劫財, the alphabet stars A…H, R, S.
-constexpr int handbookOrder(TenGod god) { return (god + 8) % TenGodCount; }  // [0, 9]
+constexpr int handbookOrder(TenGod god) { return wrapIndex(god + 8, TenGodCount); }  // [0, 9] for any value
 
 }  // namespace kazane

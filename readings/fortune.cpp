@@ -4,6 +4,7 @@
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "readings/catalogue.h"
+#include "readings/computed_chart.h"
 #include "readings/fortune_judgements.h"
 #include "readings/reading_names.h"
 
@@ -32,6 +33,7 @@ std::size_t pagesIndex(TenGod god) { return static_cast<std::size_t>(handbookOrd
 
 FortuneBlock fortuneBlock(const ChartRows& rows, int row, std::u16string_view rowWord) {
     const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    if (neverComputed(chart)) return {};
     const bool classical = rows.stemNotation;
     const TenGod hidden = chart.monthHiddenGod;
     const TenGod stem = chart.monthStemGod;

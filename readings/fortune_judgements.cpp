@@ -102,6 +102,7 @@ std::u16string FormatSpecialStars(const PersonChart& chart) {
 std::u16string JudgeChartStrength(const PersonChart& chart, bool classical, std::u16string_view rowWord) {
     const Stem dayStem = chart.pillars.day.stem;
     const Branch month = chart.pillars.month.branch;
+    if (dayStem < 0 || dayStem >= StemCount || month < 0 || month >= BranchCount) return {};
     const bool inSeason = (SeasonBranches[static_cast<std::size_t>(stemElement(dayStem))] >> month) & 1u;
     if (inSeason) {
         // 身旺: the month number counts from 丑 = 1, so 子 is the twelfth month.

@@ -6,6 +6,7 @@
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "engine/solar_terms.h"
+#include "readings/computed_chart.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -17,6 +18,7 @@ constexpr int RisingSpringMonth = 2;  // 立春 opens the month of 寅 in Februa
 
 FutureRow futureRow(const ChartRows& rows, int row) {
     const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    if (neverComputed(chart)) return {};
     const bool classical = rows.stemNotation;
     FutureRow texts;
     texts.title = displayName(rows, row);

@@ -6,6 +6,7 @@
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "readings/catalogue.h"
+#include "readings/computed_chart.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -51,6 +52,7 @@ std::u16string stemValue(Stem stem, bool classical) {
 
 LovePerson lovePerson(const ChartRows& rows, int row) {
     const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    if (neverComputed(chart)) return {};
     const bool classical = rows.stemNotation;
     return {displayName(rows, row), stemValue(chart.pillars.year.stem, classical),
             stemValue(chart.pillars.day.stem, classical), std::u16string(branchText(chart.pillars.month.branch)),
@@ -79,6 +81,7 @@ std::u16string JudgeBranchPair(Branch upper, Branch lower) {
 }
 
 std::u16string JudgeStarPair(TenGod upper, TenGod lower, bool classical) {
+    if (upper < 0 || upper >= TenGodCount || lower < 0 || lower >= TenGodCount) return {};
     const Judgement judgement = StarCompatibility[static_cast<std::size_t>(upper)][static_cast<std::size_t>(lower)];
     return judgedPair(judgement, starWord(upper, classical), starWord(lower, classical));
 }
@@ -94,6 +97,7 @@ LoveTexts buildLoveTexts(const ChartRows& rows) {
     texts.persons[LowerRow] = lovePerson(rows, LowerRow);
     const PersonChart& upper = rows.charts[UpperRow];
     const PersonChart& lower = rows.charts[LowerRow];
+    if (neverComputed(upper) || neverComputed(lower)) return texts;  // a comparison needs both
     const bool classical = rows.stemNotation;
     texts.yearStemJudgement = JudgeStemPair(upper.pillars.year.stem, lower.pillars.year.stem, classical);
     texts.dayStemJudgement = JudgeStemPair(upper.pillars.day.stem, lower.pillars.day.stem, classical);

@@ -4,6 +4,7 @@
 
 #include "engine/relations.h"
 #include "readings/catalogue.h"
+#include "readings/computed_chart.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -24,7 +25,9 @@ const std::array<std::u16string_view, TenGodCount> PersonalityTypes = {
 };
 
 PersonalityRow personalityRow(const ChartRows& rows, int row) {
-    const TenGod god = rows.charts[static_cast<std::size_t>(row)].monthHiddenGod;
+    const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+    if (neverComputed(chart)) return {};
+    const TenGod god = chart.monthHiddenGod;
     return {displayName(rows, row), starWord(god, rows.stemNotation) + u"の性格", pageText(personalityPage(god)),
             std::u16string(personalityTypeText(god))};
 }
@@ -32,6 +35,7 @@ PersonalityRow personalityRow(const ChartRows& rows, int row) {
 }  // namespace
 
 std::u16string_view personalityTypeText(TenGod monthHiddenGod) {
+    if (monthHiddenGod < 0 || monthHiddenGod >= TenGodCount) return {};
     return PersonalityTypes[static_cast<std::size_t>(monthHiddenGod)];
 }
 

@@ -7,6 +7,7 @@
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "readings/catalogue.h"
+#include "readings/computed_chart.h"
 #include "readings/reading_names.h"
 #include "readings/reading_text.h"
 
@@ -106,7 +107,11 @@ int topicStarPage(Topic topic, TenGod star) {
     return StarPages[topic][static_cast<std::size_t>(handbookOrder(star))];
 }
 
-int sexualityPage(Stage dayStage) { return SexualityPages[static_cast<std::size_t>(dayStage / 3)]; }
+// Inside the table for any value: a stage outside 長生…養 counts as the first group.
+int sexualityPage(Stage dayStage) {
+    const bool known = dayStage >= 0 && dayStage < StageCount;
+    return SexualityPages[static_cast<std::size_t>(known ? dayStage / 3 : 0)];
+}
 
 TopicReading topicReading(const ChartRows& rows) {
     TopicReading reading;
@@ -115,14 +120,19 @@ TopicReading topicReading(const ChartRows& rows) {
     reading.caption = Readings[static_cast<std::size_t>(rows.readingIndex)].title;  // the entry's own title
     const TopicBuilder build = TopicBuilders[static_cast<std::size_t>(topic)];
 
-    reading.upper.title = displayName(rows, UpperRow);
-    build(rows.charts[UpperRow], rows.stemNotation, reading.upper);
+    // A chart that was never computed keeps the template's labels and shows no texts.
+    const auto fill = [&rows, build](int row, TopicRow& texts) {
+        const PersonChart& chart = rows.charts[static_cast<std::size_t>(row)];
+        if (neverComputed(chart)) return;
+        texts.title = displayName(rows, row);
+        build(chart, rows.stemNotation, texts);
+    };
+    fill(UpperRow, reading.upper);
     if (rows.upperOnly) {
         reading.lower.firstLabelShown = false;
         reading.lower.secondLabelShown = false;
     } else {
-        reading.lower.title = displayName(rows, LowerRow);
-        build(rows.charts[LowerRow], rows.stemNotation, reading.lower);
+        fill(LowerRow, reading.lower);
     }
     return reading;
 }

@@ -50,6 +50,10 @@ std::u16string_view symbolOf(const Table& table, int field) {
 std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem,
                                                            TenGod monthStar) {
     std::array<YearSymbolCode, FutureYearCount> codes{};
+    if (monthStar < 0 || monthStar >= TenGodCount || dayStem < 0 || dayStem >= StemCount) {
+        codes.fill(NoYearSymbol);
+        return codes;
+    }
     const auto& row = YearlySymbolTable[static_cast<std::size_t>(monthStar)];
     for (int k = 0; k < FutureYearCount; ++k) {
         const TenGod yearStar = tenGod(yearStem(startYear + k), dayStem);

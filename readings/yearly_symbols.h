@@ -16,6 +16,9 @@ inline constexpr int FutureYearCount = 6;
 // bits 0-3 the heart (1 ♥, 2 ♡); 0 in either of the last two draws nothing.
 using YearSymbolCode = int;
 
+// The code of a person without a chart: its picture is empty.
+inline constexpr YearSymbolCode NoYearSymbol = -1;
+
 // Row: the person's month star (月柱右, the ten god of the month's hidden stem); column: the
 // ten god of the year's stem seen from the person's day stem. Both in TenGod order.
 extern const std::array<std::array<YearSymbolCode, TenGodCount>, TenGodCount> YearlySymbolTable;

@@ -1,6 +1,8 @@
 // The about box's template.
 #include "resources/about_template.h"
 
+#include "kazane_version.h"
+
 namespace kazane::resources {
 namespace {
 
@@ -9,7 +11,7 @@ using platform::ControlTemplate;
 
 const ControlTemplate Controls[] = {
     {-1, Icon, {14, 14, 21, 20}},
-    {IdcAboutVersion, Static, {42, 14, 114, 8}, u"カザネ Version 1.1"},
+    {IdcAboutVersion, Static, {42, 14, 114, 8}, u"カザネ Version " KAZANE_VERSION},
     {IdcAboutCopyright, Static, {42, 29, 114, 8}, u"四柱推命の図式と鑑定"},
     {platform::IdOk, DefPushButton, {123, 47, 40, 14}, u"OK"},
 };

@@ -22,6 +22,7 @@
 #include "mainwindow/kazane_dlg.h"
 #include "platform/dialog_template.h"
 #include "resources/main_window_template.h"
+#include "kazane_version.h"
 
 using namespace Qt::StringLiterals;
 
@@ -487,7 +488,8 @@ TEST_F(MainWindowTest, AboutItemShowsTheAboutBox) {
             if (!label->text().isEmpty()) lines << label->text();
     });
     EXPECT_EQ(caption, u"カザネのバージョン情報"_s);
-    EXPECT_TRUE(lines.contains(u"カザネ Version 1.1"_s)) << lines.join(u'|').toStdString();
+    // The version is the project's, the one --version and the package metadata show.
+    EXPECT_TRUE(lines.contains(u"カザネ Version %1"_s.arg(QLatin1StringView(KazaneVersion)))) << lines.join(u'|').toStdString();
     EXPECT_TRUE(window.isVisible());
 }
 
