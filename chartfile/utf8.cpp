@@ -5,8 +5,17 @@ namespace kazane {
 
 std::string encodeUtf8(std::u16string_view text) {
     std::string bytes;
-    bytes.reserve(text.size() * 3);
-    auto put = [&bytes](unsigned value) { bytes += static_cast<char>(value); };
+    appendUtf8(bytes, text);
+    return bytes;
+}
+
+void appendUtf8(std::string& bytes, std::u16string_view text) {
+    // Room for the longest result first, three bytes a unit (a pair takes four for two units),
+    // then bytes written in place and the string cut to what was written.
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size() * 3);
+    char* out = bytes.data() + start;
+    auto put = [&out](unsigned value) { *out++ = static_cast<char>(value); };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned unit = text[i];
         if (unit < 0x80) {
@@ -24,7 +33,7 @@ std::string encodeUtf8(std::u16string_view text) {
                 put(0x80 | (code & 0x3F));
                 ++i;
             } else {
-                bytes += "\xEF\xBF\xBD";  // U+FFFD
+                put(0xEF), put(0xBF), put(0xBD);  // U+FFFD
             }
         } else {
             put(0xE0 | (unit >> 12));
@@ -32,7 +41,7 @@ std::string encodeUtf8(std::u16string_view text) {
             put(0x80 | (unit & 0x3F));
         }
     }
-    return bytes;
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
 }
 
 }  // namespace kazane
