@@ -72,6 +72,11 @@ std::u16string_view hourFieldText(int hourIndex) {
 std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool classical) {
     std::u16string line;
     line.reserve(192);
+    appendChartLine(line, input, chart, classical);
+    return line;
+}
+
+void appendChartLine(std::u16string& line, const BirthInput& input, const PersonChart& chart, bool classical) {
     appendEscaped(line, input.name);
     line += u',';
     if (input.eraIndex < FirstCenturyEra) {
@@ -104,7 +109,6 @@ std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool
         line += u",,,";
     }
     line += u"\r\n";
-    return line;
 }
 
 }  // namespace kazane
