@@ -105,16 +105,14 @@ private:
     bool ended_ = false;
 };
 
-// The words of a line, separated by spaces and tabs.
+// The next word of `rest`, words being separated by spaces and tabs; empty at the end.
 std::string_view nextWord(std::string_view& rest) {
-    const auto start = rest.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
-        rest = {};
-        return {};
-    }
-    rest.remove_prefix(start);
-    const auto end = std::min(rest.find_first_of(" \t"), rest.size());
-    const std::string_view word = rest.substr(0, end);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t start = 0;
+    while (start < rest.size() && isBlank(rest[start])) ++start;
+    std::size_t end = start;
+    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    const std::string_view word = rest.substr(start, end - start);
     rest.remove_prefix(end);
     return word;
 }
