@@ -21,20 +21,17 @@ constexpr Stage twelveStageOf(Stem dayStem, Branch branch) {
     return (StageBaseYin[element] - branch + 12) % 12;
 }
 
-constexpr auto TenGods = [] {
-    std::array<std::array<TenGod, StemCount>, StemCount> table{};
-    for (Stem day = 0; day < StemCount; ++day)
-        for (Stem stem = 0; stem < StemCount; ++stem)
-            table[static_cast<std::size_t>(day)][static_cast<std::size_t>(stem)] = tenGodOf(stem, day);
+// A rule's result for every day stem and every stem or branch below `Count`.
+template <std::size_t Count, typename Rule>
+constexpr auto tableByDayStem(Rule rule) {
+    std::array<std::array<int, Count>, StemCount> table{};
+    for (std::size_t day = 0; day < table.size(); ++day)
+        for (std::size_t index = 0; index < Count; ++index)
+            table[day][index] = rule(static_cast<Stem>(day), static_cast<int>(index));
     return table;
-}();
-constexpr auto TwelveStages = [] {
-    std::array<std::array<Stage, BranchCount>, StemCount> table{};
-    for (Stem day = 0; day < StemCount; ++day)
-        for (Branch branch = 0; branch < BranchCount; ++branch)
-            table[static_cast<std::size_t>(day)][static_cast<std::size_t>(branch)] = twelveStageOf(day, branch);
-    return table;
-}();
+}
+constexpr auto TenGods = tableByDayStem<StemCount>([](Stem day, Stem stem) { return tenGodOf(stem, day); });
+constexpr auto TwelveStages = tableByDayStem<BranchCount>(twelveStageOf);
 
 }  // namespace
 
