@@ -15,7 +15,6 @@
 
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
-#include "chartfile/utf8.h"
 #include "cli/chart_cli.h"
 #include "cli/terminal_text.h"
 #include "engine/chart.h"
@@ -118,10 +117,8 @@ std::string_view nextWord(std::string_view& rest) {
 }
 
 // One "DATE [HOUR]" line without its LF: its chart-file line goes to `block.output`, or a
-// message naming it to `block.messages`. `text` is the caller's to keep, so that a line costs
-// no allocation.
-void convertLine(std::string_view line, long lineNumber, const BatchOptions& options, Block& block,
-                 std::u16string& text) {
+// message naming it to `block.messages`.
+void convertLine(std::string_view line, long lineNumber, const BatchOptions& options, Block& block) {
     std::string error;
     if (line.size() > MaxBatchLineLength) {
         error = "longer than " + std::to_string(MaxBatchLineLength) + " bytes";
@@ -138,22 +135,20 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error);
         if (error.empty()) {
             const BirthInput input = birthInput(*date, *hour);
-            text.clear();
-            appendChartLine(text, input, computeChart(input), options.classical);
-            appendUtf8(block.output, text);
+            appendChartLineUtf8(block.output, input, computeChart(input), options.classical);
             return;
         }
     }
     block.messages += "kazane-chart: line " + std::to_string(lineNumber) + ": " + echoed(line) + ": " + error + "\n";
 }
 
-void convertBlock(Block& block, const BatchOptions& options, std::u16string& text) {
+void convertBlock(Block& block, const BatchOptions& options) {
     block.output.clear();
     block.messages.clear();
     std::string_view rest = block.input;
     for (long lineNumber = block.firstLine; !rest.empty(); ++lineNumber) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        convertLine(rest.substr(0, end), lineNumber, options, block, text);
+        convertLine(rest.substr(0, end), lineNumber, options, block);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
 }
@@ -191,14 +186,13 @@ public:
 
     // A worker: converts blocks as they are filled until the ring is closed.
     void work(const BatchOptions& options) {
-        std::u16string text;
         std::unique_lock lock(mutex_);
         for (;;) {
             changed_.wait(lock, [&] { return closed_ || nextToConvert_ < filledCount_; });
             if (nextToConvert_ == filledCount_) return;
             Slot& slot = slots_[slotOf(nextToConvert_++)];
             lock.unlock();
-            convertBlock(slot.block, options, text);
+            convertBlock(slot.block, options);
             lock.lock();
             slot.converted = true;
             changed_.notify_all();
