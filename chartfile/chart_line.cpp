@@ -105,7 +105,9 @@ template <typename Char>
 void appendNumber(std::basic_string<Char>& line, int value) {
     char digits[16];
     const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    line.append(std::cbegin(digits), end);
+    Char units[16];
+    std::copy(std::cbegin(digits), end, units);
+    line.append(units, static_cast<std::size_t>(end - digits));
 }
 
 template <typename Char>
