@@ -153,12 +153,22 @@ void convertBlock(Block& block, const BatchOptions& options) {
     }
 }
 
-// Blocks go round a ring of slots: the main thread fills slot n % size, a worker converts it, and
-// the main thread writes it once every block before it is written. At most `size` blocks are in
-// hand at a time, whatever the length of the input.
+// Blocks go round a ring of slots: the main thread fills slot n % size, one of the ring's workers
+// converts it, and the main thread writes it once every block before it is written. At most
+// `size` blocks are in hand at a time, whatever the length of the input.
 class BlockRing {
 public:
-    explicit BlockRing(std::size_t size) : slots_(size) {}
+    BlockRing(std::size_t size, unsigned workerCount, const BatchOptions& options) : slots_(size) {
+        try {
+            for (unsigned i = 0; i < workerCount; ++i) workers_.emplace_back([this, &options] { work(options); });
+        } catch (...) {  // no thread to be had: the workers started return before they are joined
+            close();
+            throw;
+        }
+    }
+    ~BlockRing() { close(); }
+    BlockRing(const BlockRing&) = delete;
+    BlockRing& operator=(const BlockRing&) = delete;
 
     std::size_t size() const { return slots_.size(); }
     Block& block(long sequence) { return slots_[slotOf(sequence)].block; }
@@ -177,7 +187,13 @@ public:
         slots_[slotOf(sequence)].converted = false;
     }
 
-    // The main thread: no more blocks come; the workers return once they are idle.
+private:
+    struct Slot {
+        Block block;
+        bool converted = false;
+    };
+
+    // The workers finish the blocks already filled, then return.
     void close() {
         const std::lock_guard lock(mutex_);
         closed_ = true;
@@ -199,11 +215,6 @@ public:
         }
     }
 
-private:
-    struct Slot {
-        Block block;
-        bool converted = false;
-    };
     std::size_t slotOf(long sequence) const { return static_cast<std::size_t>(sequence) % slots_.size(); }
 
     std::vector<Slot> slots_;
@@ -212,15 +223,14 @@ private:
     long filledCount_ = 0;
     long nextToConvert_ = 0;
     bool closed_ = false;
+    std::vector<std::jthread> workers_;  // last, so that they are joined before the rest goes
 };
 
 }  // namespace
 
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
     const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    BlockRing ring(4 * workerCount);
-    std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < workerCount; ++i) workers.emplace_back([&ring, &options] { ring.work(options); });
+    BlockRing ring(4 * workerCount, workerCount, options);
 
     BlockReader reader(*in.rdbuf());
     int status = 0;
@@ -239,7 +249,6 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
         err << block.messages;
         if (!block.messages.empty()) status = 1;
     }
-    ring.close();
     return status;
 }
 
