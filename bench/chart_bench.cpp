@@ -1,5 +1,5 @@
 // One complete chart (date pillars, hour pillar, derived values, special stars), and the
-// chart-file line built from it.
+// chart-file line built from it, as UTF-16 encoded afterwards and straight as UTF-8.
 #include <benchmark/benchmark.h>
 
 #include "chartfile/chart_line.h"
@@ -28,6 +28,21 @@ void ChartFileLine(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kazane::encodeUtf8(kazane::chartLine(input, chart, false)));
 }
 BENCHMARK(ChartFileLine);
+
+// The same line as the batch writes it: straight to UTF-8, onto a buffer it keeps.
+void ChartFileLineUtf8(benchmark::State& state) {
+    kazane::BirthInput input;
+    input.name = u"山田 花子";
+    input.hourIndex = 7;
+    const kazane::PersonChart chart = kazane::computeChart(input);
+    std::string bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        kazane::appendChartLineUtf8(bytes, input, chart, false);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(ChartFileLineUtf8);
 
 }  // namespace
 

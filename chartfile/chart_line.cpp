@@ -1,9 +1,14 @@
 // Building one chart-file line.
 #include "chartfile/chart_line.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <string>
 
 #include "chartfile/csv_file.h"
+#include "chartfile/utf8.h"
 #include "engine/notation.h"
 
 namespace kazane {
@@ -28,32 +33,147 @@ void appendEscaped(std::u16string& line, std::u16string_view text) {
     }
 }
 
-void appendStars(std::u16string& line, const StarList& list) {
+// The texts a line takes from the vocabulary, as UTF-16 (the tables themselves) or as UTF-8
+// (their copies, encoded once), so that one layout writes a line in either form.
+template <typename Char>
+struct Texts;
+
+template <>
+struct Texts<char16_t> {
+    static std::u16string_view stem(Stem stem, bool classical) { return stemText(stem, classical); }
+    static std::u16string_view branch(Branch branch) { return branchText(branch); }
+    static std::u16string_view god(TenGod god, bool classical) { return godText(god, classical); }
+    static std::u16string_view stage(Stage stage) { return stageText(stage); }
+    static std::u16string_view star(SpecialStar star) { return specialStarText(star); }
+    static std::u16string_view hour(int hourIndex) { return hourFieldText(hourIndex); }
+    static std::u16string_view era(int eraIndex) {
+        return eraIndex < FirstCenturyEra ? EraTable[static_cast<std::size_t>(eraIndex)].name : WesternEraText;
+    }
+    static void escaped(std::u16string& line, std::u16string_view name) { appendEscaped(line, name); }
+};
+
+template <>
+struct Texts<char> {
+    // Every table the line reads, by index; −1 (an unknown value) reads as empty.
+    struct Utf8Tables {
+        std::array<std::array<std::string, StemCount>, 2> stems, gods;  // default, classical
+        std::array<std::string, BranchCount> branches;
+        std::array<std::string, StageCount> stages;
+        std::array<std::string, SpecialStarCount> stars;
+        std::array<std::string, HourChoiceCount> hours;
+        std::array<std::string, EraCount> eras;
+    };
+    static const Utf8Tables& tables() {
+        static const Utf8Tables tables = [] {
+            Utf8Tables t;
+            for (int i = 0; i < StemCount; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                for (const bool classical : {false, true}) {
+                    t.stems[classical][at] = encodeUtf8(stemText(i, classical));
+                    t.gods[classical][at] = encodeUtf8(godText(i, classical));
+                }
+            }
+            for (int i = 0; i < BranchCount; ++i) t.branches[static_cast<std::size_t>(i)] = encodeUtf8(branchText(i));
+            for (int i = 0; i < StageCount; ++i) t.stages[static_cast<std::size_t>(i)] = encodeUtf8(stageText(i));
+            for (int i = 0; i < SpecialStarCount; ++i) t.stars[static_cast<std::size_t>(i)] = encodeUtf8(specialStarText(i));
+            for (int i = 0; i < HourChoiceCount; ++i) t.hours[static_cast<std::size_t>(i)] = encodeUtf8(hourFieldText(i));
+            for (int i = 0; i < EraCount; ++i) t.eras[static_cast<std::size_t>(i)] = encodeUtf8(Texts<char16_t>::era(i));
+            return t;
+        }();
+        return tables;
+    }
+    template <typename Table>
+    static std::string_view lookup(const Table& table, int index) {
+        if (index < 0 || index >= static_cast<int>(table.size())) return {};
+        return table[static_cast<std::size_t>(index)];
+    }
+    static std::string_view stem(Stem stem, bool classical) { return lookup(tables().stems[classical], stem); }
+    static std::string_view branch(Branch branch) { return lookup(tables().branches, branch); }
+    static std::string_view god(TenGod god, bool classical) { return lookup(tables().gods[classical], god); }
+    static std::string_view stage(Stage stage) { return lookup(tables().stages, stage); }
+    static std::string_view star(SpecialStar star) { return lookup(tables().stars, star); }
+    static std::string_view hour(int hourIndex) {
+        return hourIndex >= 0 && hourIndex < HourChoiceCount ? lookup(tables().hours, hourIndex) : tables().hours[13];
+    }
+    static std::string_view era(int eraIndex) { return lookup(tables().eras, std::min(eraIndex, FirstCenturyEra)); }
+    static void escaped(std::string& line, std::u16string_view name) {
+        if (!name.empty()) appendUtf8(line, CCsvFile::EscapeCsvField(name));
+    }
+};
+
+template <typename Char>
+void appendNumber(std::basic_string<Char>& line, int value) {
+    char digits[16];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    Char units[16];
+    std::copy(std::cbegin(digits), end, units);
+    line.append(units, static_cast<std::size_t>(end - digits));
+}
+
+template <typename Char>
+void appendStars(std::basic_string<Char>& line, const StarList& list) {
     // Star names hold no comma or quote of their own: two or more are quoted for the commas
     // that join them.
     const int count = starCount(list);
-    if (count > 1) line += u'"';
+    if (count > 1) line += Char('"');
     for (int index = 0; index < count; ++index) {
-        if (index > 0) line += u',';
-        line += specialStarText(list[static_cast<std::size_t>(index)]);
+        if (index > 0) line += Char(',');
+        line += Texts<Char>::star(list[static_cast<std::size_t>(index)]);
     }
-    if (count > 1) line += u'"';
+    if (count > 1) line += Char('"');
 }
 
 // The four fields of one pillar: pillar, gods, stage, stars. The day pillar has one god only.
-void appendPillarFields(std::u16string& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod, Stage stage,
-                        const StarList& stars, bool classical, bool dayPillar) {
-    line += pillarText(pillar, classical);
-    line += u',';
+template <typename Char>
+void appendPillarFields(std::basic_string<Char>& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod,
+                        Stage stage, const StarList& stars, bool classical, bool dayPillar) {
+    using T = Texts<Char>;
+    line += T::stem(pillar.stem, classical);  // the pillar text: stem, branch, hidden stem
+    line += T::branch(pillar.branch);
+    line += T::stem(pillar.hidden, classical);
+    line += Char(',');
     if (!dayPillar) {
-        line += godText(stemGod, classical);
-        line += u' ';
+        line += T::god(stemGod, classical);
+        line += Char(' ');
     }
-    line += godText(hiddenGod, classical);
-    line += u',';
-    line += stageText(stage);
-    line += u',';
+    line += T::god(hiddenGod, classical);
+    line += Char(',');
+    line += T::stage(stage);
+    line += Char(',');
     appendStars(line, stars);
+}
+
+template <typename Char>
+void appendLine(std::basic_string<Char>& line, const BirthInput& input, const PersonChart& chart, bool classical) {
+    Texts<Char>::escaped(line, input.name);
+    line += Char(',');
+    line += Texts<Char>::era(input.eraIndex);
+    line += Char(',');
+    appendNumber(line, input.eraIndex < FirstCenturyEra ? input.yearIndex + 1 : gregorianYear(input));
+    line += Char(',');
+    appendNumber(line, input.monthIndex + 1);
+    line += Char(',');
+    appendNumber(line, input.dayIndex + 1);
+    line += Char(',');
+    line += Texts<Char>::hour(input.hourIndex);
+    line += Char(',');
+
+    const FourPillars& p = chart.pillars;
+    appendPillarFields(line, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical, false);
+    line += Char(',');
+    appendPillarFields(line, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1], classical, false);
+    line += Char(',');
+    appendPillarFields(line, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
+    line += Char(',');
+    if (input.hourIndex > 0) {
+        appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3], classical, false);
+    } else {
+        line += Char(',');
+        line += Char(',');
+        line += Char(',');
+    }
+    line += Char('\r');
+    line += Char('\n');
 }
 
 }  // namespace
@@ -72,39 +192,16 @@ std::u16string_view hourFieldText(int hourIndex) {
 std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool classical) {
     std::u16string line;
     line.reserve(192);
-    appendEscaped(line, input.name);
-    line += u',';
-    if (input.eraIndex < FirstCenturyEra) {
-        line += EraTable[static_cast<std::size_t>(input.eraIndex)].name;
-        line += u',';
-        line += decimalText(input.yearIndex + 1);
-    } else {
-        line += WesternEraText;
-        line += u',';
-        line += decimalText(gregorianYear(input));
-    }
-    line += u',';
-    line += decimalText(input.monthIndex + 1);
-    line += u',';
-    line += decimalText(input.dayIndex + 1);
-    line += u',';
-    line += hourFieldText(input.hourIndex);
-    line += u',';
-
-    const FourPillars& p = chart.pillars;
-    appendPillarFields(line, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical, false);
-    line += u',';
-    appendPillarFields(line, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1], classical, false);
-    line += u',';
-    appendPillarFields(line, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
-    line += u',';
-    if (input.hourIndex > 0) {
-        appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3], classical, false);
-    } else {
-        line += u",,,";
-    }
-    line += u"\r\n";
+    appendChartLine(line, input, chart, classical);
     return line;
+}
+
+void appendChartLine(std::u16string& line, const BirthInput& input, const PersonChart& chart, bool classical) {
+    appendLine(line, input, chart, classical);
+}
+
+void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const PersonChart& chart, bool classical) {
+    appendLine(bytes, input, chart, classical);
 }
 
 }  // namespace kazane

@@ -5,34 +5,39 @@ namespace kazane {
 
 std::string encodeUtf8(std::u16string_view text) {
     std::string bytes;
-    bytes.reserve(text.size() * 3);
-    auto put = [&bytes](unsigned value) { bytes += static_cast<char>(value); };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned unit = text[i];
+    appendUtf8(bytes, text);
+    return bytes;
+}
+
+void appendUtf8(std::string& bytes, std::u16string_view text) {
+    // Room for the longest result first, three bytes a unit (a pair takes four for two units),
+    // then bytes written in place and the string cut to what was written.
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size() * 3);
+    char* out = bytes.data() + start;
+    const char16_t* const end = text.data() + text.size();
+    for (const char16_t* next = text.data(); next != end;) {
+        const unsigned unit = *next++;
         if (unit < 0x80) {
-            put(unit);
+            *out++ = static_cast<char>(unit);
         } else if (unit < 0x800) {
-            put(0xC0 | (unit >> 6));
-            put(0x80 | (unit & 0x3F));
-        } else if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const unsigned next = i + 1 < text.size() ? text[i + 1] : 0;
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                const unsigned code = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
-                put(0xF0 | (code >> 18));
-                put(0x80 | ((code >> 12) & 0x3F));
-                put(0x80 | ((code >> 6) & 0x3F));
-                put(0x80 | (code & 0x3F));
-                ++i;
-            } else {
-                bytes += "\xEF\xBF\xBD";  // U+FFFD
-            }
+            *out++ = static_cast<char>(0xC0 | (unit >> 6));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (unit < 0xD800 || unit > 0xDBFF) {  // a low surrogate alone is written as it is
+            *out++ = static_cast<char>(0xE0 | (unit >> 12));
+            *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (next != end && *next >= 0xDC00 && *next <= 0xDFFF) {
+            const unsigned code = 0x10000 + ((unit - 0xD800) << 10) + (*next++ - 0xDC00u);
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            put(0xE0 | (unit >> 12));
-            put(0x80 | ((unit >> 6) & 0x3F));
-            put(0x80 | (unit & 0x3F));
+            *out++ = '\xEF', *out++ = '\xBF', *out++ = '\xBD';  // U+FFFD
         }
     }
-    return bytes;
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
 }
 
 }  // namespace kazane

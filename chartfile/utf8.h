@@ -10,4 +10,7 @@ namespace kazane {
 // becomes U+FFFD.
 std::string encodeUtf8(std::u16string_view text);
 
+// The same, added to the end of `bytes`: a caller that keeps `bytes` allocates nothing.
+void appendUtf8(std::string& bytes, std::u16string_view text);
+
 }  // namespace kazane

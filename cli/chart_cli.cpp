@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
-#include <limits>
 #include <ostream>
 
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
+#include "cli/batch.h"
 #include "cli/terminal_text.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
@@ -62,17 +62,6 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std
     return value;
 }
 
-// A birth year as the input panel would hold it: the century and the two-digit year.
-BirthInput birthInput(const Date& date, int hourIndex) {
-    BirthInput input;
-    input.eraIndex = centuryEraOf(date.year);
-    input.yearIndex = date.year % 100;
-    input.monthIndex = date.month - 1;
-    input.dayIndex = date.day - 1;
-    input.hourIndex = hourIndex;
-    return input;
-}
-
 void writeGrid(std::ostream& out, const Date& date, int hourIndex, const PersonChart& chart, bool classical) {
     const ChartCells cells = chartCells(chart, hourIndex, classical);
     char dateText[16];
@@ -114,74 +103,6 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << '\n';
     }
     return 0;
-}
-
-// A batch line is at most as long as a chart file's line may be.
-constexpr std::size_t MaxBatchLineLength = CCsvFile::MaxLineLength;
-
-enum class LineRead { Line, TooLong, End };
-
-// One line of input without its LF, at most `max` bytes of it: the rest of a longer line is
-// skipped, so that a line of any length costs no more memory than that.
-LineRead readLine(std::istream& in, std::string& line, std::size_t max) {
-    line.clear();
-    std::streambuf& buffer = *in.rdbuf();
-    for (int c = buffer.sbumpc();; c = buffer.sbumpc()) {
-        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
-        if (c == '\n') return LineRead::Line;
-        if (line.size() == max) {
-            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-            return LineRead::TooLong;
-        }
-        line += static_cast<char>(c);
-    }
-}
-
-// One "DATE [HOUR]" line of batch input; blank lines are skipped. The reading stops when the
-// output can no longer be written.
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err, bool classical) {
-    int status = 0;
-    std::string line;
-    for (long lineNumber = 1; out; ++lineNumber) {
-        const LineRead read = readLine(in, line, MaxBatchLineLength);
-        if (read == LineRead::End) break;
-        if (read == LineRead::TooLong) {
-            err << "kazane-chart: line " << lineNumber << ": " << echoed(line) << ": longer than "
-                << MaxBatchLineLength << " bytes\n";
-            status = 1;
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string_view rest = line;
-        auto nextWord = [&rest]() {
-            const auto start = rest.find_first_not_of(" \t");
-            if (start == std::string_view::npos) {
-                rest = {};
-                return std::string_view{};
-            }
-            rest.remove_prefix(start);
-            const auto end = std::min(rest.find_first_of(" \t"), rest.size());
-            const std::string_view word = rest.substr(0, end);
-            rest.remove_prefix(end);
-            return word;
-        };
-        const std::string_view dateWord = nextWord();
-        if (dateWord.empty()) continue;
-        const std::string_view hourWord = nextWord();
-        std::string error;
-        if (!nextWord().empty()) error = "expected DATE [HOUR]";
-        std::optional<Date> date;
-        std::optional<int> hour = 0;
-        if (error.empty()) date = parseDate(dateWord, error);
-        if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error);
-        if (!error.empty()) {
-            err << "kazane-chart: line " << lineNumber << ": " << echoed(line) << ": " << error << "\n";
-            status = 1;
-            continue;
-        }
-        writeCsvLine(out, *date, *hour, classical);
-    }
-    return status;
 }
 
 // The rows of a chart file, read as the window's open command reads them: the lower row counts
@@ -259,6 +180,16 @@ std::optional<int> parseHour(std::string_view text, std::string& error) {
     return (*hours + 1) / 2 + 1;
 }
 
+BirthInput birthInput(const Date& date, int hourIndex) {
+    BirthInput input;
+    input.eraIndex = centuryEraOf(date.year);
+    input.yearIndex = date.year % 100;
+    input.monthIndex = date.month - 1;
+    input.dayIndex = date.day - 1;
+    input.hourIndex = hourIndex;
+    return input;
+}
+
 namespace {
 
 int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -291,7 +222,7 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
             err << "kazane-chart: --batch reads its dates from standard input\n" << Usage;
             return 2;
         }
-        return runBatch(in, out, err, classical);
+        return runBatch(in, out, err, BatchOptions{classical});
     }
     if (file) {
         if (!operands.empty()) {

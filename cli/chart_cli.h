@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/records.h"
+
 namespace kazane::cli {
 
 struct Date {
@@ -21,6 +23,10 @@ std::optional<Date> parseDate(std::string_view text, std::string& error);
 
 // An hour index "0".."13" or a clock time "HH:MM", mapped the way the hour list reads.
 std::optional<int> parseHour(std::string_view text, std::string& error);
+
+// A birth as the input panel would hold it: the century, the two-digit year, the month, the day
+// and the hour index.
+BirthInput birthInput(const Date& date, int hourIndex);
 
 // Runs the tool with the arguments after the program name; returns the exit status.
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

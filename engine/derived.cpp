@@ -9,6 +9,30 @@ namespace {
 constexpr std::array<int, 5> StageBaseYang = {1, 10, 10, 7, 4};  // 甲 丙 戊 庚 壬
 constexpr std::array<int, 5> StageBaseYin = {6, 9, 9, 0, 3};     // 乙 丁 己 辛 癸
 
+// The two rules; the tables below hold their results, looked up for every pillar of every chart.
+constexpr TenGod tenGodOf(Stem stem, Stem dayStem) {
+    if (isYangStem(dayStem)) return (stem - dayStem + 10) % 10;
+    return ((stem - dayStem + 11) % 10) ^ 1;
+}
+
+constexpr Stage twelveStageOf(Stem dayStem, Branch branch) {
+    const auto element = static_cast<std::size_t>(dayStem / 2);
+    if (isYangStem(dayStem)) return (StageBaseYang[element] + branch) % 12;
+    return (StageBaseYin[element] - branch + 12) % 12;
+}
+
+// A rule's result for every day stem and every stem or branch below `Count`.
+template <std::size_t Count, typename Rule>
+constexpr auto tableByDayStem(Rule rule) {
+    std::array<std::array<int, Count>, StemCount> table{};
+    for (std::size_t day = 0; day < table.size(); ++day)
+        for (std::size_t index = 0; index < Count; ++index)
+            table[day][index] = rule(static_cast<Stem>(day), static_cast<int>(index));
+    return table;
+}
+constexpr auto TenGods = tableByDayStem<StemCount>([](Stem day, Stem stem) { return tenGodOf(stem, day); });
+constexpr auto TwelveStages = tableByDayStem<BranchCount>(twelveStageOf);
+
 }  // namespace
 
 void computeHourPillar(int hourIndex, FourPillars& pillars) {
@@ -26,15 +50,12 @@ void computeHourPillar(int hourIndex, FourPillars& pillars) {
 
 TenGod tenGod(Stem stem, Stem dayStem) {
     if (stem == -1) return -1;
-    if (isYangStem(dayStem)) return (stem - dayStem + 10) % 10;
-    return ((stem - dayStem + 11) % 10) ^ 1;
+    return TenGods[static_cast<std::size_t>(dayStem)][static_cast<std::size_t>(stem)];
 }
 
 Stage twelveStage(Stem dayStem, Branch branch) {
     if (branch == -1) return -1;
-    const auto element = static_cast<std::size_t>(dayStem / 2);
-    if (isYangStem(dayStem)) return (StageBaseYang[element] + branch) % 12;
-    return (StageBaseYin[element] - branch + 12) % 12;
+    return TwelveStages[static_cast<std::size_t>(dayStem)][static_cast<std::size_t>(branch)];
 }
 
 void computeDerivedValues(const FourPillars& pillars, PersonChart& chart) {

@@ -1,6 +1,7 @@
 // Display texts of the two notations.
 #include "engine/notation.h"
 
+#include <charconv>
 #include <climits>
 
 namespace kazane {
@@ -15,8 +16,9 @@ std::u16string_view lookup(const Table& table, int index) {
 }  // namespace
 
 std::u16string decimalText(long long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return std::u16string(std::cbegin(digits), end);
 }
 
 long long leadingInteger(std::u16string_view text) {

@@ -1,6 +1,11 @@
 // Special stars by table lookup, rule after rule over all pillars.
 #include "engine/special_stars.h"
 
+#include <algorithm>
+#include <bit>
+
+#include "engine/notation.h"
+
 namespace kazane {
 namespace {
 
@@ -92,76 +97,93 @@ constexpr std::array<DayPillarStar, 6> DayPillarStars = {{
     {9, 5, RokubaKijin},  // 癸巳
 }};
 
-constexpr int DayPillar = 2;
+constexpr std::size_t DayPillar = 2;
 
-// The star list of the pillar at `index` (year 0 … hour 3).
-StarList& listOf(std::array<StarList, PillarCount>& stars, int index) { return stars[static_cast<std::size_t>(index)]; }
-
-// The first free slot of the first 16 takes the star; a full list drops it.
-void addStar(StarList& list, SpecialStar star) {
-    for (int slot = 0; slot < StarsKept; ++slot) {
-        if (list[static_cast<std::size_t>(slot)] == -1) {
-            list[static_cast<std::size_t>(slot)] = star;
-            return;
-        }
-    }
+// Per row of a table of branches and per branch, the columns that hold that branch as bits
+// (column 0 the lowest): a rule looks its matches up instead of comparing column by column.
+template <std::size_t Rows, std::size_t Columns>
+constexpr auto columnsHolding(const std::array<std::array<Branch, Columns>, Rows>& table) {
+    std::array<std::array<unsigned, BranchCount>, Rows> columns{};
+    for (std::size_t row = 0; row < Rows; ++row)
+        for (std::size_t column = 0; column < Columns; ++column)
+            if (table[row][column] >= 0) columns[row][static_cast<std::size_t>(table[row][column])] |= 1u << column;
+    return columns;
 }
+constexpr auto DayStemColumns = columnsHolding(DayStemStarBranches);
+constexpr auto BranchColumns = columnsHolding(BranchStarBranches);
 
-void addBranchStars(const std::array<Branch, 6>& row, const Pillar& pillar, StarList& list,
-                    Branch seasonalPeach) {
-    for (std::size_t column = 0; column < row.size(); ++column) {
-        if (pillar.branch == row[column]) addStar(list, BranchColumnStars[column]);
-        // The seasonal 咸池 test stands between the 咸池 and 隔角 columns.
-        if (column == 0 && seasonalPeach != -1 && pillar.branch == seasonalPeach) addStar(list, Kanchi);
+// A pillar's star list as the rules fill it: the first free slot of the first 16 takes the
+// next star, and a full list drops it.
+class StarFiller {
+public:
+    explicit StarFiller(StarList& list) : list_(list), count_(std::min(starCount(list), StarsKept)) {}
+    void add(SpecialStar star) {
+        if (count_ < StarsKept) list_[static_cast<std::size_t>(count_++)] = star;
     }
-}
+    // The stars of the columns set in `columns`, in column order.
+    void addColumns(unsigned columns, const std::array<SpecialStar, 6>& columnStars) {
+        for (; columns != 0; columns &= columns - 1) add(columnStars[static_cast<std::size_t>(std::countr_zero(columns))]);
+    }
+
+private:
+    StarList& list_;
+    int count_;
+};
 
 }  // namespace
 
 void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarCount>& stars) {
+    const std::array<const Pillar*, PillarCount> all = {&pillars.year, &pillars.month, &pillars.day, &pillars.hour};
+    std::array<StarFiller, PillarCount> lists = {StarFiller(stars[0]), StarFiller(stars[1]), StarFiller(stars[2]),
+                                                 StarFiller(stars[3])};
     // An unknown hour takes part in no rule.
-    const int pillarsTakingPart = pillars.hour.stem >= 0 ? 4 : 3;
+    const std::size_t pillarsTakingPart = pillars.hour.stem >= 0 ? 4 : 3;
 
     // 1. Stars of the day stem, matched against each pillar's branch.
-    const auto& dayStemRow = DayStemStarBranches[static_cast<std::size_t>(pillars.day.stem)];
-    for (int index = 0; index < pillarsTakingPart; ++index) {
-        const Pillar& pillar = pillarAt(pillars, index);
-        for (std::size_t column = 0; column < dayStemRow.size(); ++column)
-            if (pillar.branch == dayStemRow[column]) addStar(listOf(stars, index), DayStemColumnStars[column]);
-    }
+    const auto& dayStemRow = DayStemColumns[static_cast<std::size_t>(pillars.day.stem)];
+    for (std::size_t index = 0; index < pillarsTakingPart; ++index)
+        lists[index].addColumns(dayStemRow[static_cast<std::size_t>(all[index]->branch)], DayStemColumnStars);
 
     // 2. Stars of the month branch: a stem entry is compared with the stem and, separately,
     // with the hidden stem, so one pillar can take the same star twice.
     const auto& monthRow = MonthBranchStars[static_cast<std::size_t>(pillars.month.branch)];
-    for (int index = 0; index < pillarsTakingPart; ++index) {
-        const Pillar& pillar = pillarAt(pillars, index);
+    for (std::size_t index = 0; index < pillarsTakingPart; ++index) {
+        const Pillar& pillar = *all[index];
         for (std::size_t column = 0; column < monthRow.size(); ++column) {
             const int entry = monthRow[column];
             if (entry >= StemEntry) {
-                if (pillar.stem == entry - StemEntry) addStar(listOf(stars, index), MonthBranchColumnStars[column]);
-                if (pillar.hidden == entry - StemEntry) addStar(listOf(stars, index), MonthBranchColumnStars[column]);
+                if (pillar.stem == entry - StemEntry) lists[index].add(MonthBranchColumnStars[column]);
+                if (pillar.hidden == entry - StemEntry) lists[index].add(MonthBranchColumnStars[column]);
             } else if (pillar.branch == entry) {
-                addStar(listOf(stars, index), MonthBranchColumnStars[column]);
+                lists[index].add(MonthBranchColumnStars[column]);
             }
         }
     }
 
-    // 3. Stars of the year branch, with the seasonal 咸池 for the day pillar.
-    const auto& yearRow = BranchStarBranches[static_cast<std::size_t>(pillars.year.branch)];
-    for (int index = 0; index < pillarsTakingPart; ++index) {
-        const Branch seasonal = index == DayPillar ? SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)] : -1;
-        addBranchStars(yearRow, pillarAt(pillars, index), listOf(stars, index), seasonal);
+    // 3. Stars of the year branch. The day pillar also meets the seasonal 咸池, whose test stands
+    // between the 咸池 and 隔角 columns.
+    const auto& yearRow = BranchColumns[static_cast<std::size_t>(pillars.year.branch)];
+    for (std::size_t index = 0; index < pillarsTakingPart; ++index) {
+        const Branch branch = all[index]->branch;
+        const unsigned columns = yearRow[static_cast<std::size_t>(branch)];
+        if (index != DayPillar) {
+            lists[index].addColumns(columns, BranchColumnStars);
+            continue;
+        }
+        lists[index].addColumns(columns & 1u, BranchColumnStars);
+        if (branch == SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)]) lists[index].add(Kanchi);
+        lists[index].addColumns(columns & ~1u, BranchColumnStars);
     }
 
     // 4. Stars of the day branch, the same table without the seasonal test.
-    const auto& dayRow = BranchStarBranches[static_cast<std::size_t>(pillars.day.branch)];
-    for (int index = 0; index < pillarsTakingPart; ++index)
-        addBranchStars(dayRow, pillarAt(pillars, index), listOf(stars, index), -1);
+    const auto& dayRow = BranchColumns[static_cast<std::size_t>(pillars.day.branch)];
+    for (std::size_t index = 0; index < pillarsTakingPart; ++index)
+        lists[index].addColumns(dayRow[static_cast<std::size_t>(all[index]->branch)], BranchColumnStars);
 
     // 5. Day-pillar stars: the first matching row only.
     for (const DayPillarStar& row : DayPillarStars) {
         if (row.stem == pillars.day.stem && row.branch == pillars.day.branch) {
-            addStar(stars[DayPillar], row.star);
+            lists[DayPillar].add(row.star);
             break;
         }
     }

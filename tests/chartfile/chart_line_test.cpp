@@ -58,6 +58,27 @@ TEST(ChartLine, EraAndCenturyYears) {
     for (const Case& c : cases) EXPECT_EQ(lineOf(row(u"", c.eraIndex, c.yearIndex, 3, 3, 0), false).rfind(c.fields, 0), 0u) << c.fields;
 }
 
+// The batch writes its lines straight as UTF-8: the same bytes as the UTF-16 line encoded, for
+// every era, every hour index, both notations and names that need escapes or surrogate pairs,
+// added after what the string already holds.
+TEST(ChartLine, Utf8LineIsTheUtf16LineEncoded) {
+    const char16_t loneHigh[] = {u'a', 0xD842, u',', 0};
+    const std::u16string names[] = {u"", u"山田 花子", u"\"吉\",\r\n\U00020BB7", loneHigh};
+    std::size_t nameIndex = 0;
+    for (int eraIndex = 0; eraIndex < EraCount; ++eraIndex) {
+        for (int hourIndex = 0; hourIndex < HourChoiceCount; ++hourIndex) {
+            const std::u16string& name = names[nameIndex++ % std::size(names)];
+            const BirthInput input = row(name, eraIndex, (eraIndex * 7 + hourIndex * 5) % 30, 1 + hourIndex % 12, 1 + eraIndex * 2, hourIndex);
+            const PersonChart chart = computeChart(input);
+            for (const bool classical : {false, true}) {
+                std::string bytes = "before\r\n";
+                appendChartLineUtf8(bytes, input, chart, classical);
+                EXPECT_EQ(bytes, "before\r\n" + encodeUtf8(chartLine(input, chart, classical))) << eraIndex << " " << hourIndex;
+            }
+        }
+    }
+}
+
 TEST(ChartLine, HourFieldForEveryIndexAndTheLateRatPeriod) {
     EXPECT_EQ(test::utf8(hourFieldText(0)), "不明");
     EXPECT_EQ(test::utf8(hourFieldText(1)), "23:00～0:59");

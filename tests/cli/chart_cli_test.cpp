@@ -241,5 +241,60 @@ TEST(ChartCli, ControlCharactersAreShownAsEscapes) {
     EXPECT_EQ(bad.err, "kazane-chart: line 1: '" + std::string(80, 'x') + "…': expected a date as YYYY-MM-DD\n");
 }
 
+// The batch converts blocks of lines on several threads: over many blocks, with bad, blank and
+// CR LF lines in between, its output is every good line's chart-file line in input order, exactly
+// as one chart at a time writes it, and every bad line is named with its number.
+TEST(ChartCli, BatchOfManyBlocksEqualsOneChartAtATimeInOrder) {
+    std::string input, expected, expectedErr;
+    int lineNumber = 0;
+    auto line = [&](const std::string& text) {
+        input += text + "\n";
+        ++lineNumber;
+    };
+    for (const bool classical : {false, true}) {
+        input.clear(), expected.clear(), expectedErr.clear(), lineNumber = 0;
+        for (int day = 0; day < 24000; ++day) {
+            char date[16];
+            std::snprintf(date, sizeof date, "%04d-%02d-%02d", 1600 + day % 600, 1 + day % 12, 1 + day % 28);
+            const std::string hour = day % 3 == 0 ? std::to_string(day % 14) : std::to_string(day % 24) + ":" + "05";
+            std::vector<std::string> single = {"--csv", date, hour};
+            if (classical) single.insert(single.begin(), "--classical");
+            line(std::string(date) + (day % 5 == 0 ? "\t" : " ") + hour + (day % 7 == 0 ? "\r" : ""));
+            expected += runTool(single).out;
+            if (day % 997 == 0) {
+                line("2001-02-29 " + hour);
+                expectedErr += "kazane-chart: line " + std::to_string(lineNumber) + ": '2001-02-29 " + hour + "': no such date\n";
+            }
+            if (day % 1499 == 0) line("   ");
+        }
+        std::vector<std::string> args = {"--batch"};
+        if (classical) args.insert(args.begin(), "--classical");
+        const Result r = runTool(args, input);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out == expected) << "classical " << classical;  // megabytes: no diff printed
+        EXPECT_EQ(r.err, expectedErr);
+        EXPECT_GT(input.size(), 320u * 1024) << "the input spans a dozen blocks";
+    }
+}
+
+// Lines at the cap and just over it, among short lines, wherever the blocks end: each is
+// reported or converted as it would be alone, and the numbering goes on after a long one.
+TEST(ChartCli, LongBatchLinesAmongShortOnesKeepTheirNumbers) {
+    const std::size_t max = CCsvFile::MaxLineLength;
+    const std::string atCap = "2000-01-01" + std::string(max - 10, ' ');
+    const std::string overCap = "2000-01-01" + std::string(max - 9, ' ');
+    std::string input;
+    for (int i = 0; i < 3000; ++i) input += "2000-01-01 7\n";
+    input += atCap + "\n" + overCap + "\n" + "2000-01-02\n" + overCap + std::string(3 * max, 'x') + "\n2000-01-03\n" +
+             overCap;  // the last line has no LF
+    const Result r = runTool({"--batch"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3000 + 3);
+    const std::string message = ": '2000-01-01" + std::string(70, ' ') + "…': longer than " + std::to_string(max) + " bytes\n";
+    EXPECT_EQ(r.err, "kazane-chart: line 3002" + message + "kazane-chart: line 3004" + message + "kazane-chart: line 3006" +
+                         message);
+    EXPECT_NE(r.out.find(",西暦,2000,1,3,不明,"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kazane::cli

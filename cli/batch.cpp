@@ -1,0 +1,255 @@
+// Batch lines in blocks: a reader, workers on blocks, and a writer that keeps the input order.
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <istream>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "chartfile/chart_line.h"
+#include "chartfile/csv_file.h"
+#include "cli/chart_cli.h"
+#include "cli/terminal_text.h"
+#include "engine/chart.h"
+
+namespace kazane::cli {
+namespace {
+
+// A batch line is at most as long as a chart file's line may be.
+constexpr std::size_t MaxBatchLineLength = CCsvFile::MaxLineLength;
+
+// Input is read this much at a time; a block holds that much and the end of its last line.
+constexpr std::size_t BlockBytes = 32 * 1024;
+
+struct Block {
+    std::string input;  // whole lines, each ending in LF but for the last line of the input
+    long firstLine = 1;
+    std::string output;    // the chart-file lines of the good lines
+    std::string messages;  // one line for each bad line
+};
+
+// Cuts the input into blocks of whole lines and numbers them. A line longer than the longest
+// allowed is cut to one byte more than that, enough to be reported as too long, and the rest of
+// it skipped, so that a line of any length costs no more memory than that.
+class BlockReader {
+public:
+    explicit BlockReader(std::streambuf& in) : in_(in) {}
+
+    // Fills `block` with the next lines; false when the input had none left.
+    bool next(Block& block) {
+        block.input.swap(rest_);  // the start of the first line, read with the last block
+        rest_.clear();
+        block.firstLine = nextLine_;
+        // The bytes read with the last block hold a line end only after a line that was cut.
+        if (!keepWholeLines(block.input, 0)) {
+            while (!ended_) {  // block.input is the start of one line
+                const std::size_t before = block.input.size();
+                if (read(block.input) == 0 || keepWholeLines(block.input, before)) break;
+                if (block.input.size() > MaxBatchLineLength) {
+                    block.input.resize(MaxBatchLineLength + 1);
+                    block.input += '\n';
+                    skipRestOfLine();
+                    break;
+                }
+            }
+        }
+        nextLine_ += std::count(block.input.begin(), block.input.end(), '\n');
+        return !block.input.empty();
+    }
+
+private:
+    // Adds up to BlockBytes of input to `bytes`; the number of bytes added.
+    std::size_t read(std::string& bytes) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + BlockBytes);
+        const auto count = static_cast<std::size_t>(std::max<std::streamsize>(
+            0, in_.sgetn(bytes.data() + start, static_cast<std::streamsize>(BlockBytes))));
+        bytes.resize(start + count);
+        if (count == 0) ended_ = true;
+        return count;
+    }
+
+    // When `bytes` hold a LF at or after `from`, the bytes after the last one move to the next
+    // block, and true.
+    bool keepWholeLines(std::string& bytes, std::size_t from) {
+        const std::size_t lastEnd = std::string_view(bytes).substr(from).rfind('\n');
+        if (lastEnd == std::string_view::npos) return false;
+        rest_.assign(bytes, from + lastEnd + 1);
+        bytes.resize(from + lastEnd + 1);
+        return true;
+    }
+
+    // Drops input up to and with the next LF; what follows it starts the next block.
+    void skipRestOfLine() {
+        while (read(rest_) != 0) {
+            const std::size_t end = rest_.find('\n');
+            if (end != std::string::npos) {
+                rest_.erase(0, end + 1);
+                return;
+            }
+            rest_.clear();
+        }
+    }
+
+    std::streambuf& in_;
+    std::string rest_;
+    long nextLine_ = 1;
+    bool ended_ = false;
+};
+
+// The next word of `rest`, words being separated by spaces and tabs; empty at the end.
+std::string_view nextWord(std::string_view& rest) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t start = 0;
+    while (start < rest.size() && isBlank(rest[start])) ++start;
+    std::size_t end = start;
+    while (end < rest.size() && !isBlank(rest[end])) ++end;
+    const std::string_view word = rest.substr(start, end - start);
+    rest.remove_prefix(end);
+    return word;
+}
+
+// One "DATE [HOUR]" line without its LF: its chart-file line goes to `block.output`, or a
+// message naming it to `block.messages`.
+void convertLine(std::string_view line, long lineNumber, const BatchOptions& options, Block& block) {
+    std::string error;
+    if (line.size() > MaxBatchLineLength) {
+        error = "longer than " + std::to_string(MaxBatchLineLength) + " bytes";
+    } else {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view rest = line;
+        const std::string_view dateWord = nextWord(rest);
+        if (dateWord.empty()) return;
+        const std::string_view hourWord = nextWord(rest);
+        if (!nextWord(rest).empty()) error = "expected DATE [HOUR]";
+        std::optional<Date> date;
+        std::optional<int> hour = 0;
+        if (error.empty()) date = parseDate(dateWord, error);
+        if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error);
+        if (error.empty()) {
+            const BirthInput input = birthInput(*date, *hour);
+            appendChartLineUtf8(block.output, input, computeChart(input), options.classical);
+            return;
+        }
+    }
+    block.messages += "kazane-chart: line " + std::to_string(lineNumber) + ": " + echoed(line) + ": " + error + "\n";
+}
+
+void convertBlock(Block& block, const BatchOptions& options) {
+    block.output.clear();
+    block.messages.clear();
+    std::string_view rest = block.input;
+    for (long lineNumber = block.firstLine; !rest.empty(); ++lineNumber) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        convertLine(rest.substr(0, end), lineNumber, options, block);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+}
+
+// Blocks go round a ring of slots: the main thread fills slot n % size, one of the ring's workers
+// converts it, and the main thread writes it once every block before it is written. At most
+// `size` blocks are in hand at a time, whatever the length of the input.
+class BlockRing {
+public:
+    BlockRing(std::size_t size, unsigned workerCount, const BatchOptions& options) : slots_(size) {
+        try {
+            for (unsigned i = 0; i < workerCount; ++i) workers_.emplace_back([this, &options] { work(options); });
+        } catch (...) {  // no thread to be had: the workers started return before they are joined
+            close();
+            throw;
+        }
+    }
+    ~BlockRing() { close(); }
+    BlockRing(const BlockRing&) = delete;
+    BlockRing& operator=(const BlockRing&) = delete;
+
+    std::size_t size() const { return slots_.size(); }
+    Block& block(long sequence) { return slots_[slotOf(sequence)].block; }
+
+    // The main thread: block `sequence` is filled and may be converted.
+    void filled(long sequence) {
+        const std::lock_guard lock(mutex_);
+        filledCount_ = sequence + 1;
+        changed_.notify_all();
+    }
+
+    // The main thread: waits until block `sequence` is converted.
+    void awaitConverted(long sequence) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return slots_[slotOf(sequence)].converted; });
+        slots_[slotOf(sequence)].converted = false;
+    }
+
+private:
+    struct Slot {
+        Block block;
+        bool converted = false;
+    };
+
+    // The workers finish the blocks already filled, then return.
+    void close() {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+    }
+
+    // A worker: converts blocks as they are filled until the ring is closed.
+    void work(const BatchOptions& options) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return closed_ || nextToConvert_ < filledCount_; });
+            if (nextToConvert_ == filledCount_) return;
+            Slot& slot = slots_[slotOf(nextToConvert_++)];
+            lock.unlock();
+            convertBlock(slot.block, options);
+            lock.lock();
+            slot.converted = true;
+            changed_.notify_all();
+        }
+    }
+
+    std::size_t slotOf(long sequence) const { return static_cast<std::size_t>(sequence) % slots_.size(); }
+
+    std::vector<Slot> slots_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    long filledCount_ = 0;
+    long nextToConvert_ = 0;
+    bool closed_ = false;
+    std::vector<std::jthread> workers_;  // last, so that they are joined before the rest goes
+};
+
+}  // namespace
+
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
+    const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    BlockRing ring(4 * workerCount, workerCount, options);
+
+    BlockReader reader(*in.rdbuf());
+    int status = 0;
+    long filled = 0;  // blocks read and handed to the workers
+    bool inputEnded = false;
+    for (long written = 0; out; ++written) {
+        // Read ahead while a slot is free, then write the oldest block once it is converted.
+        while (!inputEnded && filled - written < static_cast<long>(ring.size())) {
+            inputEnded = !reader.next(ring.block(filled));
+            if (!inputEnded) ring.filled(filled++);
+        }
+        if (written == filled) break;
+        ring.awaitConverted(written);
+        const Block& block = ring.block(written);
+        out.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
+        err << block.messages;
+        if (!block.messages.empty()) status = 1;
+    }
+    return status;
+}
+
+}  // namespace kazane::cli
