@@ -22,6 +22,9 @@ std::optional<Date> parseDate(std::string_view text, std::string& error);
 // An hour index "0".."13" or a clock time "HH:MM", mapped the way the hour list reads.
 std::optional<int> parseHour(std::string_view text, std::string& error);
 
+// The same, and the clock time's minutes since midnight in `clockMinute` (−1 for an index).
+std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute);
+
 // Runs the tool with the arguments after the program name; returns the exit status.
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
