@@ -65,7 +65,7 @@ void enterSamplePair(CKazaneDlg& window) {
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = window.rows().inputs[row];
         const SampleRow& sample = SamplePair[row];
-        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex};
+        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex, {}};
         window.fillYearList(static_cast<int>(row));
         window.fillDayList(static_cast<int>(row));
     }
