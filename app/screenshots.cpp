@@ -1,5 +1,5 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
-// 1974-07-30, hour unknown (lower): the main window, its menu, the about box, every reading
+// 1974-07-30, hour unknown (lower): the main window, its menu, the about box, the settings, every reading
 // in both notations and in upper-only mode, and the save dialog with its replace question.
 #include "app/screenshots.h"
 
@@ -21,6 +21,7 @@
 
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
+#include "mainwindow/settings_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -65,7 +66,7 @@ void enterSamplePair(CKazaneDlg& window) {
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = window.rows().inputs[row];
         const SampleRow& sample = SamplePair[row];
-        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex};
+        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex, {}};
         window.fillYearList(static_cast<int>(row));
         window.fillDayList(static_cast<int>(row));
     }
@@ -158,6 +159,8 @@ int writeScreenshots(const QString& directory) {
     CAboutDlg about(&window);
     writer.save(QStringLiteral("about-box"), about);
     about.close();
+    CSettingsDlg settings(&window);
+    writer.save(QStringLiteral("settings"), settings);
 
     saveFileDialogs(writer, window);
 

@@ -2,6 +2,8 @@
 // chart computed from it, ending in CR LF.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,8 @@ namespace kazane {
 // The chart file's text for an hour index: HourTexts, or the late-子 text for index 13.
 std::u16string_view hourFieldText(int hourIndex);
 
-// One whole line, CR LF included. `classical` picks the notation of fields 7-20.
+// One whole line, CR LF included. `classical` picks the notation of fields 7-20. The birth
+// details follow in fields 23-28 when there are any; trailing empty fields are not written.
 std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool classical);
 
 // The same line added to the end of `line`: a caller that keeps `line` allocates nothing.
@@ -21,5 +24,21 @@ void appendChartLine(std::u16string& line, const BirthInput& input, const Person
 // The same line as UTF-8, byte for byte encodeUtf8(chartLine(…)), written without the UTF-16
 // detour: the form a batch writes millions of.
 void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const PersonChart& chart, bool classical);
+
+// The detail fields 23-28: HH:MM, 男/女, the prefecture's full name, the typed longitude "%.2f"
+// (east positive), the typed UTC offset "±HH:MM", the pass of a repeated summer-time hour.
+std::array<std::u16string, 6> detailFields(const BirthDetails& details);
+// Reads them back; an unreadable field is left empty. `hourIndex` is the row's period: a clock
+// time outside it is not taken.
+BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, int hourIndex);
+
+// "HH:MM" → minutes since midnight, −1 when malformed; and "±HH:MM" → minutes, nullopt.
+int parseClockText(std::u16string_view text);
+std::optional<int> parseUtcOffsetText(std::u16string_view text);
+// "135.52" or "-74.01" in 0.01°, within ±180°; nullopt when malformed.
+std::optional<int> parseLongitudeText(std::u16string_view text);
+std::u16string clockFieldText(int minuteOfDay);
+std::u16string utcOffsetText(int minutes);
+std::u16string longitudeText(int hundredths);
 
 }  // namespace kazane

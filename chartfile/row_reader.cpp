@@ -1,6 +1,8 @@
 // Reading one chart-file line back into a row: the CSV fields and the birth data of fields 1
-// to 6. The chart fields after them are never looked at; the charts are recomputed.
+// to 6 and the birth details of fields 23-28. The chart fields between them are never looked
+// at; the charts are recomputed.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -78,6 +80,7 @@ CCsvFile::RowResult CCsvFile::ReadRow(std::u16string_view line, BirthInput& row)
     row.name = name;
     row.eraIndex = eraIndex;
     row.yearIndex = yearIndex;
+    row.details = {};
     if (next < 0) return RowResult::Stopped;
 
     next = ParseCsvField(line, next, field);
@@ -91,10 +94,19 @@ CCsvFile::RowResult CCsvFile::ReadRow(std::u16string_view line, BirthInput& row)
     row.dayIndex = static_cast<int>(day);
     if (next < 0) return RowResult::Stopped;
 
-    ParseCsvField(line, next, field);
+    next = ParseCsvField(line, next, field);
     const int hourIndex = hourIndexOf(field);
     if (hourIndex < 0) return RowResult::Stopped;
     row.hourIndex = hourIndex;
+
+    // Fields 7-22 hold the chart, recomputed anyway; the birth details follow in 23-28.
+    for (int skipped = 7; skipped <= 22 && next >= 0; ++skipped) next = ParseCsvField(line, next, field);
+    std::array<std::u16string, 6> details;
+    for (std::u16string& detail : details) {
+        if (next < 0) break;
+        next = ParseCsvField(line, next, detail);
+    }
+    row.details = parseDetailFields(details, hourIndex);
     return RowResult::Complete;
 }
 

@@ -17,7 +17,9 @@
 #include "chartfile/csv_file.h"
 #include "cli/chart_cli.h"
 #include "cli/terminal_text.h"
+#include "chartfile/utf8.h"
 #include "engine/chart.h"
+#include "engine/detailed_chart.h"
 
 namespace kazane::cli {
 namespace {
@@ -131,12 +133,17 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         if (!nextWord(rest).empty()) error = "expected DATE [HOUR]";
         std::optional<Date> date;
         std::optional<int> hour = 0;
+        int clockMinute = -1;
         if (error.empty()) date = parseDate(dateWord, error);
-        if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error);
+        if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error, clockMinute);
         if (error.empty()) {
-            const BirthInput input = birthInput(*date, *hour);
-            appendChartLineUtf8(block.output, input, computeChart(input), options.classical);
-            return;
+            const BirthInput input = birthInput(*date, *hour, options.chart.details, clockMinute);
+            const DetailedChart chart = computeDetailedChart(input, input.details, options.chart.settings);
+            if (chart.error.empty()) {
+                appendChartLineUtf8(block.output, input, chart.chart, options.classical);
+                return;
+            }
+            error = encodeUtf8(chart.error);  // a clock time that never existed
         }
     }
     block.messages += "kazane-chart: line " + std::to_string(lineNumber) + ": " + echoed(line) + ": " + error + "\n";

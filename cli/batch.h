@@ -5,11 +5,14 @@
 
 #include <iosfwd>
 
+#include "cli/chart_cli.h"
+
 namespace kazane::cli {
 
 // What every line of a batch shares: the options of the command line.
 struct BatchOptions {
     bool classical = false;
+    ChartOptions chart;  // the birth details and settings every line shares
 };
 
 // Writes one chart-file line per good line, in input order, and one message per bad line on

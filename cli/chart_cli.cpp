@@ -13,6 +13,7 @@
 #include "cli/terminal_text.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
+#include "engine/detailed_chart.h"
 #include "engine/notation.h"
 #include "engine/solar_terms.h"
 #include "kazane_version.h"
@@ -23,9 +24,9 @@ namespace {
 static_assert(FirstInputYear == 1600 && LastInputYear == 2199, "the usage text names the input years");
 
 constexpr const char* Usage =
-    "Usage: kazane-chart [--classical] [--csv] DATE [HOUR]\n"
-    "  or:  kazane-chart [--classical] --batch < LINES\n"
-    "  or:  kazane-chart [--classical] [--csv] --file PATH\n"
+    "Usage: kazane-chart [--classical] [--csv] [OPTIONS] DATE [HOUR]\n"
+    "  or:  kazane-chart [--classical] [OPTIONS] --batch < LINES\n"
+    "  or:  kazane-chart [--classical] [--csv] [SETTINGS] --file PATH\n"
     "  or:  kazane-chart terms FIRST [LAST]\n";
 
 // The usage, then every option and command: the manual page is made from this text.
@@ -34,7 +35,8 @@ constexpr const char* HelpDetails =
     "stems (蔵干), the ten-god stars (通変星), the twelve stages (十二運) and the special stars (特殊星).\n"
     "\n"
     "  DATE  YYYY-MM-DD, 1600-01-01 to 2199-12-31\n"
-    "  HOUR  an hour index 0-13 (0 = unknown, the default) or a clock time HH:MM\n"
+    "  HOUR  an hour index 0-13 (0 = unknown, the default) or the birth's clock time HH:MM; a\n"
+    "        clock time inside Japan's summer time 1948-1951 is turned into standard time\n"
     "\n"
     "Options:\n"
     "  --classical  classical notation: stems in kanji and the ten gods by name (通変星, 十二運,\n"
@@ -47,9 +49,32 @@ constexpr const char* HelpDetails =
     "  -h, --help   print this help and exit\n"
     "  --version    print the version number and exit\n"
     "\n"
+    "  Birth details (OPTIONS; each also as --name VALUE; not with --file, whose rows keep their own):\n"
+    "  --sex=m|f              the sex (男 or 女)\n"
+    "  --place=NAME           the prefecture of birth, 北海道 ... 沖縄県, with or without 都/府/県\n"
+    "  --longitude=DEG        the longitude of birth in degrees, east positive (not with --place)\n"
+    "  --utc-offset=+HH:MM    the UTC offset of a birth outside Japan (default +09:00)\n"
+    "  --dst=1|2              a clock time in the hour repeated at the end of summer time 1948-1951:\n"
+    "                         1 the first (summer-clock) pass, the default, 2 the second\n"
+    "\n"
+    "  Settings (SETTINGS, also part of OPTIONS):\n"
+    "  --term-rule=day|time   the month changes on its term's day (default) or at the term's minute\n"
+    "  --day-change=0|23      the day pillar changes at 0:00 (default) or at 23:00\n"
+    "  --solar-time=none|mean|true\n"
+    "                         the day and hour pillars on the clock (default), local mean time or\n"
+    "                         true solar time of the birthplace\n"
+    "\n"
+    "  The grid ends in a line marked ※ when the chart depends on something not given or chosen;\n"
+    "  --csv and --batch lines carry the details in fields 23-28 when there are any.\n"
+    "\n"
     "Commands:\n"
     "  terms FIRST [LAST]  the stored instants of the twelve month-opening solar terms (節入り)\n"
     "                      of each year, FIRST to LAST (1600-2599), as day x 1440 + minutes\n";
+
+// The chart of one row, or the reason there is none (a clock time that never existed).
+DetailedChart detailedChart(const BirthInput& input, const ChartSettings& settings) {
+    return computeDetailedChart(input, input.details, settings);
+}
 
 // Parses the whole of `text` as a non-negative decimal of at most `maxDigits` digits.
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
@@ -62,8 +87,9 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std
     return value;
 }
 
-void writeGrid(std::ostream& out, const Date& date, int hourIndex, const PersonChart& chart, bool classical) {
-    const ChartCells cells = chartCells(chart, hourIndex, classical);
+void writeGrid(std::ostream& out, const Date& date, int hourIndex, const DetailedChart& detailed, bool classical) {
+    const PersonChart& chart = detailed.chart;
+    const ChartCells cells = chartCells(chart, detailed.hourIndex, classical);
     char dateText[16];
     std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d", date.year, date.month, date.day);
     out << dateText << "  " << encodeUtf8(HourChoices[static_cast<std::size_t>(hourIndex)]) << "\n";
@@ -76,11 +102,7 @@ void writeGrid(std::ostream& out, const Date& date, int hourIndex, const PersonC
         out << encodeUtf8(rowNames[row]) << '\t' << encodeUtf8(cells.basic[row]) << '\t' << encodeUtf8(cells.gods[row])
             << '\t' << encodeUtf8(cells.stages[row]) << '\t' << encodeUtf8(stars) << "\n";
     }
-}
-
-void writeCsvLine(std::ostream& out, const Date& date, int hourIndex, bool classical) {
-    const BirthInput input = birthInput(date, hourIndex);
-    out << encodeUtf8(chartLine(input, computeChart(input), classical));
+    if (!detailed.notices.empty()) out << encodeUtf8(detailed.noticeLine()) << "\n";
 }
 
 int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -108,7 +130,8 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // The rows of a chart file, read as the window's open command reads them: the lower row counts
 // only when the file supplied it. A day past the end of its month is brought back to the last
 // day, as the window's day list does after an open.
-int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv) {
+int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv,
+            const ChartSettings& settings) {
     ChartRows rows;
     rows.inputs[1].eraIndex = -1;  // untouched unless line 2 is read
     if (CCsvFile(&rows).ReadChart(path) == 0) {
@@ -116,21 +139,28 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
         return 1;
     }
     constexpr std::u16string_view rowNames[] = {u"上段", u"下段"};
+    int status = 0;
     for (std::size_t row = 0; row < rows.inputs.size(); ++row) {
         BirthInput& input = rows.inputs[row];
         if (input.eraIndex < 0) continue;
         clampDayToMonth(input);
         const Date date{gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
-        const PersonChart chart = computeChart(input);
+        const DetailedChart chart = detailedChart(input, settings);
+        if (!chart.error.empty()) {
+            err << "kazane-chart: " << echoed(path) << ": " << encodeUtf8(rowNames[row]) << ": "
+                << encodeUtf8(chart.error) << "\n";
+            status = 1;
+            continue;
+        }
         if (csv) {
-            out << encodeUtf8(chartLine(input, chart, classical));
+            out << encodeUtf8(chartLine(input, chart.chart, classical));
             continue;
         }
         if (row > 0) out << "\n";
         out << encodeUtf8(rowNames[row]) << "  " << terminalText(encodeUtf8(input.name)) << "\n";
         writeGrid(out, date, input.hourIndex, chart, classical);
     }
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -159,6 +189,12 @@ std::optional<Date> parseDate(std::string_view text, std::string& error) {
 }
 
 std::optional<int> parseHour(std::string_view text, std::string& error) {
+    int clockMinute = -1;
+    return parseHour(text, error, clockMinute);
+}
+
+std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute) {
+    clockMinute = -1;
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) {
         const auto index = wholeNumber(text, 1, 2);
@@ -175,13 +211,14 @@ std::optional<int> parseHour(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     // 0:00-0:59 is the early 子 period, then two hours a period, 23:00-23:59 the late 子.
-    if (*hours == 0) return 1;
-    if (*hours == 23) return 13;
-    return (*hours + 1) / 2 + 1;
+    clockMinute = *hours * 60 + *minutes;
+    return hourIndexOfMinute(clockMinute);
 }
 
-BirthInput birthInput(const Date& date, int hourIndex) {
+BirthInput birthInput(const Date& date, int hourIndex, const BirthDetails& details, int clockMinute) {
     BirthInput input;
+    input.details = details;
+    input.details.clockMinute = clockMinute;
     input.eraIndex = centuryEraOf(date.year);
     input.yearIndex = date.year % 100;
     input.monthIndex = date.month - 1;
@@ -192,6 +229,89 @@ BirthInput birthInput(const Date& date, int hourIndex) {
 
 namespace {
 
+// One option that takes a value, as --name=value or --name value. Returns 0 when `arg` is not
+// that option, 1 when the value was taken, −1 when the value is missing.
+int optionValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) return -1;
+        value = args[++i];
+        return 1;
+    }
+    if (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return 1;
+    }
+    return 0;
+}
+
+// An argument's UTF-8 as UTF-16, as far as the names it is compared with need (the basic
+// plane); anything else gives an empty text, which names nothing.
+std::u16string utf16(std::string_view text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned lead = byte(i);
+        if (lead < 0x80) {
+            out += static_cast<char16_t>(lead);
+            ++i;
+        } else if (lead >= 0xE0 && lead < 0xF0 && i + 2 < text.size() && (byte(i + 1) & 0xC0) == 0x80 &&
+                   (byte(i + 2) & 0xC0) == 0x80) {
+            out += static_cast<char16_t>(((lead & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu));
+            i += 3;
+        } else {
+            return {};
+        }
+    }
+    return out;
+}
+
+// Takes one detail or setting option into `options`; the error names what is wrong.
+bool takeOption(std::string_view name, const std::string& value, ChartOptions& options, std::string& error) {
+    BirthDetails& d = options.details;
+    ChartSettings& s = options.settings;
+    if (name == "--sex") {
+        if (value == "m") d.sex = 0;
+        else if (value == "f") d.sex = 1;
+        else error = "expected m or f";
+    } else if (name == "--place") {
+        d.prefecture = findPrefecture(utf16(value));
+        if (d.prefecture < 0) error = "not a prefecture (北海道 ... 沖縄県)";
+    } else if (name == "--longitude") {
+        d.longitudeHundredths = parseLongitudeText(utf16(value));
+        if (!d.longitudeHundredths) error = "expected degrees east between -180 and 180, at most two decimals";
+    } else if (name == "--utc-offset") {
+        d.utcOffsetMinutes = parseUtcOffsetText(utf16(value));
+        if (!d.utcOffsetMinutes) error = "expected +HH:MM or -HH:MM, at most 14:00";
+    } else if (name == "--dst") {
+        if (value == "1" || value == "2") d.repeatedHourPass = value[0] - '0';
+        else error = "expected 1 or 2";
+    } else if (name == "--term-rule") {
+        if (value == "day") s.termRule = TermRule::Day;
+        else if (value == "time") s.termRule = TermRule::Time;
+        else error = "expected day or time";
+    } else if (name == "--day-change") {
+        if (value == "0") s.dayChange = DayChange::Midnight;
+        else if (value == "23") s.dayChange = DayChange::At23;
+        else error = "expected 0 or 23";
+    } else if (name == "--solar-time") {
+        if (value == "none") s.solarTime = SolarTime::None;
+        else if (value == "mean") s.solarTime = SolarTime::Mean;
+        else if (value == "true") s.solarTime = SolarTime::True;
+        else error = "expected none, mean or true";
+    }
+    return error.empty();
+}
+
+struct ValueOption {
+    std::string_view name;
+    bool detail;  // a birth's detail, not a setting
+};
+constexpr ValueOption ValueOptions[] = {
+    {"--sex", true},        {"--place", true},      {"--longitude", true},  {"--utc-offset", true},
+    {"--dst", true},        {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
+};
+
 int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "terms") return runTerms(args, out, err);
 
@@ -200,8 +320,30 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     bool batch = false;
     std::optional<std::string> file;
     std::vector<std::string> operands;
+    ChartOptions options;
+    bool detailGiven = false;
+    bool placeGiven = false;
+    bool longitudeGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        bool taken = false;
+        for (const ValueOption& option : ValueOptions) {
+            std::string value;
+            const int found = optionValue(args, i, option.name, value);
+            if (found == 0) continue;
+            std::string error = found < 0 ? "a value is missing" : "";
+            if (error.empty()) takeOption(option.name, value, options, error);
+            if (!error.empty()) {
+                err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
+                return 2;
+            }
+            detailGiven = detailGiven || option.detail;
+            placeGiven = placeGiven || option.name == "--place";
+            longitudeGiven = longitudeGiven || option.name == "--longitude";
+            taken = true;
+            break;
+        }
+        if (taken) continue;
         if (arg == "--classical") classical = true;
         else if (arg == "--file" && i + 1 < args.size() && !file) file = args[++i];
         else if (arg == "--csv") csv = true;
@@ -217,19 +359,28 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
             return 2;
         } else operands.push_back(arg);
     }
+    if (placeGiven && longitudeGiven) {
+        err << "kazane-chart: --place and --longitude both name the birthplace: give one\n";
+        return 2;
+    }
     if (batch) {
         if (!operands.empty() || file) {
             err << "kazane-chart: --batch reads its dates from standard input\n" << Usage;
             return 2;
         }
-        return runBatch(in, out, err, BatchOptions{classical});
+        return runBatch(in, out, err, BatchOptions{classical, options});
     }
     if (file) {
         if (!operands.empty()) {
             err << "kazane-chart: --file takes no DATE\n" << Usage;
             return 2;
         }
-        return runFile(*file, out, err, classical, csv);
+        if (detailGiven) {
+            err << "kazane-chart: with --file the rows keep their own details; only --term-rule, --day-change and "
+                   "--solar-time apply\n";
+            return 2;
+        }
+        return runFile(*file, out, err, classical, csv, options.settings);
     }
     if (operands.empty() || operands.size() > 2) {
         err << Usage;
@@ -242,16 +393,23 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
         return 1;
     }
     int hourIndex = 0;
+    int clockMinute = -1;
     if (operands.size() == 2) {
-        const auto hour = parseHour(operands[1], error);
+        const auto hour = parseHour(operands[1], error, clockMinute);
         if (!hour) {
             err << "kazane-chart: " << echoed(operands[1]) << ": " << error << "\n";
             return 1;
         }
         hourIndex = *hour;
     }
-    if (csv) writeCsvLine(out, *date, hourIndex, classical);
-    else writeGrid(out, *date, hourIndex, computeChart(date->year, date->month, date->day, hourIndex), classical);
+    const BirthInput input = birthInput(*date, hourIndex, options.details, clockMinute);
+    const DetailedChart chart = detailedChart(input, options.settings);
+    if (!chart.error.empty()) {
+        err << "kazane-chart: " << echoed(operands[0] + " " + operands[1]) << ": " << encodeUtf8(chart.error) << "\n";
+        return 1;
+    }
+    if (csv) out << encodeUtf8(chartLine(input, chart.chart, classical));
+    else writeGrid(out, *date, hourIndex, chart, classical);
     return 0;
 }
 

@@ -24,9 +24,18 @@ std::optional<Date> parseDate(std::string_view text, std::string& error);
 // An hour index "0".."13" or a clock time "HH:MM", mapped the way the hour list reads.
 std::optional<int> parseHour(std::string_view text, std::string& error);
 
-// A birth as the input panel would hold it: the century, the two-digit year, the month, the day
-// and the hour index.
-BirthInput birthInput(const Date& date, int hourIndex);
+// The same, and the clock time's minutes since midnight in `clockMinute` (−1 for an index).
+std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute);
+
+// A birth as the input panel would hold it: the century, the two-digit year, the month, the day,
+// the hour index and the birth's details with the clock time's minute (−1 for none).
+BirthInput birthInput(const Date& date, int hourIndex, const BirthDetails& details = {}, int clockMinute = -1);
+
+// What the options give every chart of the run.
+struct ChartOptions {
+    BirthDetails details;  // sex, place, longitude, offset, summer-time pass; no clock time
+    ChartSettings settings;
+};
 
 // Runs the tool with the arguments after the program name; returns the exit status.
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -95,8 +95,7 @@ void clampDayToMonth(BirthInput& input) {
     input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
 }
 
-void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
-    // The term of the birth month.
+bool beforeTermByDay(int year, int month, int day) {
     const int v = termInstant(year, month);
     const int termDay = v / MinutesPerDay;                 // [3, 9]
     const int termHour = (v % MinutesPerDay) / 60;         // [0, 23]
@@ -106,7 +105,19 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     // unless the term falls at 23:00 or later.
     const int birthKey = day * 10000 + 2259;
     const int termKey = termDay * 10000 + termHour * 100 + termMinute;
-    const bool beforeTerm = birthKey < termKey;
+    return birthKey < termKey;
+}
+
+void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
+    computeDatePillars(year, month, day, pillars, TermSide::ByDay);
+}
+
+void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side) {
+    // The term of the birth month.
+    const int v = termInstant(year, month);
+    const int termDay = v / MinutesPerDay;                 // [3, 9]
+    const int termHour = (v % MinutesPerDay) / 60;         // [0, 23]
+    const bool beforeTerm = side == TermSide::ByDay ? beforeTermByDay(year, month, day) : side == TermSide::Before;
 
     // Year pillar: the year changes at 立春, the February term.
     const bool previousYear = month == 1 || (month == 2 && beforeTerm);
@@ -129,7 +140,8 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     if (beforeTerm) {
         pillars.month.hidden = MainHiddenStem[static_cast<std::size_t>(monthBranch)];
     } else {
-        const int daysSinceTerm = day - termDay - (termHour >= 23 ? 1 : 0);  // [-1, 28]
+        int daysSinceTerm = day - termDay - (termHour >= 23 ? 1 : 0);  // [-1, 28]
+        if (side == TermSide::After) daysSinceTerm = std::max(daysSinceTerm, 0);
         pillars.month.hidden = monthHiddenStem(monthBranch, daysSinceTerm);
     }
 

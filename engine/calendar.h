@@ -11,6 +11,16 @@ namespace kazane {
 // `pillars`; leaves the hour alone.
 void computeDatePillars(int year, int month, int day, FourPillars& pillars);
 
+// Which side of its month's opening term a birth lies on. ByDay is the rule above (a birth on
+// the term's day counts as after it unless the term falls at 23:00 or later); Before and After
+// come from the birth's minute. After the term on the term's own day the hidden stem counts
+// day 0 even when the term fell at 23:00 or later.
+enum class TermSide { ByDay, Before, After };
+void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side);
+
+// True when the day rule puts the birth before its month's opening term.
+bool beforeTermByDay(int year, int month, int day);
+
 // The days of a Gregorian month (1..12): 28 or 29 for February by the leap-year rule.
 int daysInMonth(int year, int month);
 

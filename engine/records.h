@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/birth_details.h"
 #include "engine/vocabulary.h"
 
 namespace kazane {
@@ -60,6 +61,7 @@ struct BirthInput {
     int monthIndex = 0;
     int dayIndex = 0;
     int hourIndex = 0;  // 0: unknown
+    BirthDetails details;  // all empty by default
 };
 
 constexpr int gregorianYear(const BirthInput& input) {
@@ -77,6 +79,8 @@ struct ChartRows {
     bool upperOnly = false;
     bool stemNotation = false;  // classical notation: stem kanji and ten-god names
     int readingIndex = 0;
+    ChartSettings settings;                       // how the details are used
+    std::array<std::u16string, 2> notices;        // the notice line under each chart; empty: none
 };
 
 }  // namespace kazane

@@ -2,16 +2,33 @@
 // notation that check box 1019 chooses; the check box also swaps the column headings.
 #include "mainwindow/kazane_dlg.h"
 
-#include "engine/chart.h"
+#include "engine/detailed_chart.h"
 #include "engine/notation.h"
+#include "mainwindow/settings_dlg.h"
 #include "resources/main_window_template.h"
 
 namespace kazane {
-
 void CKazaneDlg::computeCharts() {
     if (!UpdateData(true)) return;
+    rows_.settings = loadChartSettings();
     // The lower chart is computed in upper-only mode too: clearing the mode shows it at once.
-    for (std::size_t row = 0; row < 2; ++row) rows_.charts[row] = computeChart(rows_.inputs[row]);
+    for (std::size_t row = 0; row < 2; ++row) {
+        BirthInput& input = rows_.inputs[row];
+        // Another period chosen in the hour list clears the minute.
+        if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex)
+            input.details.clockMinute = -1;
+        DetailedChart chart = computeDetailedChart(input, input.details, rows_.settings);
+        if (!chart.error.empty()) {
+            // A clock time that never existed (from a file): the period alone, and the reason.
+            BirthDetails withoutMinute = input.details;
+            withoutMinute.clockMinute = -1;
+            const std::u16string error = chart.error;
+            chart = computeDetailedChart(input, withoutMinute, rows_.settings);
+            chart.notices.insert(chart.notices.begin(), error);
+        }
+        rows_.charts[row] = chart.chart;
+        rows_.notices[row] = chart.noticeLine();
+    }
     chartComputed_ = true;
     showCharts();
 }

@@ -75,6 +75,7 @@ private:
     void eraChanged(int row);
     void monthChanged(int row);
     void upperOnlyClicked();
+    void showSettings();
     void stemNotationClicked();
     void swapRows();
     void readingSelected();

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "mainwindow/about_dlg.h"
+#include "mainwindow/settings_dlg.h"
 #include "platform/qt_text.h"
 #include "resources/main_window_template.h"
 #include "resources/strings.h"
@@ -20,6 +21,8 @@ namespace kazane {
 void CKazaneDlg::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     addChartFileCommands();
+    windowMenu_->addSeparator();
+    connect(windowMenu_->addAction(QStringLiteral("設定(&T)...")), &QAction::triggered, this, &CKazaneDlg::showSettings);
     windowMenu_->addSeparator();
 
     const QString aboutText = platform::toQString(resources::AboutItemText);
@@ -78,6 +81,12 @@ QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& s
 void CKazaneDlg::showAboutBox() {
     CAboutDlg about(this);
     about.DoModal();
+}
+
+// The settings change how every chart is computed: charts already shown are computed again.
+void CKazaneDlg::showSettings() {
+    CSettingsDlg settings(this);
+    if (settings.exec() == QDialog::Accepted && chartComputed_) computeCharts();
 }
 
 void CKazaneDlg::contextMenuEvent(QContextMenuEvent* event) { windowMenu_->popup(event->globalPos()); }

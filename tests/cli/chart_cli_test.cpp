@@ -66,7 +66,7 @@ TEST(ChartCli, CsvLineIsTheChartFileLine) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               ",西暦,2000,1,1,11:00～12:59,㊏卯㊍,S F,沐浴,咸池,火子㊌,G D,胎,\"咸池,囚獄\","
-              "土午㊋,H,帝旺,\"羊刃,咸池\",土午㊋,R H,帝旺,羊刃\r\n");
+              "土午㊋,H,帝旺,\"羊刃,咸池\",土午㊋,R H,帝旺,羊刃,11:15\r\n");  // the clock time is field 23
     const Result late = runTool({"--csv", "--classical", "1949-10-01", "23:30"});
     EXPECT_NE(late.out.find(",23:00～23:59,"), std::string::npos) << late.out;
     EXPECT_NE(late.out.find(",丙子癸,食神 印綬,沐浴,"), std::string::npos) << late.out;
@@ -294,6 +294,74 @@ TEST(ChartCli, LongBatchLinesAmongShortOnesKeepTheirNumbers) {
     EXPECT_EQ(r.err, "kazane-chart: line 3002" + message + "kazane-chart: line 3004" + message + "kazane-chart: line 3006" +
                          message);
     EXPECT_NE(r.out.find(",西暦,2000,1,3,不明,"), std::string::npos);
+}
+
+TEST(ChartCliDetails, OptionsInBothFormsAndTheirErrors) {
+    // --name=value and --name value give the same run; a bad value or a clash is status 2.
+    const Result joined = runTool({"--term-rule=time", "--solar-time=mean", "--place=北海道", "2024-02-04", "08:00"});
+    const Result apart = runTool({"--term-rule", "time", "--solar-time", "mean", "--place", "北海道", "2024-02-04", "08:00"});
+    EXPECT_EQ(joined.status, 0) << joined.err;
+    EXPECT_EQ(joined.out, apart.out);
+    EXPECT_NE(joined.out.find("節入り日で判定すると甲辰年 丙寅月"), std::string::npos) << joined.out;
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"--place=東京", "--longitude=135", "2000-01-01"}, {"--sex=x", "2000-01-01"},
+        {"--place=ニューヨーク", "2000-01-01"},            {"--longitude=190", "2000-01-01"},
+        {"--utc-offset=9", "2000-01-01"},                  {"--term-rule=minute", "2000-01-01"},
+        {"--day-change=24", "2000-01-01"},                 {"--solar-time=local", "2000-01-01"},
+        {"--dst=3", "2000-01-01"},                         {"2000-01-01", "--sex"},
+        {"--sex=f", "--file", "x.csv"},
+    };
+    for (const auto& args : refused) {
+        const Result r = runTool(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_NE(r.err, "") << args[0];
+    }
+}
+
+TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
+    const Result termDay = runTool({"2024-02-04", "08:00"});
+    EXPECT_NE(termDay.out.find("\n※立春（2月4日 17:28）の日の生まれです。"), std::string::npos) << termDay.out;
+    const Result ordinary = runTool({"2024-02-10", "08:00"});
+    EXPECT_EQ(ordinary.out.find("※"), std::string::npos) << ordinary.out;
+
+    const Result csv = runTool({"--csv", "--sex=f", "--place=沖縄", "--utc-offset=+09:00", "2024-02-10"});
+    EXPECT_NE(csv.out.find(",,女,沖縄県,,+09:00\r\n"), std::string::npos) << csv.out;
+
+    // Summer time: the skipped hour is refused, the repeated one takes --dst.
+    const Result skipped = runTool({"1949-04-03", "00:30"});
+    EXPECT_EQ(skipped.status, 1);
+    EXPECT_NE(skipped.err.find("存在しない時刻"), std::string::npos) << skipped.err;
+    const Result first = runTool({"--classical", "1949-09-11", "00:30"});
+    const Result second = runTool({"--classical", "--dst=2", "1949-09-11", "00:30"});
+    EXPECT_NE(first.out.find("日柱\t癸卯乙"), std::string::npos) << first.out;   // 1949-09-10 23:30
+    EXPECT_NE(first.out.find("1回目（夏時刻）とみなしました"), std::string::npos) << first.out;
+    EXPECT_NE(second.out.find("日柱\t甲辰戊"), std::string::npos) << second.out;  // 1949-09-11 00:30
+    EXPECT_EQ(second.out.find("※"), std::string::npos) << second.out;
+}
+
+TEST(ChartCliDetails, BatchAndFileTakeTheSettings) {
+    const Result batch = runTool({"--classical", "--term-rule=time", "--batch"},
+                                 "2024-02-04 08:00\n1949-04-03 00:30\n2024-02-04 18:00\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("line 2:"), std::string::npos) << batch.err;
+    std::istringstream lines(batch.out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_NE(line.find(",癸卯乙,"), std::string::npos) << line;
+    EXPECT_NE(line.find(",08:00\r"), std::string::npos) << line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_NE(line.find(",甲辰乙,"), std::string::npos) << line;
+
+    const std::string file =
+        scratchFile("details.csv", CCsvFile::Utf8FileBytes(u"a,令和,6,2,4,7:00～8:59,,,,,,,,,,,,,,,,,08:00,女\r\n"));
+    const Result byDay = runTool({"--classical", "--csv", "--file", file});
+    const Result byTime = runTool({"--classical", "--csv", "--term-rule", "time", "--file", file});
+    EXPECT_NE(byDay.out.find(",甲辰乙,"), std::string::npos) << byDay.out;
+    EXPECT_NE(byTime.out.find(",癸卯乙,"), std::string::npos) << byTime.out;
+    EXPECT_NE(byTime.out.find(",08:00,女\r\n"), std::string::npos) << byTime.out;
+    std::filesystem::remove(file);
 }
 
 }  // namespace

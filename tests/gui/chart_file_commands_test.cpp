@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine/chart.h"
 #include "mainwindow/chart_file_commands.h"
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
@@ -436,6 +437,35 @@ TEST_F(ChartFileCommandsTest, UpperOnlyModeMakesTheLowerRowCommandsInert) {
     const QByteArray saved = readFile(path(u"upper.csv"_s));
     EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF" "山田,昭和,50,4,30,")) << saved.toStdString();
     EXPECT_EQ(saved.count('\n'), 1);
+}
+
+}  // namespace
+}  // namespace kazane
+
+namespace kazane {
+namespace {
+
+TEST_F(ChartFileCommandsTest, BirthDetailsOfAFileDecideTheChartAndAreSavedBack) {
+    // 1949-09-11 0:30 came twice; without a pass the first (summer-clock) one is taken: the chart
+    // of 1949-09-10 23:30 standard time, with a notice. A save writes the details back.
+    const QString file = path(u"details.csv"_s);
+    writeFile(file, "\xEF\xBB\xBF" "a,昭和,24,9,11,23:00～0:59,,,,,,,,,,,,,,,,,00:30,女,北海道\r\n");
+    setUpperOnly(true);
+    const CommandRun open = run([&] { window.OpenChartFile(false); }, file);
+    EXPECT_TRUE(open.messages.isEmpty());
+    window.button(resources::IdcCompute)->click();
+    const PersonChart expected = computeChart(1949, 9, 10, 13);
+    EXPECT_EQ(window.rows().charts[Upper].pillars.day.stem, expected.pillars.day.stem);
+    EXPECT_EQ(window.rows().charts[Upper].pillars.hour.stem, expected.pillars.hour.stem);
+    EXPECT_TRUE(window.rows().notices[Upper].starts_with(u"※"));
+    run([&] { window.SaveChartFile(false); }, path(u"saved.csv"_s));
+    EXPECT_TRUE(readFile(path(u"saved.csv"_s)).endsWith(",00:30,女,北海道\r\n")) << readFile(path(u"saved.csv"_s)).toStdString();
+
+    // Another period chosen in the hour list clears the minute.
+    combo(RowControls[Upper].hour)->setCurrentIndex(3);
+    window.button(resources::IdcCompute)->click();
+    EXPECT_EQ(window.rows().inputs[Upper].details.clockMinute, -1);
+    EXPECT_EQ(window.rows().inputs[Upper].details.sex, 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
+#include "mainwindow/settings_dlg.h"
 #include "platform/dialog_template.h"
 #include "resources/main_window_template.h"
 #include "kazane_version.h"
@@ -437,7 +438,7 @@ QStringList menuTexts(const QMenu* menu) {
 TEST_F(MainWindowTest, WindowMenuHoldsTheSystemMenuItemsInOrder) {
     EXPECT_EQ(menuTexts(window.windowMenu()),
               (QStringList{u"開く(&O)...\tCtrl+O"_s, u"名前を付けて保存(&A)...\tCtrl+S"_s, u"下の段のみのファイル操作"_s, u"-"_s,
-                           u"カザネのバージョン情報(&V)..."_s, u"-"_s, u"移動(&M)"_s, u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
+                           u"設定(&T)..."_s, u"-"_s, u"カザネのバージョン情報(&V)..."_s, u"-"_s, u"移動(&M)"_s, u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
     const QList<QAction*> items = window.windowMenu()->actions();
     const auto submenu = std::find_if(items.begin(), items.end(), [](QAction* item) { return item->menu() != nullptr; });
     ASSERT_NE(submenu, items.end());
@@ -491,6 +492,37 @@ TEST_F(MainWindowTest, AboutItemShowsTheAboutBox) {
     // The version is the project's, the one --version and the package metadata show.
     EXPECT_TRUE(lines.contains(u"カザネ Version %1"_s.arg(QLatin1StringView(KazaneVersion)))) << lines.join(u'|').toStdString();
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, SettingsAreKeptInTheProfileAndRecomputeTheCharts) {
+    // 2024-02-04 午前7時～午前9時: 立春 came at 17:28. By the term's day the year is 甲辰; at the
+    // term's minute the whole period lies before it: 癸卯. OK keeps the choice, Cancel does not.
+    enter(Upper, u"令和"_s, u"6"_s, u"2"_s, u"4"_s, 5);
+    window.button(resources::IdcCompute)->click();
+    const QString byDay = cell(Upper, resources::BasicColumn, 0);
+    const QList<QAction*> items = window.windowMenu()->actions();
+    const auto settings = std::find_if(items.begin(), items.end(),
+                                       [](QAction* item) { return item->text() == u"設定(&T)..."_s; });
+    ASSERT_NE(settings, items.end());
+    const auto choose = [&](int termRule, bool ok) {
+        whileModal([&] { (*settings)->trigger(); }, [&](QWidget* modal) {
+            auto* dialog = qobject_cast<CSettingsDlg*>(modal);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->windowTitle(), u"設定"_s);
+            dialog->termRuleList()->setCurrentIndex(termRule);
+            if (ok) dialog->accept();
+            else dialog->reject();
+        });
+    };
+    choose(1, false);
+    EXPECT_EQ(cell(Upper, resources::BasicColumn, 0), byDay);
+    EXPECT_EQ(loadChartSettings(), ChartSettings{});
+    choose(1, true);
+    EXPECT_EQ(loadChartSettings().termRule, TermRule::Time);
+    EXPECT_NE(cell(Upper, resources::BasicColumn, 0), byDay);
+    EXPECT_EQ(window.rows().charts[Upper].pillars.year.branch, 3);  // 卯
+    choose(0, true);
+    EXPECT_EQ(cell(Upper, resources::BasicColumn, 0), byDay);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// CSettingsDlg, "設定": how the birth details are used (the term decision, the day change,
+// local solar time), kept in the profile's Options section.
+#pragma once
+
+#include <QDialog>
+
+#include "engine/birth_details.h"
+
+class QComboBox;
+
+namespace kazane {
+
+// The settings the profile holds; anything unknown or missing is the default.
+ChartSettings loadChartSettings();
+bool saveChartSettings(const ChartSettings& settings);
+
+class CSettingsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CSettingsDlg(QWidget* parent = nullptr);
+
+    // The choices shown; accept() writes them to the profile.
+    ChartSettings chosen() const;
+    void accept() override;
+
+    QComboBox* termRuleList() const { return termRule_; }
+    QComboBox* dayChangeList() const { return dayChange_; }
+    QComboBox* solarTimeList() const { return solarTime_; }
+
+private:
+    QComboBox* termRule_;
+    QComboBox* dayChange_;
+    QComboBox* solarTime_;
+};
+
+}  // namespace kazane

@@ -1,0 +1,301 @@
+// Births with details: the default settings change nothing, the term decided at the minute,
+// the day change at 23:00, summer time against the system's tz database, local solar time at
+// the far ends of Japan, births abroad, and the notices.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+#include "engine/calendar.h"
+#include "engine/chart.h"
+#include "engine/detailed_chart.h"
+#include "engine/notation.h"
+#include "engine/solar_time.h"
+#include "test_text.h"
+
+namespace kazane {
+namespace {
+
+bool sameChart(const PersonChart& a, const PersonChart& b) {
+    for (int i = 0; i < PillarCount; ++i) {
+        const Pillar& x = pillarAt(a.pillars, i);
+        const Pillar& y = pillarAt(b.pillars, i);
+        if (x.stem != y.stem || x.branch != y.branch || x.hidden != y.hidden) return false;
+    }
+    return a.yearStemGod == b.yearStemGod && a.yearHiddenGod == b.yearHiddenGod && a.yearStage == b.yearStage &&
+           a.monthStemGod == b.monthStemGod && a.monthHiddenGod == b.monthHiddenGod && a.monthStage == b.monthStage &&
+           a.dayHiddenGod == b.dayHiddenGod && a.dayStage == b.dayStage && a.hourStemGod == b.hourStemGod &&
+           a.hourHiddenGod == b.hourHiddenGod && a.hourStage == b.hourStage && a.stars == b.stars;
+}
+
+int hhmm(int hour, int minute) { return hour * 60 + minute; }
+
+TEST(DetailedChart, DefaultSettingsChangeNoChartOf1600To2199) {
+    // Every day of the input range, each period in turn, without and with a clock time in it.
+    const ChartSettings defaults;
+    const long long first = daysFromCivil({1600, 1, 1});
+    const long long last = daysFromCivil({2199, 12, 31});
+    for (long long days = first; days <= last; ++days) {
+        const CivilDate d = civilFromDays(days);
+        const int hourIndex = static_cast<int>((days - first) % 14);
+        const PersonChart expected = computeChart(d.year, d.month, d.day, hourIndex);
+        const DetailedChart plain = computeDetailedChart(d.year, d.month, d.day, hourIndex, {}, defaults);
+        ASSERT_TRUE(sameChart(plain.chart, expected)) << d.year << '-' << d.month << '-' << d.day;
+        if (hourIndex == 0 || summerClockOf(d.year, d.month, d.day, -1) != SummerClock::Standard) continue;
+        BirthDetails details;
+        details.clockMinute = periodMinutes(hourIndex).last - static_cast<int>((days - first) % 60);
+        const DetailedChart timed = computeDetailedChart(d.year, d.month, d.day, hourIndex, details, defaults);
+        ASSERT_TRUE(sameChart(timed.chart, expected)) << d.year << '-' << d.month << '-' << d.day;
+        ASSERT_EQ(timed.hourIndex, hourIndex);
+    }
+}
+
+struct Case {
+    const char* rule;
+    int year, month, day;
+    int hourIndex;  // used without a clock time
+    int clockMinute;
+    TermRule termRule;
+    DayChange dayChange;
+    std::u16string_view pillars;  // year month day hour, each stem branch hidden
+    std::u16string_view notice;   // a piece of the notice line; empty: no notice
+};
+
+constexpr TermRule ByDay = TermRule::Day;
+constexpr TermRule ByTime = TermRule::Time;
+constexpr DayChange At0 = DayChange::Midnight;
+constexpr DayChange At23 = DayChange::At23;
+
+const Case TermAndDayCases[] = {
+    {"立春 day 08:00, day rule: after", 2024, 2, 4, 5, hhmm(8, 0), ByDay, At0, u"甲辰乙 丙寅戊 戊戌戊 丙辰戊",
+     u"立春（2月4日 17:28）の日の生まれです。節入り時刻で判定すると癸卯年 乙丑月"},
+    {"立春 day 08:00, time rule: before", 2024, 2, 4, 5, hhmm(8, 0), ByTime, At0, u"癸卯乙 乙丑己 戊戌戊 丙辰戊",
+     u"節入り日で判定すると甲辰年 丙寅月"},
+    {"立春 day 18:00, day rule", 2024, 2, 4, 10, hhmm(18, 0), ByDay, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛", u""},
+    {"立春 day 18:00, time rule: day 0 of 寅", 2024, 2, 4, 10, hhmm(18, 0), ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛",
+     u""},
+    {"立春's own minute counts as after", 2024, 2, 4, 0, hhmm(17, 28), ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛",
+     u"立春の時刻から4分以内の生まれです"},
+    {"a minute before 立春", 2024, 2, 4, 0, hhmm(17, 27), ByTime, At0, u"癸卯乙 乙丑己 戊戌戊 辛酉辛", u"4分以内"},
+    {"five minutes after 立春: no notice", 2024, 2, 4, 0, hhmm(17, 33), ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛", u""},
+    {"term at 23:43, 23:30, day rule", 1988, 2, 4, 13, hhmm(23, 30), ByDay, At0, u"丁卯乙 癸丑己 己丑己 丙子癸", u""},
+    {"term at 23:43, 23:50, day rule", 1988, 2, 4, 13, hhmm(23, 50), ByDay, At0, u"丁卯乙 癸丑己 己丑己 丙子癸",
+     u"節入り時刻で判定すると戊辰年 甲寅月"},
+    {"term at 23:43, 23:30, time rule", 1988, 2, 4, 13, hhmm(23, 30), ByTime, At0, u"丁卯乙 癸丑己 己丑己 丙子癸", u""},
+    {"term at 23:43, 23:50, time rule: day 0", 1988, 2, 4, 13, hhmm(23, 50), ByTime, At0, u"戊辰乙 甲寅戊 己丑己 丙子癸",
+     u"節入り日で判定すると丁卯年 癸丑月"},
+    {"term at 23:43, 23:50, day change at 23", 1988, 2, 4, 13, hhmm(23, 50), ByTime, At23,
+     u"戊辰乙 甲寅戊 庚寅甲 丙子癸", u"節入り日で判定すると丁卯年 癸丑月"},
+    {"period wholly before the term decides", 2024, 2, 4, 5, -1, ByTime, At0, u"癸卯乙 乙丑己 戊戌戊 丙辰戊",
+     u"節入り日で判定すると甲辰年 丙寅月"},
+    {"period holding the term: day rule, uncertain", 2024, 2, 4, 10, -1, ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛",
+     u"時刻によっては癸卯年 乙丑月"},
+    {"unknown hour on a term's day: uncertain", 2024, 2, 4, 0, -1, ByDay, At0, u"甲辰乙 丙寅戊 戊戌戊 ",
+     u"時刻によっては癸卯年 乙丑月"},
+    {"late 子 period, day change at 23: next day, same hour pillar", 2000, 1, 1, 13, -1, ByDay, At23,
+     u"己卯乙 丙子癸 己未己 甲子癸", u""},
+    {"late 子 period, day change at 0", 2000, 1, 1, 13, -1, ByDay, At0, u"己卯乙 丙子癸 戊午丁 甲子癸", u""},
+};
+
+std::u16string pillarsOf(const PersonChart& chart) {
+    std::u16string text;
+    for (int i = 0; i < PillarCount; ++i) {
+        if (i > 0) text += u" ";
+        if (pillarAt(chart.pillars, i).stem >= 0) text += pillarText(pillarAt(chart.pillars, i), true);
+    }
+    return text;
+}
+
+void checkCase(const Case& c, const BirthDetails& details, SolarTime solarTime = SolarTime::None) {
+    SCOPED_TRACE(c.rule);
+    const DetailedChart result =
+        computeDetailedChart(c.year, c.month, c.day, c.hourIndex, details, {c.termRule, c.dayChange, solarTime});
+    EXPECT_EQ(test::utf8(result.error), "");
+    EXPECT_EQ(test::utf8(pillarsOf(result.chart)), test::utf8(c.pillars));
+    if (c.notice.empty()) {
+        EXPECT_EQ(test::utf8(result.noticeLine()), "");
+    } else {
+        EXPECT_NE(result.noticeLine().find(c.notice), std::u16string::npos) << test::utf8(result.noticeLine());
+        EXPECT_EQ(result.noticeLine().substr(0, 1), NoticeMark);
+    }
+}
+
+TEST(DetailedChart, TermRuleAndDayChange) {
+    for (const Case& c : TermAndDayCases) {
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        checkCase(c, details);
+    }
+}
+
+TEST(DetailedChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
+    // Every UTC half hour of 1947-1952 through localtime() under Asia/Tokyo: which clock times
+    // occur, on which clock, and the standard time each stands for.
+    ASSERT_EQ(setenv("TZ", "Asia/Tokyo", 1), 0);
+    tzset();
+    std::map<long long, int> clocks;  // clock minute → 1 standard, 2 summer, 3 both
+    const long long first = daysFromCivil({1947, 1, 1}) * 1440 - 540;
+    const long long last = daysFromCivil({1953, 1, 1}) * 1440 - 540;
+    for (long long utc = first; utc < last; utc += 30) {
+        const std::time_t t = static_cast<std::time_t>(utc * 60);
+        std::tm local{};
+        ASSERT_NE(localtime_r(&t, &local), nullptr);
+        const long long clock = toMinutes({{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                                           local.tm_hour * 60 + local.tm_min});
+        ASSERT_EQ(clock - utc, local.tm_isdst > 0 ? 600 : 540);  // a summer clock is standard time + 1 h
+        clocks[clock] |= local.tm_isdst > 0 ? 2 : 1;
+    }
+    int summer = 0, skipped = 0, repeated = 0;
+    for (long long clock = first + 540 + 1440; clock < last + 540 - 1440; clock += 30) {
+        const ClockMinute c = fromMinutes(clock);
+        const auto found = clocks.find(clock);
+        const int seen = found == clocks.end() ? 0 : found->second;
+        const SummerClock ours = summerClockOf(c.date.year, c.date.month, c.date.day, c.minuteOfDay);
+        const int expected = ours == SummerClock::Standard ? 1 : ours == SummerClock::Summer ? 2
+                             : ours == SummerClock::Repeated ? 3 : 0;
+        ASSERT_EQ(seen, expected) << c.date.year << '-' << c.date.month << '-' << c.date.day << ' ' << c.minuteOfDay;
+        summer += ours == SummerClock::Summer;
+        skipped += ours == SummerClock::Skipped;
+        repeated += ours == SummerClock::Repeated;
+    }
+    EXPECT_GT(summer, 4 * 100 * 48);
+    EXPECT_EQ(skipped, 4 * 2);
+    EXPECT_EQ(repeated, 4 * 2);
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(DetailedChart, SummerTime1949) {
+    // Each clock time is the chart of the standard time it stands for.
+    struct DstCase {
+        const char* rule;
+        int month, day, clockMinute, pass;
+        int standardMonth, standardDay, standardHourIndex;
+        std::u16string_view notice;
+    };
+    const DstCase cases[] = {
+        {"the last standard minute before the span", 4, 2, hhmm(23, 59), 0, 4, 2, 13, u""},
+        {"the first summer minute is 0:00 standard", 4, 3, hhmm(1, 0), 0, 4, 3, 1, u""},
+        {"summer evening: one hour back", 4, 3, hhmm(23, 30), 0, 4, 3, 12, u""},
+        {"the repeated hour, first pass: the day before", 9, 11, hhmm(0, 30), 1, 9, 10, 13, u"日付が変わりました"},
+        {"the repeated hour, second pass", 9, 11, hhmm(0, 30), 2, 9, 11, 1, u""},
+        {"the repeated hour not chosen: first pass, with a notice", 9, 11, hhmm(0, 30), 0, 9, 10, 13,
+         u"1回目（夏時刻）とみなしました"},
+        {"after the span", 9, 11, hhmm(1, 0), 0, 9, 11, 2, u""},
+    };
+    for (const DstCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        details.repeatedHourPass = c.pass;
+        const DetailedChart result = computeDetailedChart(1949, c.month, c.day, 0, details, {});
+        EXPECT_TRUE(sameChart(result.chart, computeChart(1949, c.standardMonth, c.standardDay, c.standardHourIndex)));
+        if (c.notice.empty()) EXPECT_EQ(test::utf8(result.noticeLine()), "");
+        else EXPECT_NE(result.noticeLine().find(c.notice), std::u16string::npos) << test::utf8(result.noticeLine());
+    }
+
+    BirthDetails skipped;
+    skipped.clockMinute = hhmm(0, 30);
+    EXPECT_NE(computeDetailedChart(1949, 4, 3, 1, skipped, {}).error.find(u"存在しない時刻"), std::u16string::npos);
+    // A period without a minute is never shifted; it only gets the notice.
+    const DetailedChart period = computeDetailedChart(1949, 7, 1, 7, {}, {});
+    EXPECT_TRUE(sameChart(period.chart, computeChart(1949, 7, 1, 7)));
+    EXPECT_NE(period.noticeLine().find(u"夏時刻の時計のまま"), std::u16string::npos);
+}
+
+TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
+    struct SolarCase {
+        const char* rule;
+        const char16_t* place;
+        int month, day, clockMinute;
+        SolarTime solarTime;
+        int hourIndex;          // after the correction
+        int dayShift;           // the day pillar's date against the entered one
+        bool dateNotice;
+    };
+    const SolarCase cases[] = {
+        {"札幌 +25.4 min crosses midnight", u"北海道", 6, 15, hhmm(23, 40), SolarTime::Mean, 1, 1, true},
+        {"札幌 +25.4 min crosses into the 巳 period", u"北海道", 6, 15, hhmm(10, 40), SolarTime::Mean, 7, 0, false},
+        {"那覇 −29.3 min goes back over midnight", u"沖縄", 6, 15, hhmm(0, 20), SolarTime::Mean, 13, -1, true},
+        {"那覇 −29.3 min goes back into the 午 period", u"沖縄県", 6, 15, hhmm(13, 10), SolarTime::Mean, 7, 0, false},
+        {"那覇 true solar time in November: +16 min brings it back", u"沖縄県", 11, 3, hhmm(0, 20), SolarTime::True, 1, 0,
+         false},
+        {"那覇 true solar time in February: −14 min more", u"沖縄県", 2, 11, hhmm(0, 40), SolarTime::True, 13, -1, true},
+    };
+    for (const SolarCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        details.prefecture = findPrefecture(c.place);
+        ASSERT_GE(details.prefecture, 0);
+        const DetailedChart result = computeDetailedChart(1990, c.month, c.day, 0, details, {TermRule::Day, DayChange::Midnight, c.solarTime});
+        EXPECT_EQ(result.hourIndex, c.hourIndex);
+        FourPillars expectedDay;
+        const CivilDate d = civilFromDays(daysFromCivil({1990, c.month, c.day}) + c.dayShift);
+        computeDatePillars(d.year, d.month, d.day, expectedDay);
+        EXPECT_EQ(result.chart.pillars.day.stem, expectedDay.day.stem);
+        EXPECT_EQ(result.chart.pillars.day.branch, expectedDay.day.branch);
+        EXPECT_EQ(result.noticeLine().find(u"日付が変わりました") != std::u16string::npos, c.dateNotice)
+            << test::utf8(result.noticeLine());
+        // The year and month keep the instant in Japan standard time.
+        FourPillars entered;
+        computeDatePillars(1990, c.month, c.day, entered);
+        EXPECT_EQ(result.chart.pillars.month.branch, entered.month.branch);
+    }
+
+    BirthDetails noPlace;
+    noPlace.clockMinute = hhmm(12, 0);
+    const ChartSettings mean{TermRule::Day, DayChange::Midnight, SolarTime::Mean};
+    EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noPlace, mean).noticeLine().find(u"出生地がない"), std::u16string::npos);
+    BirthDetails noMinute;
+    noMinute.prefecture = 0;
+    EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noMinute, mean).noticeLine().find(u"時刻（分）がない"),
+              std::u16string::npos);
+}
+
+TEST(DetailedChart, BirthsAbroadDecideTheTermInJapanStandardTime) {
+    // New York, UTC−05:00: 03:00 on 2024-02-04 is 17:00 JST, before 立春 at 17:28; 20:00 on the
+    // 3rd is 10:00 JST on the 4th, 立春's day. The day and hour pillars keep the local clock.
+    BirthDetails details;
+    details.utcOffsetMinutes = -300;
+    details.longitudeHundredths = -7401;
+    const ChartSettings byTime{TermRule::Time, DayChange::Midnight, SolarTime::None};
+    details.clockMinute = hhmm(3, 0);
+    const DetailedChart early = computeDetailedChart(2024, 2, 4, 0, details, byTime);
+    const PersonChart localEarly = computeChart(2024, 2, 4, 3);
+    EXPECT_EQ(test::utf8(pillarsOf(early.chart)), "癸卯乙 乙丑己 " + test::utf8(pillarsOf(localEarly).substr(8)));
+    details.clockMinute = hhmm(20, 0);
+    const DetailedChart evening = computeDetailedChart(2024, 2, 3, 0, details, {});
+    const PersonChart localEvening = computeChart(2024, 2, 3, 11);
+    EXPECT_EQ(test::utf8(pillarsOf(evening.chart)), "甲辰乙 丙寅戊 " + test::utf8(pillarsOf(localEvening).substr(8)));
+    // Local mean time at New York: −74.01° against −75° is +4 minutes.
+    details.clockMinute = hhmm(2, 58);
+    const DetailedChart solar =
+        computeDetailedChart(2024, 2, 4, 0, details, {TermRule::Day, DayChange::Midnight, SolarTime::Mean});
+    EXPECT_EQ(solar.hourIndex, 3);
+}
+
+TEST(Prefectures, NamesLongitudesAndShortNames) {
+    EXPECT_EQ(findPrefecture(u"北海道"), 0);
+    EXPECT_EQ(findPrefecture(u"東京"), findPrefecture(u"東京都"));
+    EXPECT_EQ(findPrefecture(u"大阪"), 26);
+    EXPECT_EQ(findPrefecture(u"沖縄県"), 46);
+    EXPECT_EQ(findPrefecture(u"北海"), -1);
+    EXPECT_EQ(findPrefecture(u""), -1);
+    for (const Prefecture& p : Prefectures) {
+        // Japan's prefectural offices lie between 127.6° and 141.4° east.
+        EXPECT_GE(p.longitudeHundredths, 12760) << test::utf8(p.name);
+        EXPECT_LE(p.longitudeHundredths, 14140) << test::utf8(p.name);
+    }
+}
+
+TEST(SolarTime, DeltaTAtTheEndsOfTheRange) {
+    EXPECT_NEAR(deltaTSeconds(1600, 1), 120, 1);
+    EXPECT_NEAR(deltaTSeconds(2000, 1), 63.8, 0.5);
+    EXPECT_GT(deltaTSeconds(2199, 12), 180);
+    EXPECT_LT(deltaTSeconds(2199, 12), 450);
+}
+
+}  // namespace
+}  // namespace kazane
