@@ -1,12 +1,15 @@
 // カザネ: a Four Pillars chart calculator. The program is its main window; it ends when the
-// window closes. `kazane --screenshot DIR` writes pictures of the windows instead.
+// window closes. `kazane --screenshot DIR` writes pictures of the windows instead, `kazane --pdf` a PDF of
+// a chart file's charts.
 #include <QString>
 #include <QStringList>
 
 #include "app/kazane_app.h"
+#include "app/pdf_command.h"
 #include "app/screenshots.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = kazane::runPdfCommand(argc, argv)) return *status;
     kazane::CKazaneApp app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const qsizetype screenshot = arguments.indexOf(QStringLiteral("--screenshot"));

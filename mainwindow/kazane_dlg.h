@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QFont>
 #include <QIcon>
@@ -13,6 +14,7 @@
 
 #include "engine/records.h"
 #include "platform/dialog.h"
+#include "print/chart_pages.h"
 
 class QAction;
 class QMenu;
@@ -53,6 +55,9 @@ public:
     void SaveChartFile(bool lowerOnly);
     // The about box (template 100), modal.
     void showAboutBox();
+    // 印刷… (or its preview) and PDFに保存… / 画像として保存… of the recomputed charts.
+    void printCharts(bool preview);
+    void saveChartsAs(bool pdf);
 
 protected:
     bool OnInitDialog() override;
@@ -65,6 +70,10 @@ private:
     // Start-up of the window, in order.
     void createWindowMenu();
     void addChartFileCommands();
+    void addPrintCommands();
+    print::PrintJob printJob();
+    // A menu command whose Ctrl shortcut (none when empty) works whichever control has the focus.
+    QAction* windowCommand(const QString& text, const QKeySequence& shortcut, std::function<void()> run);
     QAction* chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
                               bool lowerOnly);
     void setFonts();

@@ -1,5 +1,5 @@
-// The window menu: what the system menu holds on Windows (the chart-file commands, the about
-// item, move, minimise and close), opened by the "メニュー" button, a right click on the
+// The window menu: what the system menu holds on Windows (the chart-file commands, the print
+// commands, the about item, move, minimise and close), opened by the "メニュー" button, a right click on the
 // window or Alt+Space.
 #include "mainwindow/kazane_dlg.h"
 
@@ -20,6 +20,8 @@ namespace kazane {
 void CKazaneDlg::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     addChartFileCommands();
+    windowMenu_->addSeparator();
+    addPrintCommands();
     windowMenu_->addSeparator();
 
     const QString aboutText = platform::toQString(resources::AboutItemText);
@@ -65,13 +67,19 @@ void CKazaneDlg::addChartFileCommands() {
 // focus. `text` carries the shortcut after a tab.
 QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut,
                                       void (CKazaneDlg::*run)(bool), bool lowerOnly) {
+    return windowCommand(text, shortcut, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
+}
+
+QAction* CKazaneDlg::windowCommand(const QString& text, const QKeySequence& shortcut, std::function<void()> run) {
     auto* action = new QAction(text, this);
-    // Alt is never examined for a Ctrl shortcut: Ctrl+Alt+O opens as Ctrl+O does.
-    const QKeyCombination keys = shortcut[0];
-    action->setShortcuts({shortcut, QKeySequence(QKeyCombination(keys.keyboardModifiers() | Qt::AltModifier, keys.key()))});
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
+    if (!shortcut.isEmpty()) {
+        // Alt is never examined for a Ctrl shortcut: Ctrl+Alt+O opens as Ctrl+O does.
+        const QKeyCombination keys = shortcut[0];
+        action->setShortcuts({shortcut, QKeySequence(QKeyCombination(keys.keyboardModifiers() | Qt::AltModifier, keys.key()))});
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(action, &QAction::triggered, this, std::move(run));
     return action;
 }
 
