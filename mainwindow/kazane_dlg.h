@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include <QFont>
 #include <QIcon>
@@ -14,7 +13,6 @@
 
 #include "engine/records.h"
 #include "platform/dialog.h"
-#include "print/chart_pages.h"
 
 class QAction;
 class QMenu;
@@ -55,9 +53,6 @@ public:
     void SaveChartFile(bool lowerOnly);
     // The about box (template 100), modal.
     void showAboutBox();
-    // 印刷… (or its preview) and PDFに保存… / 画像として保存… of the recomputed charts.
-    void printCharts(bool preview);
-    void saveChartsAs(bool pdf);
 
 protected:
     bool OnInitDialog() override;
@@ -71,9 +66,6 @@ private:
     void createWindowMenu();
     void addChartFileCommands();
     void addPrintCommands();
-    print::PrintJob printJob();
-    // A menu command whose Ctrl shortcut (none when empty) works whichever control has the focus.
-    QAction* windowCommand(const QString& text, const QKeySequence& shortcut, std::function<void()> run);
     QAction* chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
                               bool lowerOnly);
     void setFonts();

@@ -1,6 +1,6 @@
 // The window menu: what the system menu holds on Windows (the chart-file commands, the print
-// commands, the about item, move, minimise and close), opened by the "メニュー" button, a right click on the
-// window or Alt+Space.
+// commands, the about item, move, minimise and close), opened by the "メニュー" button, a right
+// click on the window or Alt+Space.
 #include "mainwindow/kazane_dlg.h"
 
 #include <QAction>
@@ -12,6 +12,7 @@
 
 #include "mainwindow/about_dlg.h"
 #include "platform/qt_text.h"
+#include "platform/shortcuts.h"
 #include "resources/main_window_template.h"
 #include "resources/strings.h"
 
@@ -67,19 +68,11 @@ void CKazaneDlg::addChartFileCommands() {
 // focus. `text` carries the shortcut after a tab.
 QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut,
                                       void (CKazaneDlg::*run)(bool), bool lowerOnly) {
-    return windowCommand(text, shortcut, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
-}
-
-QAction* CKazaneDlg::windowCommand(const QString& text, const QKeySequence& shortcut, std::function<void()> run) {
     auto* action = new QAction(text, this);
-    if (!shortcut.isEmpty()) {
-        // Alt is never examined for a Ctrl shortcut: Ctrl+Alt+O opens as Ctrl+O does.
-        const QKeyCombination keys = shortcut[0];
-        action->setShortcuts({shortcut, QKeySequence(QKeyCombination(keys.keyboardModifiers() | Qt::AltModifier, keys.key()))});
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    connect(action, &QAction::triggered, this, std::move(run));
+    action->setShortcuts(platform::ctrlShortcuts(shortcut));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
     return action;
 }
 

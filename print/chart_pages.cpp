@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "engine/notation.h"
@@ -29,6 +30,7 @@ constexpr double MarginMillimetres = 15.0;
 constexpr double MarginPoints = MarginMillimetres / 25.4 * PointsPerInch;
 constexpr double Gap = 8.0;  // between the parts of a page
 constexpr double CellPadding = 3.0;
+constexpr double StarShare = 0.53;  // of the width, the special stars' column
 
 // What one piece of the content needs: its height, and how to draw it at a top edge.
 struct Item {
@@ -73,13 +75,6 @@ QString birthText(const BirthInput& input) {
     const QString yearText = era == western ? western : era + QStringLiteral("（") + western + QStringLiteral("）");
     return yearText + QStringLiteral("%1月%2日　").arg(input.monthIndex + 1).arg(input.dayIndex + 1) +
            toQString(HourChoices[static_cast<std::size_t>(std::clamp(input.hourIndex, 0, HourChoiceCount - 1))]);
-}
-
-// A star cell keeps the window's lines, which break only between stars, without their indent.
-QString starCell(const std::u16string& text) {
-    QStringList lines = QString::fromStdU16String(text).split(QLatin1Char('\n'));
-    for (QString& line : lines) line = line.trimmed();
-    return lines.join(QLatin1Char('\n'));
 }
 
 // Lays the job out for one device and one width, all in points.
@@ -169,8 +164,23 @@ private:
         for (std::size_t pillar = 0; pillar < PillarCount; ++pillar)
             table.push_back({QString::fromUtf16(pillarNames[pillar]), QString::fromStdU16String(cells.basic[pillar]),
                              QString::fromStdU16String(cells.gods[pillar]), QString::fromStdU16String(cells.stages[pillar]),
-                             starCell(cells.stars[pillar])});
-        addTable(table, {0.08, 0.13, 0.17, 0.10, 0.52});
+                             starCell(cells.stars[pillar], StarShare * width_)});
+        addTable(table, {0.07, 0.12, 0.19, 0.09, StarShare});
+    }
+
+    // A star cell's lines break only between stars: as many stars a line as its width takes.
+    QString starCell(const std::u16string& cell, double width) const {
+        const QStringList stars = QString::fromStdU16String(cell).split(QRegularExpression(QStringLiteral("[,\\n]\\s*")), Qt::SkipEmptyParts);
+        const QFontMetricsF metrics(text_, &device_);
+        QStringList lines;
+        for (const QString& star : stars) {
+            const QString name = star.trimmed();
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QStringLiteral(", ") + name) <= width - 2 * CellPadding)
+                lines.back() += QStringLiteral(", ") + name;
+            else
+                lines << name;
+        }
+        return lines.join(QLatin1Char('\n'));
     }
 
     // A ruled grid; every row as tall as its tallest cell, cells wrap within their columns.
@@ -228,14 +238,14 @@ private:
     }
 
     // The yearly pictures: a row of column labels, then a row of framed pictures for each person.
-    // A picture is the dialog's, drawn as text in the symbol face, a dialog pixel 0.75 points.
+    // A picture is the dialog's, drawn as text in the symbol face.
     void addPictures(const SheetBlock& block) {
         const double labelWidth = 0.22 * width_;
         const double columnWidth = (width_ - labelWidth) / static_cast<double>(std::max<std::size_t>(1, block.columnLabels.size()));
         double labelsHeight = 0;
         for (const std::u16string& label : block.columnLabels)
             labelsHeight = std::max(labelsHeight, textHeight(small_, columnWidth, toQString(label)));
-        constexpr double PictureHeight = 58.0;
+        constexpr double PictureHeight = 84.0;
         const double height = labelsHeight + CellPadding + static_cast<double>(block.pictures.size()) * PictureHeight;
         items_.push_back({height + Gap, [this, block, labelWidth, columnWidth, labelsHeight](QPainter& painter, double top) {
                               painter.setFont(small_);
@@ -258,12 +268,25 @@ private:
                           }});
     }
 
+    // The pictures of the dialog reach past its frames; here every picture of the table, in the
+    // dialog's pixels, is fitted into the printed frame at one scale, the same for all.
+    static QRectF pictureExtent(const QFont& symbols, const QPaintDevice& device) {
+        const QFontMetricsF metrics(symbols, &device);
+        QRectF extent;
+        for (const auto& row : YearlySymbolTable)
+            for (const YearSymbolCode code : row)
+                for (const PlacedSymbol& symbol : yearSymbolPicture(code))
+                    extent |= QRectF(QPointF(symbol.x, symbol.y), metrics.size(0, toQString(symbol.symbol)));
+        return extent;
+    }
+
     void drawPicture(QPainter& painter, YearSymbolCode code, const QRectF& frame) const {
-        constexpr double PointsPerDialogPixel = 0.75;
+        const QRectF inside = frame.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
+        const double scale = std::min(inside.width() / pictureExtent_.width(), inside.height() / pictureExtent_.height());
         painter.save();
-        // The dialog's frame is about 57 pixels wide: centre that width in the printed frame.
-        painter.translate(frame.center().x() - 57.0 * PointsPerDialogPixel / 2, frame.top() + 4);
-        painter.scale(PointsPerDialogPixel, PointsPerDialogPixel);
+        painter.translate(inside.center().x() - pictureExtent_.center().x() * scale,
+                          inside.center().y() - pictureExtent_.center().y() * scale);
+        painter.scale(scale, scale);
         painter.setFont(symbols_);
         for (const PlacedSymbol& symbol : yearSymbolPicture(code))
             painter.drawText(QRectF(symbol.x, symbol.y, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
@@ -276,6 +299,7 @@ private:
     double width_;
     QString face_;
     QFont text_, small_, heading_, title_, symbols_;
+    QRectF pictureExtent_ = pictureExtent(symbols_, device_);
     std::vector<Item> items_;
 };
 

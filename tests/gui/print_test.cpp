@@ -24,7 +24,10 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "print/chart_pages.h"
+#include "readings/catalogue.h"
+#include "readings/dialogs/open_reading.h"
 #include "readings/fortune.h"
+#include "gui_test_support.h"
 #include "resources/main_window_template.h"
 
 using namespace Qt::StringLiterals;
@@ -245,6 +248,37 @@ TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
     QFile(blocker).open(QIODevice::WriteOnly);
     EXPECT_EQ(save(u"PDFに保存"_s, blocker + u"/charts.pdf"_s), QStringList{u"ファイルの保存に失敗しました。"_s});
     EXPECT_FALSE(QFileInfo::exists(blocker + u"/charts.pdf"_s));
+}
+
+// Every reading dialog prints itself from its right-click menu: the charts and its own sheet.
+TEST_F(PrintTest, ReadingDialogsPrintTheirReading) {
+    for (const int reading : {1, 7}) {  // 運勢, 未来
+        SCOPED_TRACE(reading);
+        const auto dialog = createReadingDialog(nullptr, sampleRows(reading));
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList texts;
+        QAction* pdf = nullptr;
+        for (QAction* action : dialog->actions()) {
+            texts << action->text();
+            if (action->text().startsWith(u"PDFに保存"_s)) pdf = action;
+        }
+        EXPECT_EQ(texts, (QStringList{u"印刷(&P)...\tCtrl+P"_s, u"印刷プレビュー(&R)..."_s, u"PDFに保存(&D)..."_s,
+                                      u"画像として保存(&I)..."_s}));
+        EXPECT_EQ(dialog->actions().value(0)->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+        ASSERT_TRUE(pdf);
+        const QString file = path(u"reading%1.pdf"_s.arg(reading));
+        platform::FileDialog::answerWith([&](QFileDialog&) { return file; });
+        testing::whileModal([&] { dialog->DoModal(); }, [&](QWidget*) { pdf->trigger(); });
+        platform::FileDialog::answerWith({});
+        const QString text = pdfText(file);
+        EXPECT_TRUE(text.contains(compat(Readings[static_cast<std::size_t>(reading)].title)));
+        EXPECT_TRUE(text.contains(u"鈴木一郎"_s));
+        if (reading == 7) {
+            EXPECT_TRUE(text.contains(u"2025年"_s));  // the start year of the program's clock
+            EXPECT_TRUE(text.contains(u"2030年"_s));
+        }
+    }
 }
 
 // kazane --pdf as a user runs it, with a display that cannot be reached.
