@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "chartfile/csv_file.h"
 #include "engine/chart.h"
@@ -235,6 +236,21 @@ TEST_F(PrintCommandsTest, PrintHasCtrlPWithOrWithoutAlt) {
     EXPECT_EQ(printCommand->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}));
     EXPECT_TRUE(command(u"印刷プレビュー"_s));
+
+    // The keys open Qt's print dialog from the name box, Alt or not.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::AltModifier}) {
+        QString title = u"(none)"_s;
+        window.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        QWidget* name = window.edit(resources::RowControls[0].name);
+        name->setFocus();
+        testing::whileModal([&] { QTest::keyClick(name, Qt::Key_P, modifiers); },
+            [&](QWidget* modal) {
+                if (modal) title = modal->windowTitle();
+            });
+        EXPECT_EQ(title, u"印刷"_s);
+    }
 }
 
 TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
