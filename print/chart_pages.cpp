@@ -36,15 +36,18 @@ constexpr double StarShare = 0.53;  // of the width, the special stars' column
 struct Item {
     double height = 0;
     std::function<void(QPainter&, double top)> draw;
+    bool keepWithNext = false;  // a heading stays on the page of what it heads
 };
 
-// The pages: the items of each page, in order; an item never splits, and an item taller than a
-// page still gets a page of its own.
+// The pages: the items of each page, in order; an item never splits, a heading never ends a
+// page, and an item taller than a page still gets a page of its own.
 std::vector<std::vector<std::size_t>> paginate(const std::vector<Item>& items, double pageHeight) {
     std::vector<std::vector<std::size_t>> pages(1);
     double used = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!pages.back().empty() && used + items[i].height > pageHeight) {
+        double needed = items[i].height;
+        if (items[i].keepWithNext && i + 1 < items.size()) needed += items[i + 1].height;
+        if (!pages.back().empty() && used + needed > pageHeight) {
             pages.emplace_back();
             used = 0;
         }
@@ -144,12 +147,15 @@ private:
         if (job_.reading) addReading(*job_.reading);
     }
 
+    // A heading: kept on the page of the item after it.
     void addText(const QFont& f, const QString& text, double before = 0) {
         const double height = before + textHeight(f, width_, text);
-        items_.push_back({height, [this, f, text, before](QPainter& painter, double top) {
+        items_.push_back({height,
+                          [this, f, text, before](QPainter& painter, double top) {
                               painter.setFont(f);
                               painter.drawText(QRectF(0, top + before, width_, 1e6), Qt::TextWordWrap, text);
-                          }});
+                          },
+                          true});
     }
 
     // One person's chart: its title, then the grid of 基本欄, stars, stages and special stars by

@@ -3,6 +3,7 @@
 // commands and shortcuts; and `kazane --pdf` run as a program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <QDir>
@@ -158,7 +159,7 @@ TEST_F(PrintTest, LongContentFlowsOntoMorePagesWithTheHeaderRepeated) {
     ReadingSheet sheet{u"長い鑑定", {}};
     for (int block = 1; block <= 12; ++block) {
         SheetBlock part{u"部" + decimalText(block), {}, {}, {}};
-        for (int line = 1; line <= 8; ++line)
+        for (int line = 1; line <= block + 3; ++line)  // blocks of many lengths
             part.lines.push_back({u"項目", u"行" + decimalText(block * 100 + line) + u"の本文"});
         sheet.blocks.push_back(part);
     }
@@ -169,16 +170,25 @@ TEST_F(PrintTest, LongContentFlowsOntoMorePagesWithTheHeaderRepeated) {
         const int pages = pdfPages(file);
         ASSERT_GE(pages, 2);
         QString all;
+        QStringList pageTexts;
         for (int page = 1; page <= pages; ++page) {
             const QString text = pdfText(file, page);
+            pageTexts << text;
             EXPECT_TRUE(text.contains(u"四柱推命の命式"_s)) << page;
             EXPECT_TRUE(text.contains(u"山田花子"_s) && text.contains(u"鈴木一郎"_s)) << page;
             EXPECT_TRUE(text.contains(u"%1/%2"_s.arg(page).arg(pages))) << page;
             all += text;
         }
-        for (int block = 1; block <= 12; ++block)
-            for (int line = 1; line <= 8; ++line)
+        for (int block = 1; block <= 12; ++block) {
+            for (int line = 1; line <= block + 3; ++line)
                 EXPECT_EQ(all.count(u"行%1の本文"_s.arg(block * 100 + line)), 1) << block * 100 + line;
+            // A heading never ends a page: its first line is on the heading's page.
+            const QRegularExpression heading(u"部%1(?!\\d)"_s.arg(block));
+            const QString firstLine = u"行%1の本文"_s.arg(block * 100 + 1);
+            EXPECT_TRUE(std::any_of(pageTexts.begin(), pageTexts.end(), [&](const QString& text) {
+                return text.contains(heading) && text.contains(firstLine);
+            })) << block;
+        }
     }
 }
 
