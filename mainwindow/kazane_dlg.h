@@ -65,6 +65,7 @@ private:
     // Start-up of the window, in order.
     void createWindowMenu();
     void addChartFileCommands();
+    void addPrintCommands();
     QAction* chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
                               bool lowerOnly);
     void setFonts();

@@ -1,6 +1,6 @@
-// The window menu: what the system menu holds on Windows (the chart-file commands, the about
-// item, move, minimise and close), opened by the "メニュー" button, a right click on the
-// window or Alt+Space.
+// The window menu: what the system menu holds on Windows (the chart-file commands, the print
+// commands, the about item, move, minimise and close), opened by the "メニュー" button, a right
+// click on the window or Alt+Space.
 #include "mainwindow/kazane_dlg.h"
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include "mainwindow/about_dlg.h"
 #include "mainwindow/settings_dlg.h"
 #include "platform/qt_text.h"
+#include "platform/shortcuts.h"
 #include "resources/main_window_template.h"
 #include "resources/strings.h"
 
@@ -21,6 +22,8 @@ namespace kazane {
 void CKazaneDlg::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     addChartFileCommands();
+    windowMenu_->addSeparator();
+    addPrintCommands();
     windowMenu_->addSeparator();
     connect(windowMenu_->addAction(QStringLiteral("設定(&T)...")), &QAction::triggered, this, &CKazaneDlg::showSettings);
     windowMenu_->addSeparator();
@@ -69,9 +72,7 @@ void CKazaneDlg::addChartFileCommands() {
 QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut,
                                       void (CKazaneDlg::*run)(bool), bool lowerOnly) {
     auto* action = new QAction(text, this);
-    // Alt is never examined for a Ctrl shortcut: Ctrl+Alt+O opens as Ctrl+O does.
-    const QKeyCombination keys = shortcut[0];
-    action->setShortcuts({shortcut, QKeySequence(QKeyCombination(keys.keyboardModifiers() | Qt::AltModifier, keys.key()))});
+    action->setShortcuts(platform::ctrlShortcuts(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
     connect(action, &QAction::triggered, this, [this, run, lowerOnly] { (this->*run)(lowerOnly); });

@@ -1,5 +1,5 @@
 # Fails on an #include that points up the layers: app → mainwindow (and cli) → readings,
-# chartfile → engine, platform, resources. A folder may include its own layer and the layers
+# chartfile, book, print → engine, platform, resources. A folder may include its own layer and the layers
 # under it; the Qt-free code (engine, chartfile, the reading text builders) includes no Qt.
 #   cmake -DSOURCE_DIR=<top of the checkout> -P check_layers.cmake
 set(layers app mainwindow cli readings chartfile book print engine platform resources)

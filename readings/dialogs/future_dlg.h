@@ -25,6 +25,8 @@ protected:
     // Enter applies the typed start year, like "開始年変更"; it never closes the dialog.
     void OnOK() override;
     void paintEvent(QPaintEvent* event) override;
+    // The columns of the start year shown.
+    std::optional<ReadingSheet> printedSheet() const override { return readingSheet(rows_, startYear_, eraEntered_); }
 
 private:
     void applyStartYear();

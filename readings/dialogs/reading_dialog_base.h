@@ -1,17 +1,21 @@
 // What the five reading dialogs have in common: a copy of the rows they were opened with, the
 // 16-point reading font of the display face, the label font given only when a preferred face was
-// found, and an Enter key that never closes the reading (the future reading applies its start
-// year instead).
+// found, an Enter key that never closes the reading (the future reading applies its start
+// year instead), and the print commands in a right-click menu, Ctrl+P among them.
 #pragma once
 
 #include <initializer_list>
 
 #include <QFont>
+#include <QWidget>
 
 #include "engine/records.h"
 #include "platform/dialog.h"
 #include "platform/font_faces.h"
 #include "platform/fonts.h"
+#include "print/print_commands.h"
+#include "readings/reading_sheet.h"
+#include "readings/today.h"
 
 namespace kazane {
 
@@ -20,7 +24,13 @@ protected:
     ReadingDialogBase(const platform::DialogTemplate& dialogTemplate, QWidget* parent, const ChartRows& rows)
         : Dialog(dialogTemplate, parent),
           rows_(rows),
-          readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {}
+          readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {
+        addActions(print::createPrintCommands(this, [this] { return print::PrintJob{rows_, printedSheet(), today()}; }));
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+
+    // What the printed page shows of the reading: its texts as the dialog opened them.
+    virtual std::optional<ReadingSheet> printedSheet() const { return readingSheet(rows_, today().year); }
 
     void OnOK() override {}  // Enter leaves the reading open
 

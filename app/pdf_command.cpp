@@ -1,0 +1,134 @@
+// The batch PDF: the chart file is read as the window's open command reads it (a file of one line
+// prints the upper row only), the charts computed, and the pages written as the window's
+// "PDFに保存…" writes them.
+#include "app/pdf_command.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QByteArray>
+#include <QFile>
+
+#include "app/kazane_app.h"
+#include "chartfile/csv_file.h"
+#include "engine/calendar.h"
+#include "engine/chart.h"
+#include "print/chart_pages.h"
+#include "readings/catalogue.h"
+#include "readings/today.h"
+
+namespace kazane {
+namespace {
+
+constexpr const char* Usage =
+    "usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5]\n"
+    "       NAME: personality fortune love marriage sex work wealth future health relations luck\n";
+
+// Readings a command line may name before this program has them.
+constexpr std::string_view PlannedReadings[] = {"luck"};
+
+struct PdfArguments {
+    std::string out;
+    std::string chartFile;
+    bool classical = false;
+    std::string reading;
+    print::Paper paper = print::Paper::A4;
+};
+
+// A message on standard error, the usage after a bad argument.
+int fail(const std::string& message, int status) {
+    std::fprintf(stderr, "kazane: %s\n", message.c_str());
+    if (status == 2) std::fputs(Usage, stderr);
+    return status;
+}
+
+std::optional<PdfArguments> parse(const std::vector<std::string_view>& args, std::string& error) {
+    PdfArguments parsed;
+    std::vector<std::string_view> operands;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const auto value = [&](std::string_view option) -> std::optional<std::string_view> {
+            if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=')
+                return arg.substr(option.size() + 1);
+            if (arg == option && i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        if (arg == "--pdf") continue;
+        if (arg == "--classical") {
+            parsed.classical = true;
+        } else if (const auto reading = value("--reading")) {
+            parsed.reading = *reading;
+        } else if (const auto paper = value("--paper")) {
+            if (*paper == "A4" || *paper == "a4") parsed.paper = print::Paper::A4;
+            else if (*paper == "B5" || *paper == "b5") parsed.paper = print::Paper::B5;
+            else { error = "--paper takes A4 or B5"; return std::nullopt; }
+        } else if (arg.starts_with("--")) {
+            error = "unknown option " + std::string(arg.substr(0, 80));
+            return std::nullopt;
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (operands.size() != 2) {
+        error = "--pdf takes an output file and a chart file";
+        return std::nullopt;
+    }
+    parsed.out = operands[0];
+    parsed.chartFile = operands[1];
+    return parsed;
+}
+
+// The reading index of a name, −1 for none; an error for a name that is not a reading.
+std::optional<int> readingIndexOf(const std::string& name, std::string& error) {
+    if (name.empty()) return -1;
+    for (int index = 0; index < ReadingCount; ++index)
+        if (Readings[static_cast<std::size_t>(index)].name == name) return index;
+    for (std::string_view planned : PlannedReadings)
+        if (planned == name) {
+            error = "the reading " + name + " is not available yet";
+            return std::nullopt;
+        }
+    error = "unknown reading " + name.substr(0, 80);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> runPdfCommand(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--pdf") == args.end()) return std::nullopt;
+    std::string error;
+    const std::optional<PdfArguments> parsed = parse(args, error);
+    if (!parsed) return fail(error, 2);
+    const std::optional<int> readingIndex = readingIndexOf(parsed->reading, error);
+    if (!readingIndex) return fail(error, 2);
+
+    // No window is shown: the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    CKazaneApp app(argc, argv);
+    app.prepare();
+
+    print::PrintJob job;
+    job.rows.inputs[1].eraIndex = -1;  // untouched unless the file has a second line
+    if (CCsvFile(&job.rows).ReadChart(parsed->chartFile) == 0)
+        return fail(parsed->chartFile.substr(0, 200) + ": ファイルの内容に異常がありました。", 1);
+    if (job.rows.inputs[1].eraIndex < 0) {
+        job.rows.inputs[1] = BirthInput{};
+        job.rows.upperOnly = true;
+    }
+    for (std::size_t row = 0; row < 2; ++row) {
+        clampDayToMonth(job.rows.inputs[row]);
+        job.rows.charts[row] = computeChart(job.rows.inputs[row]);
+    }
+    job.rows.stemNotation = parsed->classical;
+    job.rows.readingIndex = *readingIndex;
+    job.printedOn = today();
+    job.reading = readingSheet(job.rows, job.printedOn.year);
+    if (!print::writePdf(QFile::decodeName(QByteArray::fromStdString(parsed->out)), job, parsed->paper))
+        return fail(parsed->out.substr(0, 200) + ": ファイルの保存に失敗しました。", 1);
+    return 0;
+}
+
+}  // namespace kazane

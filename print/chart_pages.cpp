@@ -1,0 +1,403 @@
+// The page layout. Everything is measured and drawn in points (1/72 inch): the painter is scaled
+// from the device's dots to points and every font's size is given for that scale, so the printer,
+// the PDF file and the picture share one set of figures.
+#include "print/chart_pages.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "engine/notation.h"
+#include "platform/font_faces.h"
+#include "platform/qt_text.h"
+#include "readings/future.h"
+
+namespace kazane::print {
+namespace {
+
+using platform::toQString;
+
+constexpr double PointsPerInch = 72.0;
+constexpr double MarginMillimetres = 15.0;
+constexpr double MarginPoints = MarginMillimetres / 25.4 * PointsPerInch;
+constexpr double Gap = 8.0;  // between the parts of a page
+constexpr double CellPadding = 3.0;
+constexpr double StarShare = 0.53;  // of the width, the special stars' column
+
+// What one piece of the content needs: its height, and how to draw it at a top edge.
+struct Item {
+    double height = 0;
+    std::function<void(QPainter&, double top)> draw;
+    bool keepWithNext = false;  // a heading stays on the page of what it heads
+};
+
+// The pages: the items of each page, in order; an item never splits, a heading never ends a
+// page, and an item taller than a page still gets a page of its own.
+std::vector<std::vector<std::size_t>> paginate(const std::vector<Item>& items, double pageHeight) {
+    std::vector<std::vector<std::size_t>> pages(1);
+    double used = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        double needed = items[i].height;
+        if (items[i].keepWithNext && i + 1 < items.size()) needed += items[i + 1].height;
+        if (!pages.back().empty() && used + needed > pageHeight) {
+            pages.emplace_back();
+            used = 0;
+        }
+        pages.back().push_back(i);
+        used += items[i].height;
+    }
+    return pages;
+}
+
+QString chartHeading(int column, bool classical) {
+    static const char16_t* const defaultHeadings[] = {u"基本欄", u"アルファベット星", u"補運", u"吉凶星"};
+    static const char16_t* const classicalHeadings[] = {u"基本欄", u"通変星", u"十二運", u"特殊星[神殺]"};
+    return QString::fromUtf16((classical ? classicalHeadings : defaultHeadings)[column]);
+}
+
+QString rowName(const ChartRows& rows, std::size_t row) {
+    const QString name = QString::fromStdU16String(rows.inputs[row].name);
+    const QString position = row == 0 ? QStringLiteral("上段") : QStringLiteral("下段");
+    return name.isEmpty() ? position : position + QStringLiteral("　") + name;
+}
+
+// 昭和50年（1975年）3月12日　午前11時～午後1時 as the window's lists show the hour: the era year
+// when the year lies in an era.
+QString birthText(const BirthInput& input) {
+    const int year = gregorianYear(input);
+    const QString western = QStringLiteral("%1年").arg(year);
+    const QString era = QString::fromStdU16String(futureYearLabel(year, true));
+    const QString yearText = era == western ? western : era + QStringLiteral("（") + western + QStringLiteral("）");
+    return yearText + QStringLiteral("%1月%2日　").arg(input.monthIndex + 1).arg(input.dayIndex + 1) +
+           toQString(HourChoices[static_cast<std::size_t>(std::clamp(input.hourIndex, 0, HourChoiceCount - 1))]);
+}
+
+// Lays the job out for one device and one width, all in points.
+class Layout {
+public:
+    Layout(const PrintJob& job, const QPaintDevice& device, double width)
+        : job_(job), device_(device), width_(width),
+          face_(platform::fontFaces().displayFace),
+          text_(font(10.5)), small_(font(9)), heading_(font(12, true)), title_(font(15, true)),
+          symbols_(font(23.0 * 96.0 / PointsPerInch, false, platform::fontFaces().symbolFace)) {
+        buildItems();
+    }
+
+    const std::vector<Item>& items() const { return items_; }
+    double headerHeight() const { return 2 * lineHeight(title_) + static_cast<double>(headerLines().size()) * lineHeight(text_) + Gap; }
+
+    // The header of every page, with "page / pages" when there is more than one.
+    void drawHeader(QPainter& painter, int page, int pages) const {
+        double y = 0;
+        painter.setFont(title_);
+        painter.drawText(QRectF(0, y, width_, lineHeight(title_)), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("カザネ　四柱推命の命式"));
+        painter.setFont(small_);
+        const CivilDate& day = job_.printedOn;
+        QString right = QStringLiteral("印刷日　%1年%2月%3日").arg(day.year).arg(day.month).arg(day.day);
+        if (pages > 1) right += QStringLiteral("　%1 / %2").arg(page).arg(pages);
+        painter.drawText(QRectF(0, y, width_, lineHeight(title_)), Qt::AlignRight | Qt::AlignVCenter, right);
+        y += lineHeight(title_);
+        painter.setFont(text_);
+        for (const QString& line : headerLines()) {
+            painter.drawText(QRectF(0, y, width_, lineHeight(text_)), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += lineHeight(text_);
+        }
+        y += lineHeight(title_) / 2;
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.drawLine(QPointF(0, y), QPointF(width_, y));
+    }
+
+private:
+    QFont font(double points, bool bold = false, const QString& face = {}) const {
+        QFont result(face.isEmpty() ? face_ : face);
+        result.setPointSizeF(points * PointsPerInch / device_.logicalDpiY());
+        result.setBold(bold);
+        return result;
+    }
+    double lineHeight(const QFont& f) const { return QFontMetricsF(f, &device_).lineSpacing(); }
+    double textHeight(const QFont& f, double width, const QString& text) const {
+        return QFontMetricsF(f, &device_).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+    }
+    std::vector<std::size_t> shownRows() const {
+        return job_.rows.upperOnly ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
+    }
+
+    QStringList headerLines() const {
+        QStringList lines;
+        for (std::size_t row : shownRows())
+            lines << rowName(job_.rows, row) + QStringLiteral("　") + birthText(job_.rows.inputs[row]);
+        QString settings = job_.rows.stemNotation ? QStringLiteral("表記：甲乙丙丁と通変星")
+                                                  : QStringLiteral("表記：記号とアルファベット星");
+        if (job_.rows.upperOnly) settings += QStringLiteral("　上の段のみ使用");
+        lines << settings;
+        return lines;
+    }
+
+    void buildItems() {
+        for (std::size_t row : shownRows()) addChart(row);
+        if (job_.reading) addReading(*job_.reading);
+    }
+
+    // A heading: kept on the page of the item after it.
+    void addText(const QFont& f, const QString& text, double before = 0) {
+        const double height = before + textHeight(f, width_, text);
+        items_.push_back({height,
+                          [this, f, text, before](QPainter& painter, double top) {
+                              painter.setFont(f);
+                              painter.drawText(QRectF(0, top + before, width_, 1e6), Qt::TextWordWrap, text);
+                          },
+                          true});
+    }
+
+    // One person's chart: its title, then the grid of 基本欄, stars, stages and special stars by
+    // pillar, in the notation of the window.
+    void addChart(std::size_t row) {
+        addText(heading_, rowName(job_.rows, row), Gap);
+        const bool classical = job_.rows.stemNotation;
+        const ChartCells cells = chartCells(job_.rows.charts[row], job_.rows.inputs[row].hourIndex, classical);
+        static const char16_t* const pillarNames[] = {u"年柱", u"月柱", u"日柱", u"時柱"};
+        std::vector<QStringList> table = {{QString()}};
+        for (int column = 0; column < 4; ++column) table[0] << chartHeading(column, classical);
+        for (std::size_t pillar = 0; pillar < PillarCount; ++pillar)
+            table.push_back({QString::fromUtf16(pillarNames[pillar]), QString::fromStdU16String(cells.basic[pillar]),
+                             QString::fromStdU16String(cells.gods[pillar]), QString::fromStdU16String(cells.stages[pillar]),
+                             starCell(cells.stars[pillar], StarShare * width_)});
+        addTable(table, {0.07, 0.12, 0.19, 0.09, StarShare});
+    }
+
+    // A star cell's lines break only between stars: as many stars a line as its width takes.
+    QString starCell(const std::u16string& cell, double width) const {
+        const QStringList stars = QString::fromStdU16String(cell).split(QRegularExpression(QStringLiteral("[,\\n]\\s*")), Qt::SkipEmptyParts);
+        const QFontMetricsF metrics(text_, &device_);
+        QStringList lines;
+        for (const QString& star : stars) {
+            const QString name = star.trimmed();
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QStringLiteral(", ") + name) <= width - 2 * CellPadding)
+                lines.back() += QStringLiteral(", ") + name;
+            else
+                lines << name;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // A ruled grid; every row as tall as its tallest cell, cells wrap within their columns.
+    void addTable(const std::vector<QStringList>& table, const std::vector<double>& shares) {
+        std::vector<double> widths;
+        for (double share : shares) widths.push_back(share * width_);
+        std::vector<double> heights;
+        for (const QStringList& cells : table) {
+            double height = lineHeight(text_);
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                height = std::max(height, textHeight(text_, widths[static_cast<std::size_t>(c)] - 2 * CellPadding, cells[c]));
+            heights.push_back(height + 2 * CellPadding);
+        }
+        double total = 0;
+        for (double height : heights) total += height;
+        items_.push_back({total + Gap / 2, [this, table, widths, heights](QPainter& painter, double top) {
+                              painter.setFont(text_);
+                              painter.setPen(QPen(Qt::black, 0.6));
+                              double y = top;
+                              for (std::size_t r = 0; r < table.size(); ++r) {
+                                  double x = 0;
+                                  for (std::size_t c = 0; c < widths.size(); ++c) {
+                                      const QRectF cell(x, y, widths[c], heights[r]);
+                                      painter.drawRect(cell);
+                                      painter.drawText(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                                                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                                       table[r].value(static_cast<qsizetype>(c)));
+                                      x += widths[c];
+                                  }
+                                  y += heights[r];
+                              }
+                          }});
+    }
+
+    void addReading(const ReadingSheet& sheet) {
+        addText(title_, toQString(sheet.title), 2 * Gap);
+        for (const SheetBlock& block : sheet.blocks) {
+            addText(heading_, toQString(block.heading), Gap);
+            for (const SheetLine& line : block.lines) addLine(toQString(line.label), toQString(line.text));
+            if (!block.pictures.empty()) addPictures(block);
+        }
+    }
+
+    // A label on the left, its text wrapped on the right.
+    void addLine(const QString& label, const QString& text) {
+        const double labelWidth = 0.3 * width_;
+        const double textWidth = width_ - labelWidth;
+        const double height = std::max(textHeight(small_, labelWidth - CellPadding, label), textHeight(text_, textWidth, text)) + 2;
+        items_.push_back({height, [this, label, text, labelWidth, textWidth](QPainter& painter, double top) {
+                              painter.setFont(small_);
+                              painter.drawText(QRectF(0, top, labelWidth - CellPadding, 1e6), Qt::TextWordWrap, label);
+                              painter.setFont(text_);
+                              painter.drawText(QRectF(labelWidth, top, textWidth, 1e6), Qt::TextWordWrap, text);
+                          }});
+    }
+
+    // The yearly pictures: a row of column labels, then a row of framed pictures for each person.
+    // A picture is the dialog's, drawn as text in the symbol face.
+    void addPictures(const SheetBlock& block) {
+        const double labelWidth = 0.22 * width_;
+        const double columnWidth = (width_ - labelWidth) / static_cast<double>(std::max<std::size_t>(1, block.columnLabels.size()));
+        double labelsHeight = 0;
+        for (const std::u16string& label : block.columnLabels)
+            labelsHeight = std::max(labelsHeight, textHeight(small_, columnWidth, toQString(label)));
+        constexpr double PictureHeight = 84.0;
+        const double height = labelsHeight + CellPadding + static_cast<double>(block.pictures.size()) * PictureHeight;
+        items_.push_back({height + Gap, [this, block, labelWidth, columnWidth, labelsHeight](QPainter& painter, double top) {
+                              painter.setFont(small_);
+                              for (std::size_t c = 0; c < block.columnLabels.size(); ++c)
+                                  painter.drawText(QRectF(labelWidth + static_cast<double>(c) * columnWidth, top, columnWidth, labelsHeight),
+                                                   Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, toQString(block.columnLabels[c]));
+                              double y = top + labelsHeight + CellPadding;
+                              painter.setPen(QPen(Qt::black, 0.6));
+                              for (const SheetPictureRow& row : block.pictures) {
+                                  painter.setFont(text_);
+                                  painter.drawText(QRectF(0, y, labelWidth, PictureHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                                   toQString(row.label));
+                                  for (std::size_t c = 0; c < row.codes.size(); ++c) {
+                                      const QRectF frame(labelWidth + static_cast<double>(c) * columnWidth + 2, y + 2, columnWidth - 4, PictureHeight - 4);
+                                      painter.drawRect(frame);
+                                      drawPicture(painter, row.codes[c], frame);
+                                  }
+                                  y += PictureHeight;
+                              }
+                          }});
+    }
+
+    // The pictures of the dialog reach past its frames; here every picture of the table, in the
+    // dialog's pixels, is fitted into the printed frame at one scale, the same for all.
+    static QRectF pictureExtent(const QFont& symbols, const QPaintDevice& device) {
+        const QFontMetricsF metrics(symbols, &device);
+        QRectF extent;
+        for (const auto& row : YearlySymbolTable)
+            for (const YearSymbolCode code : row)
+                for (const PlacedSymbol& symbol : yearSymbolPicture(code))
+                    extent |= QRectF(QPointF(symbol.x, symbol.y), metrics.size(0, toQString(symbol.symbol)));
+        return extent;
+    }
+
+    void drawPicture(QPainter& painter, YearSymbolCode code, const QRectF& frame) const {
+        const QRectF inside = frame.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
+        const double scale = std::min(inside.width() / pictureExtent_.width(), inside.height() / pictureExtent_.height());
+        painter.save();
+        painter.translate(inside.center().x() - pictureExtent_.center().x() * scale,
+                          inside.center().y() - pictureExtent_.center().y() * scale);
+        painter.scale(scale, scale);
+        painter.setFont(symbols_);
+        for (const PlacedSymbol& symbol : yearSymbolPicture(code))
+            painter.drawText(QRectF(symbol.x, symbol.y, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             toQString(symbol.symbol));
+        painter.restore();
+    }
+
+    const PrintJob& job_;
+    const QPaintDevice& device_;
+    double width_;
+    QString face_;
+    QFont text_, small_, heading_, title_, symbols_;
+    QRectF pictureExtent_ = pictureExtent(symbols_, device_);
+    std::vector<Item> items_;
+};
+
+double pointsPerDot(const QPaintDevice& device) { return PointsPerInch / device.logicalDpiX(); }
+
+}  // namespace
+
+QPageSize pageSize(Paper paper) { return QPageSize(paper == Paper::B5 ? QPageSize::JisB5 : QPageSize::A4); }
+
+int paintPages(QPagedPaintDevice& device, const PrintJob& job) {
+    const double scale = 1.0 / pointsPerDot(device);
+    const double width = device.width() / scale;
+    const double height = device.height() / scale;
+    const Layout layout(job, device, width);
+    const auto pages = paginate(layout.items(), height - layout.headerHeight());
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) device.newPage();
+        layout.drawHeader(painter, static_cast<int>(page) + 1, static_cast<int>(pages.size()));
+        double top = layout.headerHeight();
+        for (std::size_t item : pages[page]) {
+            layout.items()[item].draw(painter, top);
+            top += layout.items()[item].height;
+        }
+    }
+    return static_cast<int>(pages.size());
+}
+
+void preparePrinter(QPrinter& printer, Paper paper) {
+    printer.setPageSize(pageSize(paper));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                           QPageLayout::Millimeter);
+}
+
+bool writePdf(const QString& path, const PrintJob& job, Paper paper) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("カザネ"));
+        writer.setTitle(QStringLiteral("四柱推命の命式"));
+        writer.setResolution(1200);
+        writer.setPageSize(pageSize(paper));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                              QPageLayout::Millimeter);
+        paintPages(writer, job);
+    }  // the writer finishes the file here
+    return file.commit();
+}
+
+QImage contentImage(const PrintJob& job, qreal devicePixelRatio) {
+    const int dotsPerMeter = qRound(PointsPerInch / 0.0254);  // one logical pixel a point
+    const auto prepare = [&](QImage& image) {
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.setDevicePixelRatio(devicePixelRatio);
+    };
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    prepare(probe);
+    const double width = pageSize(Paper::A4).size(QPageSize::Point).width() - 2 * MarginPoints;
+    const Layout layout(job, probe, width);
+    double height = layout.headerHeight();
+    for (const Item& item : layout.items()) height += item.height;
+    QImage image(QSize(qCeil((width + 2 * MarginPoints) * devicePixelRatio), qCeil((height + 2 * MarginPoints) * devicePixelRatio)),
+                 QImage::Format_ARGB32);
+    prepare(image);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(MarginPoints, MarginPoints);
+    layout.drawHeader(painter, 1, 1);
+    double top = layout.headerHeight();
+    for (const Item& item : layout.items()) {
+        item.draw(painter, top);
+        top += item.height;
+    }
+    return image;
+}
+
+bool writeImage(const QString& path, const PrintJob& job) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!contentImage(job).save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace kazane::print

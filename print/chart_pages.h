@@ -1,0 +1,49 @@
+// The printed pages of the charts and of a reading: a header with the names, the birth data, the
+// settings and the day printed; the two charts as grids in the current notation; then the
+// reading's sheet. Content that does not fit flows onto further pages, each with the header
+// again. The same painting serves the printer, the PDF file and the picture.
+#pragma once
+
+#include <optional>
+
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+
+#include "engine/records.h"
+#include "readings/reading_sheet.h"
+#include "readings/today.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace kazane::print {
+
+enum class Paper { A4, B5 };  // B5 is JIS B5
+
+QPageSize pageSize(Paper paper);
+
+struct PrintJob {
+    ChartRows rows;                       // the charts as computed; upper-only hides the lower row
+    std::optional<ReadingSheet> reading;  // nothing: the charts alone
+    CivilDate printedOn;
+};
+
+// Paints every page onto the device (its page size and margins already set) and returns the
+// number of pages.
+int paintPages(QPagedPaintDevice& device, const PrintJob& job);
+
+// The paper, portrait, and the margins every page is laid out in.
+void preparePrinter(QPrinter& printer, Paper paper);
+
+// Writes the pages as a PDF file in portrait. The file appears whole or not at all: on failure
+// the old file (if any) stays and false comes back.
+bool writePdf(const QString& path, const PrintJob& job, Paper paper);
+
+// The content as one picture, as wide as an A4 page, at the device pixel ratio given.
+QImage contentImage(const PrintJob& job, qreal devicePixelRatio = 2.0);
+
+// contentImage at 2× as a PNG file, whole or not at all, like writePdf.
+bool writeImage(const QString& path, const PrintJob& job);
+
+}  // namespace kazane::print

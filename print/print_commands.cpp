@@ -1,0 +1,72 @@
+// The print commands: Qt Print Support's dialog and preview, and the PDF and PNG files through the
+// program's file dialog and message box.
+#include "print/print_commands.h"
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/shortcuts.h"
+
+namespace kazane::print {
+namespace {
+
+// The name proposed for a PDF or a picture: the upper name, like a chart file's.
+QString proposedName(const ChartRows& rows, const QString& suffix) {
+    const QString name = QString::fromStdU16String(rows.inputs[0].name);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".") + suffix;
+}
+
+}  // namespace
+
+QList<QAction*> createPrintCommands(QWidget* owner, std::function<PrintJob()> job) {
+    const auto command = [owner](const QString& text, std::function<void()> run) {
+        auto* action = new QAction(text, owner);
+        QObject::connect(action, &QAction::triggered, owner, std::move(run));
+        return action;
+    };
+    QAction* print = command(QStringLiteral("印刷(&P)...\tCtrl+P"), [owner, job] { printPages(owner, job(), false); });
+    print->setShortcuts(platform::ctrlShortcuts(QKeySequence(Qt::CTRL | Qt::Key_P)));
+    print->setShortcutContext(Qt::WindowShortcut);
+    owner->addAction(print);
+    return {print,
+            command(QStringLiteral("印刷プレビュー(&R)..."), [owner, job] { printPages(owner, job(), true); }),
+            command(QStringLiteral("PDFに保存(&D)..."), [owner, job] { savePages(owner, job(), true); }),
+            command(QStringLiteral("画像として保存(&I)..."), [owner, job] { savePages(owner, job(), false); })};
+}
+
+void printPages(QWidget* owner, const PrintJob& job, bool preview) {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, Paper::A4);
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, owner);
+        dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&job](QPrinter* shown) { paintPages(*shown, job); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    if (dialog.exec() == QDialog::Accepted) paintPages(printer, job);
+}
+
+void savePages(QWidget* owner, const PrintJob& job, bool pdf) {
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+    platform::FileDialog dialog(
+        owner, {.title = pdf ? QStringLiteral("PDFに保存") : QStringLiteral("画像として保存"),
+                .folder = {},
+                .filter = pdf ? QStringLiteral("PDFファイル (*.pdf)") : QStringLiteral("PNG画像 (*.png)"),
+                .defaultSuffix = suffix,
+                .proposedName = proposedName(job.rows, suffix),
+                .save = true});
+    const QString path = dialog.choosePath();
+    if (path.isEmpty()) return;
+    if (!(pdf ? writePdf(path, job, Paper::A4) : writeImage(path, job)))
+        platform::messageBox(owner, QStringLiteral("ファイルの保存に失敗しました。"));
+}
+
+}  // namespace kazane::print

@@ -1,0 +1,42 @@
+// A reading as a printed page shows it: its title, then blocks of labelled lines in the order the
+// dialog shows them, and for the future reading the yearly pictures. Every reading supplies its
+// sheet here; the page layout (print/) draws any sheet without knowing the reading.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/records.h"
+#include "readings/yearly_symbols.h"
+
+namespace kazane {
+
+struct SheetLine {
+    std::u16string label;  // may be empty
+    std::u16string text;
+};
+
+// One row of pictures: a label and one symbol code a column.
+struct SheetPictureRow {
+    std::u16string label;
+    std::vector<YearSymbolCode> codes;
+};
+
+struct SheetBlock {
+    std::u16string heading;  // the person's title or the part's name
+    std::vector<SheetLine> lines;
+    std::vector<std::u16string> columnLabels;  // headings of the picture columns
+    std::vector<SheetPictureRow> pictures;
+};
+
+struct ReadingSheet {
+    std::u16string title;  // the readings list's text
+    std::vector<SheetBlock> blocks;
+};
+
+// The sheet of the reading at rows.readingIndex, as its dialog shows it when it opens (the future
+// reading from startYear, its year labels in eras with eraEntered); nothing for no reading.
+std::optional<ReadingSheet> readingSheet(const ChartRows& rows, int startYear, bool eraEntered = false);
+
+}  // namespace kazane

@@ -1,0 +1,362 @@
+// The printed pages checked as a reader of the PDF sees them: pages and paper size (pdfinfo),
+// the texts (pdftotext), embedded faces (pdffonts); the picture at 2×; the window's print
+// commands and shortcuts; and `kazane --pdf` run as a program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "chartfile/csv_file.h"
+#include "engine/chart.h"
+#include "engine/notation.h"
+#include "mainwindow/kazane_dlg.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "print/chart_pages.h"
+#include "readings/catalogue.h"
+#include "readings/dialogs/open_reading.h"
+#include "readings/fortune.h"
+#include "gui_test_support.h"
+#include "resources/main_window_template.h"
+
+using namespace Qt::StringLiterals;
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace kazane {
+namespace {
+
+// Two rows of a chart file: birth data only, as the reader takes them.
+const QByteArray SamplePair = "\xEF\xBB\xBF山田花子,昭和,49,7,30,不明\r\n鈴木一郎,平成,2,2,4,11:00～12:59\r\n";
+
+QString run(const QString& program, const QStringList& arguments, int* status = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (status) *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of one page (0: all), in compatibility form and without white space: the faces share
+// a glyph between an ideograph and its Kangxi radical, which the extraction may report as the
+// radical, and the spaces it puts between words depend on their distances.
+QString pdfText(const QString& path, int page = 0) {
+    QStringList arguments;
+    if (page > 0) arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
+    return run(u"pdftotext"_s, arguments << path << u"-"_s).normalized(QString::NormalizationForm_KC).remove(QRegularExpression(u"\\s"_s));
+}
+
+int pdfPages(const QString& path) {
+    const auto match = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(run(u"pdfinfo"_s, {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QSizeF pdfPageSize(const QString& path) {
+    const auto match = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s).match(run(u"pdfinfo"_s, {path}));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+// The rows of the sample pair, computed, at a reading (−1: none).
+ChartRows sampleRows(int readingIndex, bool classical = false, bool upperOnly = false) {
+    ChartRows rows;
+    EXPECT_EQ(CCsvFile(&rows).ReadChartBytes(std::string_view(SamplePair.constData(), static_cast<std::size_t>(SamplePair.size()))), 1);
+    for (std::size_t row = 0; row < 2; ++row) rows.charts[row] = computeChart(rows.inputs[row]);
+    rows.readingIndex = readingIndex;
+    rows.stemNotation = classical;
+    rows.upperOnly = upperOnly;
+    return rows;
+}
+
+print::PrintJob sampleJob(int readingIndex, bool classical = false, bool upperOnly = false) {
+    print::PrintJob job{sampleRows(readingIndex, classical, upperOnly), std::nullopt, {2025, 6, 15}};
+    job.reading = readingSheet(job.rows, 2025);
+    return job;
+}
+
+QString compat(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(u"\\s"_s));
+}
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(scratch.isValid()); }
+    QString path(const QString& name) const { return scratch.filePath(name); }
+    QTemporaryDir scratch;
+};
+
+// One A4 page: the header, both charts in the notation chosen, the reading's handbook pages,
+// every face embedded.
+TEST_F(PrintTest, PdfOfTheSamplePairHoldsHeaderChartsAndReading) {
+    for (const bool classical : {false, true}) {
+        SCOPED_TRACE(classical);
+        const print::PrintJob job = sampleJob(1, classical);  // 運勢
+        const QString file = path(u"fortune.pdf"_s);
+        ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+        EXPECT_EQ(pdfPages(file), 1);
+        const QString text = pdfText(file);
+        for (const QString& expected :
+             {u"山田花子"_s, u"鈴木一郎"_s, u"昭和49年(1974年)7月30日"_s, u"平成2年(1990年)2月4日"_s,
+              u"午前11時"_s, u"午後1時"_s, u"印刷日2025年6月15日"_s, u"年柱"_s, u"時柱"_s})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+        EXPECT_EQ(text.contains(u"十二運"_s), classical);
+        for (std::size_t row = 0; row < 2; ++row) {
+            const ChartCells cells = chartCells(job.rows.charts[row], job.rows.inputs[row].hourIndex, classical);
+            for (const std::u16string& pillar : cells.basic)
+                if (!pillar.empty()) {
+                    EXPECT_TRUE(text.contains(compat(pillar))) << compat(pillar).toStdString();
+                }
+        }
+        const FortuneTexts fortune = buildFortuneTexts(job.rows);
+        for (const FortuneBlock& block : fortune.blocks) {
+            EXPECT_TRUE(text.contains(compat(block.combinationPage)));
+            EXPECT_TRUE(text.contains(compat(block.caption)));
+        }
+        const QStringList fonts = run(u"pdffonts"_s, {file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_FALSE(fonts.isEmpty());
+        for (const QString& font : fonts) EXPECT_TRUE(font.contains(u" yes "_s)) << font.toStdString();
+    }
+}
+
+TEST_F(PrintTest, A4AndJisB5PortraitPages) {
+    const QString a4 = path(u"a4.pdf"_s);
+    const QString b5 = path(u"b5.pdf"_s);
+    ASSERT_TRUE(print::writePdf(a4, sampleJob(-1), print::Paper::A4));
+    ASSERT_TRUE(print::writePdf(b5, sampleJob(-1), print::Paper::B5));
+    EXPECT_NEAR(pdfPageSize(a4).width(), 595.3, 1.0);
+    EXPECT_NEAR(pdfPageSize(a4).height(), 841.9, 1.0);
+    EXPECT_NEAR(pdfPageSize(b5).width(), 515.9, 1.0);  // 182 × 257 mm
+    EXPECT_NEAR(pdfPageSize(b5).height(), 728.5, 1.0);
+    EXPECT_TRUE(pdfText(b5).contains(u"鈴木一郎"_s));
+}
+
+TEST_F(PrintTest, UpperOnlyPrintsTheUpperRowAlone) {
+    const QString file = path(u"upper.pdf"_s);
+    ASSERT_TRUE(print::writePdf(file, sampleJob(0, false, true), print::Paper::A4));
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(u"山田花子"_s));
+    EXPECT_FALSE(text.contains(u"鈴木一郎"_s));
+    EXPECT_TRUE(text.contains(u"上の段のみ使用"_s));
+}
+
+// A reading longer than a page: every line printed once, the header on every page.
+TEST_F(PrintTest, LongContentFlowsOntoMorePagesWithTheHeaderRepeated) {
+    print::PrintJob job = sampleJob(-1);
+    ReadingSheet sheet{u"長い鑑定", {}};
+    for (int block = 1; block <= 12; ++block) {
+        SheetBlock part{u"部" + decimalText(block), {}, {}, {}};
+        for (int line = 1; line <= block + 3; ++line)  // blocks of many lengths
+            part.lines.push_back({u"項目", u"行" + decimalText(block * 100 + line) + u"の本文"});
+        sheet.blocks.push_back(part);
+    }
+    job.reading = sheet;
+    for (const print::Paper paper : {print::Paper::A4, print::Paper::B5}) {
+        const QString file = path(u"long.pdf"_s);
+        ASSERT_TRUE(print::writePdf(file, job, paper));
+        const int pages = pdfPages(file);
+        ASSERT_GE(pages, 2);
+        QString all;
+        QStringList pageTexts;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pdfText(file, page);
+            pageTexts << text;
+            EXPECT_TRUE(text.contains(u"四柱推命の命式"_s)) << page;
+            EXPECT_TRUE(text.contains(u"山田花子"_s) && text.contains(u"鈴木一郎"_s)) << page;
+            EXPECT_TRUE(text.contains(u"%1/%2"_s.arg(page).arg(pages))) << page;
+            all += text;
+        }
+        for (int block = 1; block <= 12; ++block) {
+            for (int line = 1; line <= block + 3; ++line)
+                EXPECT_EQ(all.count(u"行%1の本文"_s.arg(block * 100 + line)), 1) << block * 100 + line;
+            // A heading never ends a page: its first line is on the heading's page.
+            const QRegularExpression heading(u"部%1(?!\\d)"_s.arg(block));
+            const QString firstLine = u"行%1の本文"_s.arg(block * 100 + 1);
+            EXPECT_TRUE(std::any_of(pageTexts.begin(), pageTexts.end(), [&](const QString& text) {
+                return text.contains(heading) && text.contains(firstLine);
+            })) << block;
+        }
+    }
+}
+
+TEST_F(PrintTest, PictureIsAtTwiceThePixelRatio) {
+    const QImage image = print::contentImage(sampleJob(7));  // 未来, with its pictures
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(image.width(), 1190);  // A4 is 595 points wide
+    const QString file = path(u"chart.png"_s);
+    ASSERT_TRUE(print::writeImage(file, sampleJob(-1)));
+    const QImage read(file);
+    EXPECT_EQ(read.width(), 1190);
+    EXPECT_GT(read.height(), 400);
+}
+
+// A file that cannot be made leaves nothing behind, and an old file stays as it was.
+TEST_F(PrintTest, UnwritablePlacesFailWithoutPartialFiles) {
+    const QString blocker = path(u"plain-file"_s);
+    QFile(blocker).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(print::writePdf(blocker + u"/out.pdf"_s, sampleJob(-1), print::Paper::A4));
+    EXPECT_FALSE(print::writeImage(blocker + u"/out.png"_s, sampleJob(-1)));
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{u"plain-file"_s});
+}
+
+class PrintCommandsTest : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        window.show();
+        window.edit(resources::RowControls[0].name)->setText(u"山田花子"_s);
+    }
+    QAction* command(const QString& prefix) const {
+        for (QAction* action : window.windowMenu()->actions())
+            if (action->text().startsWith(prefix)) return action;
+        return nullptr;
+    }
+    // Triggers a save command; its file dialog is answered with `typed`; returns the messages.
+    QStringList save(const QString& prefix, const QString& typed) {
+        QStringList messages;
+        platform::FileDialog::answerWith([&](QFileDialog&) { return typed; });
+        platform::answerMessageBoxesWith([&](QMessageBox& box) {
+            messages << box.text();
+            return QMessageBox::Ok;
+        });
+        command(prefix)->trigger();
+        platform::FileDialog::answerWith({});
+        platform::answerMessageBoxesWith({});
+        return messages;
+    }
+    CKazaneDlg window;
+};
+
+TEST_F(PrintCommandsTest, PrintHasCtrlPWithOrWithoutAlt) {
+    QAction* printCommand = command(u"印刷(&P)"_s);
+    ASSERT_TRUE(printCommand);
+    EXPECT_EQ(printCommand->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}));
+    EXPECT_TRUE(command(u"印刷プレビュー"_s));
+
+    // The keys open Qt's print dialog from the name box, Alt or not.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::AltModifier}) {
+        QString title = u"(none)"_s;
+        window.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        QWidget* name = window.edit(resources::RowControls[0].name);
+        name->setFocus();
+        testing::whileModal([&] { QTest::keyClick(name, Qt::Key_P, modifiers); },
+            [&](QWidget* modal) {
+                if (modal) title = modal->windowTitle();
+            });
+        EXPECT_EQ(title, u"印刷"_s);
+    }
+}
+
+TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
+    EXPECT_TRUE(save(u"PDFに保存"_s, path(u"charts.pdf"_s)).isEmpty());
+    EXPECT_EQ(pdfPages(path(u"charts.pdf"_s)), 1);
+    EXPECT_TRUE(pdfText(path(u"charts.pdf"_s)).contains(u"山田花子"_s));
+    EXPECT_TRUE(save(u"画像として保存"_s, path(u"charts.png"_s)).isEmpty());
+    EXPECT_EQ(QImage(path(u"charts.png"_s)).width(), 1190);
+
+    const QString blocker = path(u"plain-file"_s);
+    QFile(blocker).open(QIODevice::WriteOnly);
+    EXPECT_EQ(save(u"PDFに保存"_s, blocker + u"/charts.pdf"_s), QStringList{u"ファイルの保存に失敗しました。"_s});
+    EXPECT_FALSE(QFileInfo::exists(blocker + u"/charts.pdf"_s));
+}
+
+// Every reading dialog prints itself from its right-click menu: the charts and its own sheet.
+TEST_F(PrintTest, ReadingDialogsPrintTheirReading) {
+    for (const int reading : {1, 7}) {  // 運勢, 未来
+        SCOPED_TRACE(reading);
+        const auto dialog = createReadingDialog(nullptr, sampleRows(reading));
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList texts;
+        QAction* pdf = nullptr;
+        for (QAction* action : dialog->actions()) {
+            texts << action->text();
+            if (action->text().startsWith(u"PDFに保存"_s)) pdf = action;
+        }
+        EXPECT_EQ(texts, (QStringList{u"印刷(&P)...\tCtrl+P"_s, u"印刷プレビュー(&R)..."_s, u"PDFに保存(&D)..."_s,
+                                      u"画像として保存(&I)..."_s}));
+        EXPECT_EQ(dialog->actions().value(0)->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+        ASSERT_TRUE(pdf);
+        const QString file = path(u"reading%1.pdf"_s.arg(reading));
+        platform::FileDialog::answerWith([&](QFileDialog&) { return file; });
+        testing::whileModal([&] { dialog->DoModal(); }, [&](QWidget*) { pdf->trigger(); });
+        platform::FileDialog::answerWith({});
+        const QString text = pdfText(file);
+        EXPECT_TRUE(text.contains(compat(Readings[static_cast<std::size_t>(reading)].title)));
+        EXPECT_TRUE(text.contains(u"鈴木一郎"_s));
+        if (reading == 7) {
+            EXPECT_TRUE(text.contains(u"2025年"_s));  // the start year of the program's clock
+            EXPECT_TRUE(text.contains(u"2030年"_s));
+        }
+    }
+}
+
+// kazane --pdf as a user runs it, with a display that cannot be reached.
+TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
+    const QString pair = path(u"pair.csv"_s);
+    const QString single = path(u"single.csv"_s);
+    QFile pairFile(pair);
+    ASSERT_TRUE(pairFile.open(QIODevice::WriteOnly));
+    pairFile.write(SamplePair);
+    pairFile.close();
+    QFile singleFile(single);
+    ASSERT_TRUE(singleFile.open(QIODevice::WriteOnly));
+    singleFile.write(SamplePair.left(SamplePair.indexOf('\n') + 1));
+    singleFile.close();
+
+    const auto kazane = [&](const QStringList& arguments, QString* errors = nullptr) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.insert(u"DISPLAY"_s, u":97"_s);
+        environment.remove(u"WAYLAND_DISPLAY"_s);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KAZANE_BINARY), arguments);
+        process.waitForFinished(60000);
+        if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+
+    const QString out = path(u"out.pdf"_s);
+    ASSERT_EQ(kazane({u"--pdf"_s, out, pair, u"--reading=love"_s}), 0);
+    QString text = pdfText(out);
+    EXPECT_TRUE(text.contains(u"鈴木一郎"_s));
+    EXPECT_TRUE(text.contains(u"恋愛"_s));
+    EXPECT_TRUE(text.contains(u"P.135"_s));
+    EXPECT_EQ(pdfPageSize(out).width() < 600, true);
+
+    ASSERT_EQ(kazane({u"--pdf"_s, out, single, u"--classical"_s, u"--paper=B5"_s}), 0);
+    text = pdfText(out);
+    EXPECT_TRUE(text.contains(u"山田花子"_s));
+    EXPECT_FALSE(text.contains(u"下段"_s));
+    EXPECT_TRUE(text.contains(u"通変星"_s));
+    EXPECT_NEAR(pdfPageSize(out).width(), 515.9, 1.0);
+
+    QString errors;
+    const QString never = path(u"never.pdf"_s);
+    EXPECT_EQ(kazane({u"--pdf"_s, never, pair, u"--reading=luck"_s}, &errors), 2);
+    EXPECT_TRUE(errors.contains(u"not available yet"_s)) << errors.toStdString();
+    EXPECT_EQ(kazane({u"--pdf"_s, never, pair, u"--reading=tarot"_s}, &errors), 2);
+    EXPECT_EQ(kazane({u"--pdf"_s, never, path(u"missing.csv"_s)}, &errors), 1);
+    EXPECT_TRUE(errors.contains(u"ファイルの内容に異常がありました。"_s));
+    EXPECT_FALSE(QFileInfo::exists(never));
+}
+
+}  // namespace
+}  // namespace kazane
