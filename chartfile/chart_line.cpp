@@ -173,12 +173,14 @@ void appendLine(std::basic_string<Char>& line, const BirthInput& input, const Pe
         line += Char(',');
     }
     // The birth details in fields 23-28, when there are any; trailing empty fields are not written.
-    const std::array<std::u16string, 6> details = detailFields(input.details);
-    std::size_t written = details.size();
-    while (written > 0 && details[written - 1].empty()) --written;
-    for (std::size_t field = 0; field < written; ++field) {
-        line += Char(',');
-        Texts<Char>::escaped(line, details[field]);
+    if (!input.details.empty()) {
+        const std::array<std::u16string, 6> details = detailFields(input.details);
+        std::size_t written = details.size();
+        while (written > 0 && details[written - 1].empty()) --written;
+        for (std::size_t field = 0; field < written; ++field) {
+            line += Char(',');
+            Texts<Char>::escaped(line, details[field]);
+        }
     }
     line += Char('\r');
     line += Char('\n');
