@@ -59,8 +59,10 @@ QStringList& heldMessages() {
 }
 
 void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (previousHandler) previousHandler(type, context, message);
-    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 void stopWatching() {

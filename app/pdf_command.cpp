@@ -61,9 +61,14 @@ std::optional<PdfArguments> parse(const std::vector<std::string_view>& args, std
         } else if (const auto reading = value("--reading")) {
             parsed.reading = *reading;
         } else if (const auto paper = value("--paper")) {
-            if (*paper == "A4" || *paper == "a4") parsed.paper = print::Paper::A4;
-            else if (*paper == "B5" || *paper == "b5") parsed.paper = print::Paper::B5;
-            else { error = "--paper takes A4 or B5"; return std::nullopt; }
+            if (*paper == "A4" || *paper == "a4")
+                parsed.paper = print::Paper::A4;
+            else if (*paper == "B5" || *paper == "b5")
+                parsed.paper = print::Paper::B5;
+            else {
+                error = "--paper takes A4 or B5";
+                return std::nullopt;
+            }
         } else if (arg.starts_with("--")) {
             error = "unknown option " + std::string(arg.substr(0, 80));
             return std::nullopt;

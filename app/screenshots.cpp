@@ -13,16 +13,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
-#include "mainwindow/settings_dlg.h"
 #include "mainwindow/kazane_dlg.h"
+#include "mainwindow/settings_dlg.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -66,7 +66,8 @@ void enterSamplePair(CKazaneDlg& window) {
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = window.rows().inputs[row];
         const SampleRow& sample = SamplePair[row];
-        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex, {}};
+        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex,
+                 {}};
         window.fillYearList(static_cast<int>(row));
         window.fillDayList(static_cast<int>(row));
     }
@@ -109,7 +110,8 @@ void saveFileDialogs(ScreenshotWriter& writer, CKazaneDlg& window) {
     const CivilDate day = today();
     QFile written(chart);
     if (written.open(QIODevice::Append))  // a file's time is set through an open file
-        written.setFileTime(QDateTime(QDate(day.year, day.month, day.day), QTime(9, 30)), QFileDevice::FileModificationTime);
+        written.setFileTime(QDateTime(QDate(day.year, day.month, day.day), QTime(9, 30)),
+                            QFileDevice::FileModificationTime);
     written.close();
 
     int asked = 0;

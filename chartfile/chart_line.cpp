@@ -22,8 +22,14 @@ void appendEscaped(std::u16string& line, std::u16string_view text) {
         switch (unit) {
             case u'\r': break;
             case u'\n': line += u"\\n"; break;
-            case u'"': line += u"\"\""; needsQuotes = true; break;
-            case u',': line += u','; needsQuotes = true; break;
+            case u'"':
+                line += u"\"\"";
+                needsQuotes = true;
+                break;
+            case u',':
+                line += u',';
+                needsQuotes = true;
+                break;
             default: line += unit; break;
         }
     }
@@ -75,9 +81,12 @@ struct Texts<char> {
             }
             for (int i = 0; i < BranchCount; ++i) t.branches[static_cast<std::size_t>(i)] = encodeUtf8(branchText(i));
             for (int i = 0; i < StageCount; ++i) t.stages[static_cast<std::size_t>(i)] = encodeUtf8(stageText(i));
-            for (int i = 0; i < SpecialStarCount; ++i) t.stars[static_cast<std::size_t>(i)] = encodeUtf8(specialStarText(i));
-            for (int i = 0; i < HourChoiceCount; ++i) t.hours[static_cast<std::size_t>(i)] = encodeUtf8(hourFieldText(i));
-            for (int i = 0; i < EraCount; ++i) t.eras[static_cast<std::size_t>(i)] = encodeUtf8(Texts<char16_t>::era(i));
+            for (int i = 0; i < SpecialStarCount; ++i)
+                t.stars[static_cast<std::size_t>(i)] = encodeUtf8(specialStarText(i));
+            for (int i = 0; i < HourChoiceCount; ++i)
+                t.hours[static_cast<std::size_t>(i)] = encodeUtf8(hourFieldText(i));
+            for (int i = 0; i < EraCount; ++i)
+                t.eras[static_cast<std::size_t>(i)] = encodeUtf8(Texts<char16_t>::era(i));
             return t;
         }();
         return tables;
@@ -159,14 +168,17 @@ void appendLine(std::basic_string<Char>& line, const BirthInput& input, const Pe
     line += Char(',');
 
     const FourPillars& p = chart.pillars;
-    appendPillarFields(line, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical, false);
+    appendPillarFields(line, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical,
+                       false);
     line += Char(',');
-    appendPillarFields(line, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1], classical, false);
+    appendPillarFields(line, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1],
+                       classical, false);
     line += Char(',');
     appendPillarFields(line, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
     line += Char(',');
     if (input.hourIndex > 0) {
-        appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3], classical, false);
+        appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3],
+                           classical, false);
     } else {
         line += Char(',');
         line += Char(',');

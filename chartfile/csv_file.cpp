@@ -30,7 +30,8 @@ std::u16string_view lineAt(std::u16string_view text, std::size_t start) {
 
 std::u16string CCsvFile::ChartText() const {
     std::u16string text = chartLine(window_->inputs[UpperRow], window_->charts[UpperRow], window_->stemNotation);
-    if (!window_->upperOnly) text += chartLine(window_->inputs[LowerRow], window_->charts[LowerRow], window_->stemNotation);
+    if (!window_->upperOnly)
+        text += chartLine(window_->inputs[LowerRow], window_->charts[LowerRow], window_->stemNotation);
     return text;
 }
 

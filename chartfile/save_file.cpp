@@ -106,14 +106,16 @@ bool writeInPlace(int fd, std::string_view bytes) {
         std::size_t got = 0;
         for (ssize_t count = 1; got < old.size() && count > 0;) {
             count = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
-            if (count > 0) got += static_cast<std::size_t>(count);
-            else if (count < 0 && errno == EINTR) count = 1;
+            if (count > 0)
+                got += static_cast<std::size_t>(count);
+            else if (count < 0 && errno == EINTR)
+                count = 1;
         }
         kept = got == old.size();  // not when the file is write-only for this user
     }
     std::size_t written = 0;
-    const bool ok = writeAllAt(fd, bytes, written) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                    flushed(fd);
+    const bool ok =
+        writeAllAt(fd, bytes, written) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && flushed(fd);
     if (!ok && kept) {
         std::size_t restored = 0;
         writeAllAt(fd, std::string_view(old).substr(0, std::min(written, old.size())), restored);

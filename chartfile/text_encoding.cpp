@@ -23,8 +23,8 @@ constexpr char16_t MissingCharacter = 0x30FB;
 // A lead byte (any byte from 80 up but a half-width kana) and its trail byte that the encoding
 // check takes for one double-byte Shift_JIS character, whether or not the code has a character.
 bool isDoubleByteCode(unsigned char lead, unsigned char trail) {
-    const bool badLead = lead == 0x80 || lead == 0x85 || lead == 0x86 || lead == 0xA0 || lead == 0xEB ||
-                         lead == 0xEC || lead == 0xEF || lead >= 0xFD;
+    const bool badLead = lead == 0x80 || lead == 0x85 || lead == 0x86 || lead == 0xA0 || lead == 0xEB || lead == 0xEC ||
+                         lead == 0xEF || lead >= 0xFD;
     return !badLead && trail >= 0x40 && trail <= 0xFC;
 }
 
@@ -78,8 +78,10 @@ std::u16string decodeUtf8(std::string_view bytes) {
         std::size_t length = 0;
         unsigned char low = 0x80, high = 0xBF;  // range of the second byte
         char32_t code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
-        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, low = lead == 0xE0 ? 0xA0 : 0x80;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, code = lead & 0x1F;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, code = lead & 0x0F, low = lead == 0xE0 ? 0xA0 : 0x80;
         else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4, code = lead & 0x07;
             if (lead == 0xF0) low = 0x90;
@@ -92,8 +94,10 @@ std::u16string decodeUtf8(std::string_view bytes) {
             if (!fits) break;
             code = (code << 6) | (next & 0x3F);
         }
-        if (length != 0 && taken == length) appendCodePoint(text, code);
-        else text += ReplacementCharacter;
+        if (length != 0 && taken == length)
+            appendCodePoint(text, code);
+        else
+            text += ReplacementCharacter;
         i += taken;
     }
     return text;
@@ -168,7 +172,8 @@ bool decodeAnsi(std::string_view bytes, std::u16string& delivered) {
     std::string_view rest = lfOnly;
     while (!rest.empty()) {
         const std::size_t lineEnd = rest.substr(0, AnsiPieceSize).find('\n');
-        const std::size_t length = lineEnd == std::string_view::npos ? std::min(rest.size(), AnsiPieceSize) : lineEnd + 1;
+        const std::size_t length =
+            lineEnd == std::string_view::npos ? std::min(rest.size(), AnsiPieceSize) : lineEnd + 1;
         if (!decoder.convert(rest.substr(0, length), pending, delivered)) return true;
         rest.remove_prefix(length);
     }
@@ -200,9 +205,12 @@ int CCsvFile::DetectTextEncoding(const unsigned char* b, std::size_t n) {
         std::size_t previousLength = 0;
         while (i < n && b[i] >= 0x80) {
             std::size_t length = 0;
-            if (b[i] >= 0xC2 && b[i] <= 0xDF) length = 2;
-            else if (b[i] >= 0xE0 && b[i] <= 0xEF) length = 3;
-            else if (b[i] >= 0xF0 && b[i] <= 0xF4) length = 4;
+            if (b[i] >= 0xC2 && b[i] <= 0xDF)
+                length = 2;
+            else if (b[i] >= 0xE0 && b[i] <= 0xEF)
+                length = 3;
+            else if (b[i] >= 0xF0 && b[i] <= 0xF4)
+                length = 4;
             for (std::size_t k = 1; k < length && utf8Valid; ++k)
                 utf8Valid = i + k < n && b[i + k] >= 0x80 && b[i + k] <= 0xBF;
             if (length == 0 || !utf8Valid) {

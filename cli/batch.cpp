@@ -15,9 +15,9 @@
 
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
+#include "chartfile/utf8.h"
 #include "cli/chart_cli.h"
 #include "cli/terminal_text.h"
-#include "chartfile/utf8.h"
 #include "engine/chart.h"
 #include "engine/detailed_chart.h"
 
@@ -71,8 +71,8 @@ private:
     std::size_t read(std::string& bytes) {
         const std::size_t start = bytes.size();
         bytes.resize(start + BlockBytes);
-        const auto count = static_cast<std::size_t>(std::max<std::streamsize>(
-            0, in_.sgetn(bytes.data() + start, static_cast<std::streamsize>(BlockBytes))));
+        const auto count = static_cast<std::size_t>(
+            std::max<std::streamsize>(0, in_.sgetn(bytes.data() + start, static_cast<std::streamsize>(BlockBytes))));
         bytes.resize(start + count);
         if (count == 0) ended_ = true;
         return count;

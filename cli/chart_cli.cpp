@@ -94,7 +94,8 @@ void writeGrid(std::ostream& out, const Date& date, int hourIndex, const Detaile
     char dateText[16];
     std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d", date.year, date.month, date.day);
     out << dateText << "  " << encodeUtf8(HourChoices[static_cast<std::size_t>(hourIndex)]) << "\n";
-    out << encodeUtf8(classical ? u"\t基本欄\t通変星\t十二運\t特殊星[神殺]\n" : u"\t基本欄\tアルファベット星\t補運\t吉凶星\n");
+    out << encodeUtf8(classical ? u"\t基本欄\t通変星\t十二運\t特殊星[神殺]\n"
+                                : u"\t基本欄\tアルファベット星\t補運\t吉凶星\n");
     constexpr std::u16string_view rowNames[] = {u"年柱", u"月柱", u"日柱", u"時柱"};
     for (std::size_t row = 0; row < PillarCount; ++row) {
         std::u16string stars = cells.stars[row];
@@ -272,9 +273,12 @@ bool takeOption(std::string_view name, const std::string& value, ChartOptions& o
     BirthDetails& d = options.details;
     ChartSettings& s = options.settings;
     if (name == "--sex") {
-        if (value == "m") d.sex = 0;
-        else if (value == "f") d.sex = 1;
-        else error = "expected m or f";
+        if (value == "m")
+            d.sex = 0;
+        else if (value == "f")
+            d.sex = 1;
+        else
+            error = "expected m or f";
     } else if (name == "--place") {
         d.prefecture = findPrefecture(utf16(value));
         if (d.prefecture < 0) error = "not a prefecture (北海道 ... 沖縄県)";
@@ -285,21 +289,33 @@ bool takeOption(std::string_view name, const std::string& value, ChartOptions& o
         d.utcOffsetMinutes = parseUtcOffsetText(utf16(value));
         if (!d.utcOffsetMinutes) error = "expected +HH:MM or -HH:MM, at most 14:00";
     } else if (name == "--dst") {
-        if (value == "1" || value == "2") d.repeatedHourPass = value[0] - '0';
-        else error = "expected 1 or 2";
+        if (value == "1" || value == "2")
+            d.repeatedHourPass = value[0] - '0';
+        else
+            error = "expected 1 or 2";
     } else if (name == "--term-rule") {
-        if (value == "day") s.termRule = TermRule::Day;
-        else if (value == "time") s.termRule = TermRule::Time;
-        else error = "expected day or time";
+        if (value == "day")
+            s.termRule = TermRule::Day;
+        else if (value == "time")
+            s.termRule = TermRule::Time;
+        else
+            error = "expected day or time";
     } else if (name == "--day-change") {
-        if (value == "0") s.dayChange = DayChange::Midnight;
-        else if (value == "23") s.dayChange = DayChange::At23;
-        else error = "expected 0 or 23";
+        if (value == "0")
+            s.dayChange = DayChange::Midnight;
+        else if (value == "23")
+            s.dayChange = DayChange::At23;
+        else
+            error = "expected 0 or 23";
     } else if (name == "--solar-time") {
-        if (value == "none") s.solarTime = SolarTime::None;
-        else if (value == "mean") s.solarTime = SolarTime::Mean;
-        else if (value == "true") s.solarTime = SolarTime::True;
-        else error = "expected none, mean or true";
+        if (value == "none")
+            s.solarTime = SolarTime::None;
+        else if (value == "mean")
+            s.solarTime = SolarTime::Mean;
+        else if (value == "true")
+            s.solarTime = SolarTime::True;
+        else
+            error = "expected none, mean or true";
     }
     return error.empty();
 }
@@ -309,8 +325,8 @@ struct ValueOption {
     bool detail;  // a birth's detail, not a setting
 };
 constexpr ValueOption ValueOptions[] = {
-    {"--sex", true},        {"--place", true},      {"--longitude", true},  {"--utc-offset", true},
-    {"--dst", true},        {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
+    {"--sex", true}, {"--place", true},      {"--longitude", true},   {"--utc-offset", true},
+    {"--dst", true}, {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
 };
 
 int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -345,10 +361,14 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
             break;
         }
         if (taken) continue;
-        if (arg == "--classical") classical = true;
-        else if (arg == "--file" && i + 1 < args.size() && !file) file = args[++i];
-        else if (arg == "--csv") csv = true;
-        else if (arg == "--batch") batch = true;
+        if (arg == "--classical")
+            classical = true;
+        else if (arg == "--file" && i + 1 < args.size() && !file)
+            file = args[++i];
+        else if (arg == "--csv")
+            csv = true;
+        else if (arg == "--batch")
+            batch = true;
         else if (arg == "--help" || arg == "-h") {
             out << Usage << HelpDetails;
             return 0;
@@ -358,7 +378,8 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
             err << "kazane-chart: unknown option " << echoed(arg) << "\n" << Usage;
             return 2;
-        } else operands.push_back(arg);
+        } else
+            operands.push_back(arg);
     }
     if (placeGiven && longitudeGiven) {
         err << "kazane-chart: --place and --longitude both name the birthplace: give one\n";
@@ -409,8 +430,10 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
         err << "kazane-chart: " << echoed(operands[0] + " " + operands[1]) << ": " << encodeUtf8(chart.error) << "\n";
         return 1;
     }
-    if (csv) out << encodeUtf8(chartLine(input, chart.chart, classical));
-    else writeGrid(out, *date, hourIndex, chart, classical);
+    if (csv)
+        out << encodeUtf8(chartLine(input, chart.chart, classical));
+    else
+        writeGrid(out, *date, hourIndex, chart, classical);
     return 0;
 }
 

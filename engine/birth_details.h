@@ -14,20 +14,20 @@ inline constexpr int JapanUtcOffsetMinutes = 9 * 60;
 inline constexpr int PrefectureCount = 47;
 
 struct BirthDetails {
-    int clockMinute = -1;                     // HH:MM as typed, minutes since midnight; −1: none
-    int sex = -1;                             // 0 男, 1 女; −1: none
-    int prefecture = -1;                      // index into Prefectures; −1: none
-    std::optional<int> longitudeHundredths;   // a typed longitude, east positive, in 0.01°
-    std::optional<int> utcOffsetMinutes;      // a typed UTC offset; Japan's +09:00 when empty
-    int repeatedHourPass = 0;                 // 1 the summer-clock pass, 2 the standard one; 0: none
+    int clockMinute = -1;                    // HH:MM as typed, minutes since midnight; −1: none
+    int sex = -1;                            // 0 男, 1 女; −1: none
+    int prefecture = -1;                     // index into Prefectures; −1: none
+    std::optional<int> longitudeHundredths;  // a typed longitude, east positive, in 0.01°
+    std::optional<int> utcOffsetMinutes;     // a typed UTC offset; Japan's +09:00 when empty
+    int repeatedHourPass = 0;                // 1 the summer-clock pass, 2 the standard one; 0: none
 
     bool empty() const { return *this == BirthDetails{}; }
     bool operator==(const BirthDetails&) const = default;
 };
 
 struct Prefecture {
-    std::u16string_view name;   // full name: 北海道, 東京都, 大阪府, 青森県 …
-    int longitudeHundredths;    // of the prefectural office, east, in 0.01°
+    std::u16string_view name;  // full name: 北海道, 東京都, 大阪府, 青森県 …
+    int longitudeHundredths;   // of the prefectural office, east, in 0.01°
 };
 extern const std::array<Prefecture, PrefectureCount> Prefectures;
 
@@ -86,10 +86,10 @@ inline constexpr std::array<SummerTimeSpan, 4> SummerTimeSpans = {{
 }};
 
 enum class SummerClock {
-    Standard,   // outside every span
-    Summer,     // on the summer clock: one hour ahead of standard time
-    Skipped,    // a time that never existed
-    Repeated,   // the hour that came twice
+    Standard,  // outside every span
+    Summer,    // on the summer clock: one hour ahead of standard time
+    Skipped,   // a time that never existed
+    Repeated,  // the hour that came twice
 };
 // Where a clock time of a day in Japan lies; minuteOfDay −1 asks about the day as a whole
 // (Summer for every day from a span's first to its last).

@@ -33,26 +33,24 @@ constexpr std::array<std::array<int, 8>, BranchCount> MonthHiddenRules = {{
 // date `offset` days after that month's opening term in the birth's year; a pair applies
 // when the birth lies before it, or when the code is 0 (always the last pair).
 constexpr std::array<std::array<int, 8>, BranchCount> YearHiddenRules = {{
-    {600, 8, 0, 9},                    // 子
-    {519, 9, 625, 7, 0, 5},            // 丑
-    {425, 4, 719, 2, 0, 0},            // 寅
-    {600, 0, 0, 1},                    // 卯
-    {519, 1, 625, 9, 0, 4},            // 辰
-    {400, 4, 719, 6, 0, 2},            // 巳
-    {600, 2, 819, 5, 0, 3},            // 午
-    {519, 3, 625, 1, 0, 5},            // 未
-    {425, 5, 600, 4, 707, 8, 0, 6},    // 申
-    {600, 6, 0, 7},                    // 酉
-    {519, 7, 625, 3, 0, 4},            // 戌
-    {425, 4, 625, 0, 0, 8},            // 亥
+    {600, 8, 0, 9},                  // 子
+    {519, 9, 625, 7, 0, 5},          // 丑
+    {425, 4, 719, 2, 0, 0},          // 寅
+    {600, 0, 0, 1},                  // 卯
+    {519, 1, 625, 9, 0, 4},          // 辰
+    {400, 4, 719, 6, 0, 2},          // 巳
+    {600, 2, 819, 5, 0, 3},          // 午
+    {519, 3, 625, 1, 0, 5},          // 未
+    {425, 5, 600, 4, 707, 8, 0, 6},  // 申
+    {600, 6, 0, 7},                  // 酉
+    {519, 7, 625, 3, 0, 4},          // 戌
+    {425, 4, 625, 0, 0, 8},          // 亥
 }};
 
 // A term at 23:00 or later belongs to the following day; 1380 = 23 × 60.
 constexpr int LateTermMinute = 1380;
 
-constexpr int monthLength(int month) {
-    return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
-}
+constexpr int monthLength(int month) { return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31; }
 
 Stem yearHiddenStem(int year, int month, int day, Branch branch) {
     const auto& rules = YearHiddenRules[static_cast<std::size_t>(branch)];
@@ -97,9 +95,9 @@ void clampDayToMonth(BirthInput& input) {
 
 bool beforeTermByDay(int year, int month, int day) {
     const int v = termInstant(year, month);
-    const int termDay = v / MinutesPerDay;                 // [3, 9]
-    const int termHour = (v % MinutesPerDay) / 60;         // [0, 23]
-    const int termMinute = v % 60;                         // [0, 59]
+    const int termDay = v / MinutesPerDay;          // [3, 9]
+    const int termHour = (v % MinutesPerDay) / 60;  // [0, 23]
+    const int termMinute = v % 60;                  // [0, 59]
 
     // The birth hour is not consulted: a birth on the term's day counts as after the term
     // unless the term falls at 23:00 or later.
@@ -115,8 +113,8 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
 void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side) {
     // The term of the birth month.
     const int v = termInstant(year, month);
-    const int termDay = v / MinutesPerDay;                 // [3, 9]
-    const int termHour = (v % MinutesPerDay) / 60;         // [0, 23]
+    const int termDay = v / MinutesPerDay;          // [3, 9]
+    const int termHour = (v % MinutesPerDay) / 60;  // [0, 23]
     const bool beforeTerm = side == TermSide::ByDay ? beforeTermByDay(year, month, day) : side == TermSide::Before;
 
     // Year pillar: the year changes at 立春, the February term.

@@ -25,9 +25,7 @@ std::u16string ascii(const char* text) {
     return out;
 }
 
-std::u16string number(int value) {
-    return ascii(std::to_string(value).c_str());
-}
+std::u16string number(int value) { return ascii(std::to_string(value).c_str()); }
 
 std::u16string clockText(int minuteOfDay) {
     char text[16];
@@ -135,8 +133,9 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
         if (span.last < termMinute) minuteSide = MinuteSide::Before;
         if (span.first >= termMinute) minuteSide = MinuteSide::After;
     }
-    const TermSide daySide = beforeTermByDay(jstDate.year, jstDate.month, jstDate.day) ? TermSide::Before : TermSide::After;
-    const TermSide timeSide = minuteSide == MinuteSide::Unknown ? daySide
+    const TermSide daySide =
+        beforeTermByDay(jstDate.year, jstDate.month, jstDate.day) ? TermSide::Before : TermSide::After;
+    const TermSide timeSide = minuteSide == MinuteSide::Unknown  ? daySide
                               : minuteSide == MinuteSide::Before ? TermSide::Before
                                                                  : TermSide::After;
     const bool byTime = settings.termRule == TermRule::Time;

@@ -15,9 +15,9 @@ inline constexpr std::u16string_view NoticeMark = u"※";
 
 struct DetailedChart {
     PersonChart chart;
-    int hourIndex = 0;                   // the period the hour pillar was taken from
+    int hourIndex = 0;                    // the period the hour pillar was taken from
     std::vector<std::u16string> notices;  // empty for an ordinary chart
-    std::u16string error;                // non-empty: the clock time cannot be used (no chart)
+    std::u16string error;                 // non-empty: the clock time cannot be used (no chart)
 
     // The notices on one line behind the mark; empty when there are none.
     std::u16string noticeLine() const;
@@ -28,8 +28,7 @@ struct DetailedChart {
 // is computeChart(year, month, day, hourIndex) exactly.
 DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
                                    const ChartSettings& settings);
-DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& details,
-                                   const ChartSettings& settings);
+DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings);
 
 // The names of the twelve month-opening terms, January's 小寒 first.
 extern const std::array<std::u16string_view, 12> MonthTermNames;

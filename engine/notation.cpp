@@ -39,9 +39,7 @@ std::u16string_view stemText(Stem stem, bool classical) {
     return lookup(classical ? StemNames : StemElementMarks, stem);
 }
 
-std::u16string_view godText(TenGod god, bool classical) {
-    return lookup(classical ? TenGodNames : TenGodLetters, god);
-}
+std::u16string_view godText(TenGod god, bool classical) { return lookup(classical ? TenGodNames : TenGodLetters, god); }
 
 std::u16string_view branchText(Branch branch) { return lookup(BranchNames, branch); }
 std::u16string_view stageText(Stage stage) { return lookup(StageNames, stage); }

@@ -25,7 +25,7 @@ struct FourPillars {
 };
 
 inline constexpr int PillarCount = 4;
-inline constexpr int StarSlots = 17;     // 17 slots per list, of which at most 16 are filled
+inline constexpr int StarSlots = 17;  // 17 slots per list, of which at most 16 are filled
 inline constexpr int StarsKept = 16;
 
 using StarList = std::array<SpecialStar, StarSlots>;
@@ -50,8 +50,7 @@ struct PersonChart {
     TenGod hourHiddenGod = -1;
     Stage hourStage = -1;
     // Year, month, day, hour; each filled from the front and ending at its first −1.
-    std::array<StarList, PillarCount> stars = {emptyStarList(), emptyStarList(), emptyStarList(),
-                                               emptyStarList()};
+    std::array<StarList, PillarCount> stars = {emptyStarList(), emptyStarList(), emptyStarList(), emptyStarList()};
 };
 
 struct BirthInput {
@@ -60,7 +59,7 @@ struct BirthInput {
     int yearIndex = 1;  // 2001 with the initial era
     int monthIndex = 0;
     int dayIndex = 0;
-    int hourIndex = 0;  // 0: unknown
+    int hourIndex = 0;     // 0: unknown
     BirthDetails details;  // all empty by default
 };
 
@@ -79,8 +78,8 @@ struct ChartRows {
     bool upperOnly = false;
     bool stemNotation = false;  // classical notation: stem kanji and ten-god names
     int readingIndex = 0;
-    ChartSettings settings;                       // how the details are used
-    std::array<std::u16string, 2> notices;        // the notice line under each chart; empty: none
+    ChartSettings settings;                 // how the details are used
+    std::array<std::u16string, 2> notices;  // the notice line under each chart; empty: none
 };
 
 }  // namespace kazane

@@ -17,7 +17,7 @@ bool sameGroupOfThree(Branch first, Branch second, Branch third, Group group) {
     return group(first) == group(second) && group(second) == group(third);
 }
 
-constexpr int threeHarmonyGroup(Branch branch) { return branch % 4; }              // 0 水 1 金 2 火 3 木
+constexpr int threeHarmonyGroup(Branch branch) { return branch % 4; }               // 0 水 1 金 2 火 3 木
 constexpr int directionGroup(Branch branch) { return stepBranch(branch, -2) / 3; }  // 0 木 1 火 2 金 3 水
 
 constexpr std::array<Element, 4> ThreeHarmonyElements = {4, 3, 1, 0};
@@ -38,7 +38,7 @@ bool isThreePunishment(Branch first, Branch second, Branch third) {
     auto group = [](Branch branch) {
         if (branch == 2 || branch == 5 || branch == 8) return 0;   // 寅 巳 申
         if (branch == 1 || branch == 10 || branch == 7) return 1;  // 丑 戌 未
-        return 2 + branch;                                          // a group of its own
+        return 2 + branch;                                         // a group of its own
     };
     return sameGroupOfThree(first, second, third, group);
 }
@@ -57,9 +57,7 @@ bool isHalfHarmony(Branch first, Branch second) {
     return isThreeHarmonyCentre(first) || isThreeHarmonyCentre(second);
 }
 
-Element directionElement(Branch branch) {
-    return DirectionElements[static_cast<std::size_t>(directionGroup(branch))];
-}
+Element directionElement(Branch branch) { return DirectionElements[static_cast<std::size_t>(directionGroup(branch))]; }
 
 bool isDirectionalHarmony(Branch first, Branch second, Branch third) {
     return sameGroupOfThree(first, second, third, directionGroup);

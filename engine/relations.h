@@ -14,7 +14,7 @@ namespace kazane {
 // count − 1 and negative years keep the cycle.
 constexpr int wrapIndex(int index, int count) { return ((index % count) + count) % count; }
 
-constexpr Stem stepStem(Stem stem, int steps) { return wrapIndex(stem + steps, StemCount); }      // [0, 9]
+constexpr Stem stepStem(Stem stem, int steps) { return wrapIndex(stem + steps, StemCount); }              // [0, 9]
 constexpr Branch stepBranch(Branch branch, int steps) { return wrapIndex(branch + steps, BranchCount); }  // [0, 11]
 
 // The stem and branch of a Gregorian year as the calendar counts it, from its 立春 on: 1984

@@ -19,9 +19,7 @@ extern const std::array<std::uint16_t, SolarTermYears * 12> SolarTermTable;
 // Used for any year outside the table: the leap-year row first, then the common-year row.
 extern const std::array<std::array<std::uint16_t, 12>, 2> FallbackTermRows;
 
-constexpr bool isGregorianLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+constexpr bool isGregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // The stored instant of the term opening month `month` (1..12, clamped) of `year`.
 int termInstant(int year, int month);

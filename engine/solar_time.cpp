@@ -28,9 +28,7 @@ CivilDate civilFromDays(long long days) {
     return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
 }
 
-long long toMinutes(const ClockMinute& clock) {
-    return daysFromCivil(clock.date) * 1440 + clock.minuteOfDay;
-}
+long long toMinutes(const ClockMinute& clock) { return daysFromCivil(clock.date) * 1440 + clock.minuteOfDay; }
 
 ClockMinute fromMinutes(long long minutes) {
     const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);

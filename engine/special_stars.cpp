@@ -10,27 +10,27 @@ namespace kazane {
 namespace {
 
 enum : SpecialStar {
-    AnRoku = 0,      // 暗禄
-    BunshoKijin,     // 文昌貴人
-    TenotsuKijin,    // 天乙貴人
-    Youjin,          // 羊刃
-    Kouen,           // 紅艶
-    TentokuKijin,    // 天徳貴人
-    GettokuKijin,    // 月徳貴人
-    Kagai,           // 華蓋
-    Kanchi,          // 咸池
-    Kakkaku,         // 隔角: named, but no rule assigns it
-    Ketsujin,        // 血刃
-    Shugoku,         // 囚獄
-    Kousatsu,        // 劫殺
-    Ekiba,           // 駅馬
-    Kaigou,          // 魁罡
-    RokubaKijin,     // 禄馬貴人
+    AnRoku = 0,    // 暗禄
+    BunshoKijin,   // 文昌貴人
+    TenotsuKijin,  // 天乙貴人
+    Youjin,        // 羊刃
+    Kouen,         // 紅艶
+    TentokuKijin,  // 天徳貴人
+    GettokuKijin,  // 月徳貴人
+    Kagai,         // 華蓋
+    Kanchi,        // 咸池
+    Kakkaku,       // 隔角: named, but no rule assigns it
+    Ketsujin,      // 血刃
+    Shugoku,       // 囚獄
+    Kousatsu,      // 劫殺
+    Ekiba,         // 駅馬
+    Kaigou,        // 魁罡
+    RokubaKijin,   // 禄馬貴人
 };
 
 // Per day stem, one branch per column; the column's star is DayStemColumnStars.
-constexpr std::array<SpecialStar, 6> DayStemColumnStars = {AnRoku, BunshoKijin, TenotsuKijin,
-                                                           TenotsuKijin, Youjin, Kouen};
+constexpr std::array<SpecialStar, 6> DayStemColumnStars = {AnRoku,       BunshoKijin, TenotsuKijin,
+                                                           TenotsuKijin, Youjin,      Kouen};
 constexpr std::array<std::array<Branch, 6>, StemCount> DayStemStarBranches = {{
     {11, 5, 7, 1, 3, 6},   // 甲: 亥 巳 未 丑 卯 午
     {10, 6, 8, 0, 4, 8},   // 乙: 戌 午 申 子 辰 申
@@ -48,36 +48,36 @@ constexpr std::array<std::array<Branch, 6>, StemCount> DayStemStarBranches = {{
 constexpr int StemEntry = 128;
 constexpr std::array<SpecialStar, 3> MonthBranchColumnStars = {TentokuKijin, GettokuKijin, Kagai};
 constexpr std::array<std::array<int, 3>, BranchCount> MonthBranchStars = {{
-    {5, StemEntry + 8, 4},              // 子: 巳, 壬, 辰
-    {StemEntry + 6, StemEntry + 6, 1},  // 丑: 庚, 庚, 丑
-    {StemEntry + 3, StemEntry + 2, 10}, // 寅: 丁, 丙, 戌
-    {8, StemEntry + 0, 7},              // 卯: 申, 甲, 未
-    {StemEntry + 8, StemEntry + 8, 4},  // 辰: 壬, 壬, 辰
-    {StemEntry + 7, StemEntry + 6, 1},  // 巳: 辛, 庚, 丑
-    {11, StemEntry + 2, 10},            // 午: 亥, 丙, 戌
-    {StemEntry + 0, StemEntry + 0, 7},  // 未: 甲, 甲, 未
-    {StemEntry + 9, StemEntry + 8, 4},  // 申: 癸, 壬, 辰
-    {2, StemEntry + 6, 1},              // 酉: 寅, 庚, 丑
-    {StemEntry + 2, StemEntry + 2, 10}, // 戌: 丙, 丙, 戌
-    {StemEntry + 1, StemEntry + 0, 7},  // 亥: 乙, 甲, 未
+    {5, StemEntry + 8, 4},               // 子: 巳, 壬, 辰
+    {StemEntry + 6, StemEntry + 6, 1},   // 丑: 庚, 庚, 丑
+    {StemEntry + 3, StemEntry + 2, 10},  // 寅: 丁, 丙, 戌
+    {8, StemEntry + 0, 7},               // 卯: 申, 甲, 未
+    {StemEntry + 8, StemEntry + 8, 4},   // 辰: 壬, 壬, 辰
+    {StemEntry + 7, StemEntry + 6, 1},   // 巳: 辛, 庚, 丑
+    {11, StemEntry + 2, 10},             // 午: 亥, 丙, 戌
+    {StemEntry + 0, StemEntry + 0, 7},   // 未: 甲, 甲, 未
+    {StemEntry + 9, StemEntry + 8, 4},   // 申: 癸, 壬, 辰
+    {2, StemEntry + 6, 1},               // 酉: 寅, 庚, 丑
+    {StemEntry + 2, StemEntry + 2, 10},  // 戌: 丙, 丙, 戌
+    {StemEntry + 1, StemEntry + 0, 7},   // 亥: 乙, 甲, 未
 }};
 
 // Per branch (read for the year branch, then for the day branch). The 隔角 column is −1
 // everywhere, so star 9 is never assigned.
 constexpr std::array<SpecialStar, 6> BranchColumnStars = {Kanchi, Kakkaku, Ketsujin, Shugoku, Kousatsu, Ekiba};
 constexpr std::array<std::array<Branch, 6>, BranchCount> BranchStarBranches = {{
-    {9, -1, 10, 6, 5, 2},   // 子
-    {6, -1, 9, 3, 2, 11},   // 丑
-    {3, -1, 8, 0, 11, 8},   // 寅
-    {0, -1, 7, 9, 8, 5},    // 卯
-    {9, -1, 6, 6, 5, 2},    // 辰
-    {6, -1, 5, 3, 2, 11},   // 巳
-    {3, -1, 4, 0, 11, 8},   // 午
-    {0, -1, 3, 9, 8, 5},    // 未
-    {9, -1, 2, 6, 5, 2},    // 申
-    {6, -1, 1, 3, 2, 11},   // 酉
-    {3, -1, 0, 0, 11, 8},   // 戌
-    {0, -1, 11, 9, 8, 5},   // 亥
+    {9, -1, 10, 6, 5, 2},  // 子
+    {6, -1, 9, 3, 2, 11},  // 丑
+    {3, -1, 8, 0, 11, 8},  // 寅
+    {0, -1, 7, 9, 8, 5},   // 卯
+    {9, -1, 6, 6, 5, 2},   // 辰
+    {6, -1, 5, 3, 2, 11},  // 巳
+    {3, -1, 4, 0, 11, 8},  // 午
+    {0, -1, 3, 9, 8, 5},   // 未
+    {9, -1, 2, 6, 5, 2},   // 申
+    {6, -1, 1, 3, 2, 11},  // 酉
+    {3, -1, 0, 0, 11, 8},  // 戌
+    {0, -1, 11, 9, 8, 5},  // 亥
 }};
 
 // Seasonal 咸池 by year branch, for the day pillar only.
@@ -122,7 +122,8 @@ public:
     }
     // The stars of the columns set in `columns`, in column order.
     void addColumns(unsigned columns, const std::array<SpecialStar, 6>& columnStars) {
-        for (; columns != 0; columns &= columns - 1) add(columnStars[static_cast<std::size_t>(std::countr_zero(columns))]);
+        for (; columns != 0; columns &= columns - 1)
+            add(columnStars[static_cast<std::size_t>(std::countr_zero(columns))]);
     }
 
 private:

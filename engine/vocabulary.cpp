@@ -3,8 +3,8 @@
 
 namespace kazane {
 
-const std::array<std::u16string_view, StemCount> StemNames = {
-    u"甲", u"乙", u"丙", u"丁", u"戊", u"己", u"庚", u"辛", u"壬", u"癸"};
+const std::array<std::u16string_view, StemCount> StemNames = {u"甲", u"乙", u"丙", u"丁", u"戊",
+                                                              u"己", u"庚", u"辛", u"壬", u"癸"};
 
 // Yin marks are the circled ideographs U+328B..U+328F.
 const std::array<std::u16string_view, StemCount> StemElementMarks = {
@@ -12,20 +12,20 @@ const std::array<std::u16string_view, StemCount> StemElementMarks = {
 
 const std::array<std::u16string_view, 5> ElementNames = {u"木", u"火", u"土", u"金", u"水"};
 
-const std::array<std::u16string_view, BranchCount> BranchNames = {
-    u"子", u"丑", u"寅", u"卯", u"辰", u"巳", u"午", u"未", u"申", u"酉", u"戌", u"亥"};
+const std::array<std::u16string_view, BranchCount> BranchNames = {u"子", u"丑", u"寅", u"卯", u"辰", u"巳",
+                                                                  u"午", u"未", u"申", u"酉", u"戌", u"亥"};
 
 //                                          子 丑 寅 卯 辰 巳 午 未 申 酉 戌 亥
 const std::array<Stem, BranchCount> MainHiddenStem = {9, 5, 0, 1, 4, 2, 3, 5, 6, 7, 4, 8};
 
-const std::array<std::u16string_view, TenGodCount> TenGodNames = {
-    u"比肩", u"劫財", u"食神", u"傷官", u"偏財", u"正財", u"偏官", u"正官", u"偏印", u"印綬"};
+const std::array<std::u16string_view, TenGodCount> TenGodNames = {u"比肩", u"劫財", u"食神", u"傷官", u"偏財",
+                                                                  u"正財", u"偏官", u"正官", u"偏印", u"印綬"};
 
-const std::array<std::u16string_view, TenGodCount> TenGodLetters = {
-    u"R", u"S", u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H"};
+const std::array<std::u16string_view, TenGodCount> TenGodLetters = {u"R", u"S", u"A", u"B", u"C",
+                                                                    u"D", u"E", u"F", u"G", u"H"};
 
-const std::array<std::u16string_view, StageCount> StageNames = {
-    u"長生", u"沐浴", u"冠帯", u"建禄", u"帝旺", u"衰", u"病", u"死", u"墓", u"絶", u"胎", u"養"};
+const std::array<std::u16string_view, StageCount> StageNames = {u"長生", u"沐浴", u"冠帯", u"建禄", u"帝旺", u"衰",
+                                                                u"病",   u"死",   u"墓",   u"絶",   u"胎",   u"養"};
 
 const std::array<std::u16string_view, SpecialStarCount> SpecialStarNames = {
     u"暗禄", u"文昌貴人", u"天乙貴人", u"羊刃", u"紅艶", u"天徳貴人", u"月徳貴人", u"華蓋",
@@ -47,26 +47,15 @@ const std::array<Era, EraCount> EraTable = {{
 }};
 
 const std::array<std::u16string_view, HourChoiceCount> HourChoices = {
-    u"\u3000不 明",
-    u"午前0時～午前1時",
-    u"午前1時～午前3時",
-    u"午前3時～午前5時",
-    u"午前5時～午前7時",
-    u"午前7時～午前9時",
-    u"午前9時～午前11時",
-    u"午前11時～午後1時",
-    u"午後1時～午後3時",
-    u"午後3時～午後5時",
-    u"午後5時～午後7時",
-    u"午後7時～午後9時",
-    u"午後9時～午後11時",
-    u"午後11時～午前0時",
+    u"\u3000不 明",      u"午前0時～午前1時",  u"午前1時～午前3時",  u"午前3時～午前5時",  u"午前5時～午前7時",
+    u"午前7時～午前9時", u"午前9時～午前11時", u"午前11時～午後1時", u"午後1時～午後3時",  u"午後3時～午後5時",
+    u"午後5時～午後7時", u"午後7時～午後9時",  u"午後9時～午後11時", u"午後11時～午前0時",
 };
 
 const std::array<std::u16string_view, HourTextCount> HourTexts = {
-    u"不明",         u"23:00～0:59",   u"1:00～2:59",    u"3:00～4:59",    u"5:00～6:59",
-    u"7:00～8:59",   u"9:00～10:59",   u"11:00～12:59",  u"13:00～14:59",  u"15:00～16:59",
-    u"17:00～18:59", u"19:00～20:59",  u"21:00～22:59",
+    u"不明",         u"23:00～0:59",  u"1:00～2:59",   u"3:00～4:59",   u"5:00～6:59",
+    u"7:00～8:59",   u"9:00～10:59",  u"11:00～12:59", u"13:00～14:59", u"15:00～16:59",
+    u"17:00～18:59", u"19:00～20:59", u"21:00～22:59",
 };
 
 }  // namespace kazane

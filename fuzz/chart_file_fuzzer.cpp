@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
-#include "fuzz/fuzz_support.h"
 #include "engine/chart.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace kazane;
+using fuzz::clampDay;
 using fuzz::require;
 using fuzz::sameInputs;
 using fuzz::savedName;
-using fuzz::clampDay;
 
 void requireHoldable(const BirthInput& input) {
     require(input.eraIndex >= 0 && input.eraIndex < EraCount);

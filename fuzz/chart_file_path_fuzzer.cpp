@@ -19,16 +19,16 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
-#include "fuzz/fuzz_support.h"
 #include "engine/chart.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace kazane;
+using fuzz::clampDay;
 using fuzz::require;
 using fuzz::sameInputs;
 using fuzz::savedName;
-using fuzz::clampDay;
 
 bool sameRows(const ChartRows& a, const ChartRows& b) {
     return sameInputs(a.inputs[0], b.inputs[0]) && sameInputs(a.inputs[1], b.inputs[1]);
@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t r = 0; r < 2; ++r) rows.charts[r] = computeChart(rows.inputs[r]);
     rows.stemNotation = (choice & 2) != 0;
     const bool lowerOnly = (choice & 4) != 0;
-    const std::string expected = CCsvFile::Utf8FileBytes(lowerOnly ? CCsvFile(&rows).LowerRowText() : CCsvFile(&rows).ChartText());
+    const std::string expected =
+        CCsvFile::Utf8FileBytes(lowerOnly ? CCsvFile(&rows).LowerRowText() : CCsvFile(&rows).ChartText());
 
     const auto old = static_cast<OldFile>((choice >> 3) % 4);
     const std::string target = path("chart.csv"), link = path("link.csv");

@@ -16,8 +16,8 @@ inline void require(bool condition) {
 }
 
 inline bool sameInputs(const BirthInput& a, const BirthInput& b) {
-    return a.name == b.name && a.eraIndex == b.eraIndex && a.yearIndex == b.yearIndex &&
-           a.monthIndex == b.monthIndex && a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
+    return a.name == b.name && a.eraIndex == b.eraIndex && a.yearIndex == b.yearIndex && a.monthIndex == b.monthIndex &&
+           a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
 }
 
 // The day list after an open holds the days of the row's month only.

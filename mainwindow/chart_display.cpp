@@ -43,8 +43,10 @@ void CKazaneDlg::showCharts() {
             &cells.basic, &cells.gods, &cells.stages, &cells.stars};
         for (int column = 0; column < resources::ChartColumnCount; ++column)
             for (int pillar = 0; pillar < PillarCount; ++pillar) {
-                const auto index = static_cast<std::size_t>(resources::cellId(row, column, pillar) - resources::FirstCellId);
-                cells_[index] = QString::fromStdU16String((*columns[static_cast<std::size_t>(column)])[static_cast<std::size_t>(pillar)]);
+                const auto index =
+                    static_cast<std::size_t>(resources::cellId(row, column, pillar) - resources::FirstCellId);
+                cells_[index] = QString::fromStdU16String(
+                    (*columns[static_cast<std::size_t>(column)])[static_cast<std::size_t>(pillar)]);
             }
     }
     UpdateData(false);

@@ -27,12 +27,13 @@ const QString RecentFileEntry = QStringLiteral("recentFile");
 // Shows one of the four file dialogs; the chosen path, or empty when it was cancelled.
 QString askForChartPath(QWidget* owner, bool save, const QString& title, const QString& fileName) {
     const QString recentFile = platform::GetProfileString(ProfileSection, RecentFileEntry);
-    platform::FileDialog dialog(owner, {.title = title,
-                                        .folder = initialChartFolder(recentFile, QCoreApplication::applicationDirPath()),
-                                        .filter = QStringLiteral("CSVﾌｧｲﾙ (*.csv)"),
-                                        .defaultSuffix = QStringLiteral("csv"),
-                                        .proposedName = fileName,
-                                        .save = save});
+    platform::FileDialog dialog(owner,
+                                {.title = title,
+                                 .folder = initialChartFolder(recentFile, QCoreApplication::applicationDirPath()),
+                                 .filter = QStringLiteral("CSVﾌｧｲﾙ (*.csv)"),
+                                 .defaultSuffix = QStringLiteral("csv"),
+                                 .proposedName = fileName,
+                                 .save = save});
     return dialog.choosePath();
 }
 
@@ -57,7 +58,8 @@ QString defaultChartFileName(const ChartRows& rows, bool lowerOnly) {
 void CKazaneDlg::OpenChartFile(bool lowerOnly) {
     if (!UpdateData(true)) return;
     const QString path = askForChartPath(
-        this, false, lowerOnly ? QStringLiteral("下の段のみで開く CSVファイル選択") : QStringLiteral("開く CSVファイル選択"), {});
+        this, false,
+        lowerOnly ? QStringLiteral("下の段のみで開く CSVファイル選択") : QStringLiteral("開く CSVファイル選択"), {});
     if (path.isEmpty()) return;
     // Remembered before the reading: a file that proves abnormal still sets the next folder.
     platform::WriteProfileString(ProfileSection, RecentFileEntry, path);

@@ -32,8 +32,10 @@ int CKazaneDlg::fillYearList(int row) {
     QComboBox* years = comboBox(RowControls[row].year);
     years->clear();
     for (int i = 0; i < count; ++i) {
-        if (japanese) years->addItem(i == 0 ? QStringLiteral("元") : QString::number(i + 1));
-        else years->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        if (japanese)
+            years->addItem(i == 0 ? QStringLiteral("元") : QString::number(i + 1));
+        else
+            years->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     }
     return count;
 }
@@ -67,8 +69,10 @@ void CKazaneDlg::eraChanged(int row) {
     if (wasJapanese && !isJapanese) {
         input.yearIndex = (absolute >= newBase && absolute <= newBase + 99) ? absolute - newBase : input.yearIndex + 1;
     } else if (!wasJapanese && isJapanese) {
-        if (absolute >= newBase && absolute <= newBase + count - 1) input.yearIndex = absolute - newBase;
-        else if (input.yearIndex > 0) input.yearIndex -= 1;
+        if (absolute >= newBase && absolute <= newBase + count - 1)
+            input.yearIndex = absolute - newBase;
+        else if (input.yearIndex > 0)
+            input.yearIndex -= 1;
     }
     if (input.yearIndex >= count) input.yearIndex = count - 1;
     UpdateData(false);

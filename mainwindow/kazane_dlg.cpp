@@ -53,8 +53,8 @@ void CKazaneDlg::setFonts() {
         setControlsFont({platform::IdOk, platform::IdCancel, resources::IdcWindowMenu}, *labelFont);
         for (const auto& row : RowControls)
             setControlsFont({row.name, row.era, row.year, row.month, row.day, row.hour}, *labelFont);
-        setControlsFont({resources::IdcUpperOnly, resources::IdcStemNotation, resources::IdcSwap,
-                         resources::IdcCompute, resources::IdcReadings, resources::IdcBasicHeading},
+        setControlsFont({resources::IdcUpperOnly, resources::IdcStemNotation, resources::IdcSwap, resources::IdcCompute,
+                         resources::IdcReadings, resources::IdcBasicHeading},
                         *labelFont);
         for (int row = 0; row < 2; ++row)
             for (int pillar = 0; pillar < PillarCount; ++pillar)

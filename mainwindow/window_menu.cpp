@@ -25,7 +25,8 @@ void CKazaneDlg::createWindowMenu() {
     windowMenu_->addSeparator();
     addPrintCommands();
     windowMenu_->addSeparator();
-    connect(windowMenu_->addAction(QStringLiteral("設定(&T)...")), &QAction::triggered, this, &CKazaneDlg::showSettings);
+    connect(windowMenu_->addAction(QStringLiteral("設定(&T)...")), &QAction::triggered, this,
+            &CKazaneDlg::showSettings);
     windowMenu_->addSeparator();
 
     const QString aboutText = platform::toQString(resources::AboutItemText);
@@ -56,8 +57,8 @@ void CKazaneDlg::addChartFileCommands() {
                                             QKeySequence(Qt::CTRL | Qt::Key_S), &CKazaneDlg::SaveChartFile, false));
     QMenu* lowerRowMenu = windowMenu_->addMenu(QStringLiteral("下の段のみのファイル操作"));
     lowerRowCommands_ = {
-        chartFileCommand(QStringLiteral("下の段のみ読み込む\tCtrl+Shift+O"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-                         &CKazaneDlg::OpenChartFile, true),
+        chartFileCommand(QStringLiteral("下の段のみ読み込む\tCtrl+Shift+O"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &CKazaneDlg::OpenChartFile, true),
         chartFileCommand(QStringLiteral("下の段のみ保存\tCtrl+Shift+S"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                          &CKazaneDlg::SaveChartFile, true),
     };
@@ -69,8 +70,8 @@ void CKazaneDlg::addChartFileCommands() {
 
 // One command with a shortcut that works while the menu is closed, whichever control has the
 // focus. `text` carries the shortcut after a tab.
-QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut,
-                                      void (CKazaneDlg::*run)(bool), bool lowerOnly) {
+QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
+                                      bool lowerOnly) {
     auto* action = new QAction(text, this);
     action->setShortcuts(platform::ctrlShortcuts(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);

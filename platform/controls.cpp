@@ -36,8 +36,7 @@ QStringList breakAtSpaces(const QString& text, const QFontMetrics& metrics, int 
             while (end < paragraph.size() && paragraph[end] == u' ') ++end;
             const QString word = paragraph.mid(at, end - at);
             at = end;
-            if (line.size() > indent.size() &&
-                metrics.horizontalAdvance(withoutTrailingSpaces(line + word)) > width) {
+            if (line.size() > indent.size() && metrics.horizontalAdvance(withoutTrailingSpaces(line + word)) > width) {
                 lines << withoutTrailingSpaces(line);
                 line = indent;
             }

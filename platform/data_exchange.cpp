@@ -25,10 +25,14 @@ QString widgetText(QWidget* widget) {
 }
 
 void setWidgetText(QWidget* widget, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(widget)) line->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
 }
 
 }  // namespace
@@ -44,8 +48,10 @@ DataExchange::DataExchange(Dialog& dialog, bool fromControls) : dialog_(dialog),
 void DataExchange::text(int id, QString& value) {
     if (!proceed()) return;
     QWidget* widget = dialog_.control(id);
-    if (fromControls_) value = widgetText(widget);
-    else setWidgetText(widget, value);
+    if (fromControls_)
+        value = widgetText(widget);
+    else
+        setWidgetText(widget, value);
 }
 
 void DataExchange::text(int id, std::u16string& value) {
@@ -58,24 +64,30 @@ void DataExchange::comboIndex(int id, int& value) {
     if (!proceed()) return;
     QComboBox* combo = dialog_.comboBox(id);
     if (!combo) return;
-    if (fromControls_) value = combo->currentIndex();
-    else combo->setCurrentIndex(value);
+    if (fromControls_)
+        value = combo->currentIndex();
+    else
+        combo->setCurrentIndex(value);
 }
 
 void DataExchange::listIndex(int id, int& value) {
     if (!proceed()) return;
     QListWidget* list = dialog_.listBox(id);
     if (!list) return;
-    if (fromControls_) value = list->currentRow();
-    else list->setCurrentRow(value);
+    if (fromControls_)
+        value = list->currentRow();
+    else
+        list->setCurrentRow(value);
 }
 
 void DataExchange::check(int id, bool& value) {
     if (!proceed()) return;
     auto* button = qobject_cast<QAbstractButton*>(dialog_.control(id));
     if (!button) return;
-    if (fromControls_) value = button->isChecked();
-    else button->setChecked(value);
+    if (fromControls_)
+        value = button->isChecked();
+    else
+        button->setChecked(value);
 }
 
 void DataExchange::integer(int id, int& value, int minimum, int maximum) {

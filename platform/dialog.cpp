@@ -62,54 +62,49 @@ QStringList itemTexts(const ControlTemplate& control) {
 
 QWidget* makeControl(const ControlTemplate& control, QWidget* parent) {
     switch (control.kind) {
-    case ControlKind::Static:
-        return makeStatic(control, parent);
-    case ControlKind::GroupBox: {
-        // The caption sits on the frame's top line, as a template's group box draws it.
-        auto* group = new QGroupBox(toQString(control.text), parent);
-        group->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 0.5em; padding: 0 0.2em; }"));
-        return group;
-    }
-    case ControlKind::Edit:
-        return makeEdit(control, parent);
-    case ControlKind::ComboList: {
-        auto* combo = new ComboList(parent);
-        combo->addItems(itemTexts(control));
-        combo->setCurrentIndex(-1);
-        return combo;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new ListBox(parent);
-        list->addItems(itemTexts(control));
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        return list;
-    }
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(toQString(control.text), parent);
-        button->setDefault(control.kind == ControlKind::DefPushButton);
-        return button;
-    }
-    case ControlKind::CheckBox:
-        return new QCheckBox(toQString(control.text), parent);
-    case ControlKind::Icon: {
-        auto* label = new QLabel(parent);
-        label->setPixmap(QApplication::windowIcon().pixmap(IconPixels, IconPixels));
-        return label;
-    }
-    case ControlKind::Frame:
-        return makeFrame(control, parent);
+        case ControlKind::Static: return makeStatic(control, parent);
+        case ControlKind::GroupBox: {
+            // The caption sits on the frame's top line, as a template's group box draws it.
+            auto* group = new QGroupBox(toQString(control.text), parent);
+            group->setStyleSheet(
+                QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                               "QGroupBox::title { subcontrol-origin: margin; left: 0.5em; padding: 0 0.2em; }"));
+            return group;
+        }
+        case ControlKind::Edit: return makeEdit(control, parent);
+        case ControlKind::ComboList: {
+            auto* combo = new ComboList(parent);
+            combo->addItems(itemTexts(control));
+            combo->setCurrentIndex(-1);
+            return combo;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new ListBox(parent);
+            list->addItems(itemTexts(control));
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            return list;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new QPushButton(toQString(control.text), parent);
+            button->setDefault(control.kind == ControlKind::DefPushButton);
+            return button;
+        }
+        case ControlKind::CheckBox: return new QCheckBox(toQString(control.text), parent);
+        case ControlKind::Icon: {
+            auto* label = new QLabel(parent);
+            label->setPixmap(QApplication::windowIcon().pixmap(IconPixels, IconPixels));
+            return label;
+        }
+        case ControlKind::Frame: return makeFrame(control, parent);
     }
     return new QWidget(parent);
 }
 
 }  // namespace
 
-Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent), template_(dialogTemplate) {
+Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent) : QDialog(parent), template_(dialogTemplate) {
     // A dialog without an owner is the program's own window: a normal top-level window, so the
     // task bar lists it with its caption and icon. An owned dialog stays a dialog, transient for
     // its owner.

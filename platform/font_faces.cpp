@@ -42,8 +42,8 @@ FontFaces chooseFontFaces(const std::function<bool(const QString&)>& isInstalled
     }
     if (!faces.preferredFaceFound) faces.displayFace = QStringLiteral("游明朝");
 
-    faces.symbolFace = isInstalled(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI")
-                                                               : QStringLiteral("Cascadia Code");
+    faces.symbolFace =
+        isInstalled(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI") : QStringLiteral("Cascadia Code");
     if (faces.preferredFaceFound) faces.labelFont = pointFont(LabelFontTenths, faces.displayFace);
     return faces;
 }

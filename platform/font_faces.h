@@ -19,8 +19,7 @@ struct FontFaces {
 };
 
 // The display faces tried in this order; the last resort is "游明朝", taken untested.
-inline constexpr const char16_t* PreferredDisplayFaces[] = {u"UD デジタル 教科書体 NP",
-                                                            u"UD デジタル 教科書体 NP-R",
+inline constexpr const char16_t* PreferredDisplayFaces[] = {u"UD デジタル 教科書体 NP", u"UD デジタル 教科書体 NP-R",
                                                             u"游明朝 Demibold"};
 
 // Whether a font family of exactly this name is installed (at most 31 characters compared,

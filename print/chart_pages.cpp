@@ -84,15 +84,22 @@ QString birthText(const BirthInput& input) {
 class Layout {
 public:
     Layout(const PrintJob& job, const QPaintDevice& device, double width)
-        : job_(job), device_(device), width_(width),
+        : job_(job),
+          device_(device),
+          width_(width),
           face_(platform::fontFaces().displayFace),
-          text_(font(10.5)), small_(font(9)), heading_(font(12, true)), title_(font(15, true)),
+          text_(font(10.5)),
+          small_(font(9)),
+          heading_(font(12, true)),
+          title_(font(15, true)),
           symbols_(font(23.0 * 96.0 / PointsPerInch, false, platform::fontFaces().symbolFace)) {
         buildItems();
     }
 
     const std::vector<Item>& items() const { return items_; }
-    double headerHeight() const { return 2 * lineHeight(title_) + static_cast<double>(headerLines().size()) * lineHeight(text_) + Gap; }
+    double headerHeight() const {
+        return 2 * lineHeight(title_) + static_cast<double>(headerLines().size()) * lineHeight(text_) + Gap;
+    }
 
     // The header of every page, with "page / pages" when there is more than one.
     void drawHeader(QPainter& painter, int page, int pages) const {
@@ -169,19 +176,22 @@ private:
         for (int column = 0; column < 4; ++column) table[0] << chartHeading(column, classical);
         for (std::size_t pillar = 0; pillar < PillarCount; ++pillar)
             table.push_back({QString::fromUtf16(pillarNames[pillar]), QString::fromStdU16String(cells.basic[pillar]),
-                             QString::fromStdU16String(cells.gods[pillar]), QString::fromStdU16String(cells.stages[pillar]),
+                             QString::fromStdU16String(cells.gods[pillar]),
+                             QString::fromStdU16String(cells.stages[pillar]),
                              starCell(cells.stars[pillar], StarShare * width_)});
         addTable(table, {0.07, 0.12, 0.19, 0.09, StarShare});
     }
 
     // A star cell's lines break only between stars: as many stars a line as its width takes.
     QString starCell(const std::u16string& cell, double width) const {
-        const QStringList stars = QString::fromStdU16String(cell).split(QRegularExpression(QStringLiteral("[,\\n]\\s*")), Qt::SkipEmptyParts);
+        const QStringList stars =
+            QString::fromStdU16String(cell).split(QRegularExpression(QStringLiteral("[,\\n]\\s*")), Qt::SkipEmptyParts);
         const QFontMetricsF metrics(text_, &device_);
         QStringList lines;
         for (const QString& star : stars) {
             const QString name = star.trimmed();
-            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QStringLiteral(", ") + name) <= width - 2 * CellPadding)
+            if (!lines.isEmpty() &&
+                metrics.horizontalAdvance(lines.back() + QStringLiteral(", ") + name) <= width - 2 * CellPadding)
                 lines.back() += QStringLiteral(", ") + name;
             else
                 lines << name;
@@ -197,7 +207,8 @@ private:
         for (const QStringList& cells : table) {
             double height = lineHeight(text_);
             for (qsizetype c = 0; c < cells.size(); ++c)
-                height = std::max(height, textHeight(text_, widths[static_cast<std::size_t>(c)] - 2 * CellPadding, cells[c]));
+                height = std::max(height,
+                                  textHeight(text_, widths[static_cast<std::size_t>(c)] - 2 * CellPadding, cells[c]));
             heights.push_back(height + 2 * CellPadding);
         }
         double total = 0;
@@ -211,9 +222,10 @@ private:
                                   for (std::size_t c = 0; c < widths.size(); ++c) {
                                       const QRectF cell(x, y, widths[c], heights[r]);
                                       painter.drawRect(cell);
-                                      painter.drawText(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                                                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                                       table[r].value(static_cast<qsizetype>(c)));
+                                      painter.drawText(
+                                          cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                          table[r].value(static_cast<qsizetype>(c)));
                                       x += widths[c];
                                   }
                                   y += heights[r];
@@ -234,7 +246,8 @@ private:
     void addLine(const QString& label, const QString& text) {
         const double labelWidth = 0.3 * width_;
         const double textWidth = width_ - labelWidth;
-        const double height = std::max(textHeight(small_, labelWidth - CellPadding, label), textHeight(text_, textWidth, text)) + 2;
+        const double height =
+            std::max(textHeight(small_, labelWidth - CellPadding, label), textHeight(text_, textWidth, text)) + 2;
         items_.push_back({height, [this, label, text, labelWidth, textWidth](QPainter& painter, double top) {
                               painter.setFont(small_);
                               painter.drawText(QRectF(0, top, labelWidth - CellPadding, 1e6), Qt::TextWordWrap, label);
@@ -247,31 +260,35 @@ private:
     // A picture is the dialog's, drawn as text in the symbol face.
     void addPictures(const SheetBlock& block) {
         const double labelWidth = 0.22 * width_;
-        const double columnWidth = (width_ - labelWidth) / static_cast<double>(std::max<std::size_t>(1, block.columnLabels.size()));
+        const double columnWidth =
+            (width_ - labelWidth) / static_cast<double>(std::max<std::size_t>(1, block.columnLabels.size()));
         double labelsHeight = 0;
         for (const std::u16string& label : block.columnLabels)
             labelsHeight = std::max(labelsHeight, textHeight(small_, columnWidth, toQString(label)));
         constexpr double PictureHeight = 84.0;
         const double height = labelsHeight + CellPadding + static_cast<double>(block.pictures.size()) * PictureHeight;
-        items_.push_back({height + Gap, [this, block, labelWidth, columnWidth, labelsHeight](QPainter& painter, double top) {
-                              painter.setFont(small_);
-                              for (std::size_t c = 0; c < block.columnLabels.size(); ++c)
-                                  painter.drawText(QRectF(labelWidth + static_cast<double>(c) * columnWidth, top, columnWidth, labelsHeight),
-                                                   Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, toQString(block.columnLabels[c]));
-                              double y = top + labelsHeight + CellPadding;
-                              painter.setPen(QPen(Qt::black, 0.6));
-                              for (const SheetPictureRow& row : block.pictures) {
-                                  painter.setFont(text_);
-                                  painter.drawText(QRectF(0, y, labelWidth, PictureHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                                   toQString(row.label));
-                                  for (std::size_t c = 0; c < row.codes.size(); ++c) {
-                                      const QRectF frame(labelWidth + static_cast<double>(c) * columnWidth + 2, y + 2, columnWidth - 4, PictureHeight - 4);
-                                      painter.drawRect(frame);
-                                      drawPicture(painter, row.codes[c], frame);
-                                  }
-                                  y += PictureHeight;
-                              }
-                          }});
+        items_.push_back(
+            {height + Gap, [this, block, labelWidth, columnWidth, labelsHeight](QPainter& painter, double top) {
+                 painter.setFont(small_);
+                 for (std::size_t c = 0; c < block.columnLabels.size(); ++c)
+                     painter.drawText(
+                         QRectF(labelWidth + static_cast<double>(c) * columnWidth, top, columnWidth, labelsHeight),
+                         Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, toQString(block.columnLabels[c]));
+                 double y = top + labelsHeight + CellPadding;
+                 painter.setPen(QPen(Qt::black, 0.6));
+                 for (const SheetPictureRow& row : block.pictures) {
+                     painter.setFont(text_);
+                     painter.drawText(QRectF(0, y, labelWidth, PictureHeight),
+                                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, toQString(row.label));
+                     for (std::size_t c = 0; c < row.codes.size(); ++c) {
+                         const QRectF frame(labelWidth + static_cast<double>(c) * columnWidth + 2, y + 2,
+                                            columnWidth - 4, PictureHeight - 4);
+                         painter.drawRect(frame);
+                         drawPicture(painter, row.codes[c], frame);
+                     }
+                     y += PictureHeight;
+                 }
+             }});
     }
 
     // The pictures of the dialog reach past its frames; here every picture of the table, in the
@@ -288,7 +305,8 @@ private:
 
     void drawPicture(QPainter& painter, YearSymbolCode code, const QRectF& frame) const {
         const QRectF inside = frame.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
-        const double scale = std::min(inside.width() / pictureExtent_.width(), inside.height() / pictureExtent_.height());
+        const double scale =
+            std::min(inside.width() / pictureExtent_.width(), inside.height() / pictureExtent_.height());
         painter.save();
         painter.translate(inside.center().x() - pictureExtent_.center().x() * scale,
                           inside.center().y() - pictureExtent_.center().y() * scale);
@@ -373,7 +391,8 @@ QImage contentImage(const PrintJob& job, qreal devicePixelRatio) {
     const Layout layout(job, probe, width);
     double height = layout.headerHeight();
     for (const Item& item : layout.items()) height += item.height;
-    QImage image(QSize(qCeil((width + 2 * MarginPoints) * devicePixelRatio), qCeil((height + 2 * MarginPoints) * devicePixelRatio)),
+    QImage image(QSize(qCeil((width + 2 * MarginPoints) * devicePixelRatio),
+                       qCeil((height + 2 * MarginPoints) * devicePixelRatio)),
                  QImage::Format_ARGB32);
     prepare(image);
     image.fill(Qt::white);

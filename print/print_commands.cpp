@@ -32,8 +32,7 @@ QList<QAction*> createPrintCommands(QWidget* owner, std::function<PrintJob()> jo
     print->setShortcuts(platform::ctrlShortcuts(QKeySequence(Qt::CTRL | Qt::Key_P)));
     print->setShortcutContext(Qt::WindowShortcut);
     owner->addAction(print);
-    return {print,
-            command(QStringLiteral("印刷プレビュー(&R)..."), [owner, job] { printPages(owner, job(), true); }),
+    return {print, command(QStringLiteral("印刷プレビュー(&R)..."), [owner, job] { printPages(owner, job(), true); }),
             command(QStringLiteral("PDFに保存(&D)..."), [owner, job] { savePages(owner, job(), true); }),
             command(QStringLiteral("画像として保存(&I)..."), [owner, job] { savePages(owner, job(), false); })};
 }

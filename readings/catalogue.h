@@ -17,8 +17,8 @@ enum class ReadingDialogKind { Personality, Fortune, Love, Topic, Future };
 struct ReadingEntry {
     std::u16string_view title;  // the list's text; also the caption of the topic dialog
     ReadingDialogKind dialog;
-    int topic;                  // a Topic for the topic dialog, −1 for the others
-    std::string_view name;      // personality, fortune … as a command line names a reading
+    int topic;              // a Topic for the topic dialog, −1 for the others
+    std::string_view name;  // personality, fortune … as a command line names a reading
 };
 
 inline constexpr int ReadingCount = 10;

@@ -44,8 +44,8 @@ FortuneBlock fortuneBlock(const ChartRows& rows, int row, std::u16string_view ro
     block.starLabel += godText(stem, classical);
     block.starLabel += u"の運勢";
     block.combinationPage = pageText(fortuneCombinationPage(hidden, stem));
-    block.caption = std::u16string(godText(hidden, classical)) + u"タイプの吉凶判断\u3000" +
-                    pageText(fortuneTypePage(hidden));
+    block.caption =
+        std::u16string(godText(hidden, classical)) + u"タイプの吉凶判断\u3000" + pageText(fortuneTypePage(hidden));
     block.stageRow = FormatStageStrengths(chart);
     block.specialStarRow = FormatSpecialStars(chart);
     block.strengthRow = JudgeChartStrength(chart, classical, rowWord);

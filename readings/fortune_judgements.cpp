@@ -16,8 +16,10 @@ namespace {
 // The three strength classes of a stage and which class each 十二運 belongs to.
 enum StageClass { Strong, Middle, Weak };
 const std::array<std::u16string_view, 3> StageClassNames = {u"強", u"中", u"弱"};
-//                                             長生    沐浴    冠帯    建禄    帝旺    衰    病    死    墓      絶    胎      養
-const std::array<StageClass, StageCount> StageClasses = {Strong, Middle, Strong, Strong, Strong, Weak, Weak, Weak, Middle, Weak, Middle, Middle};
+//                                             長生    沐浴    冠帯    建禄    帝旺    衰    病    死    墓      絶 胎
+//                                             養
+const std::array<StageClass, StageCount> StageClasses = {Strong, Middle, Strong, Strong, Strong, Weak,
+                                                         Weak,   Weak,   Middle, Weak,   Middle, Middle};
 
 // Handbook page of each 神殺, by SpecialStar id.
 const std::array<int, SpecialStarCount> SpecialStarPages = {23, 23, 23, 23, 23, 23, 23, 23,
@@ -129,8 +131,8 @@ std::u16string FormatStemCombination(const PersonChart& chart, bool classical) {
     const Stem partner = combiningStem(monthHidden);
     // The day stem is the self and the month hidden stem the one looking for a partner: neither
     // takes part. An unknown hour (−1) never matches.
-    const std::array<Stem, 6> others = {p.year.stem, p.year.hidden, p.month.stem,
-                                        p.day.hidden, p.hour.stem,  p.hour.hidden};
+    const std::array<Stem, 6> others = {p.year.stem,  p.year.hidden, p.month.stem,
+                                        p.day.hidden, p.hour.stem,   p.hour.hidden};
     for (Stem other : others)
         if (other == partner) return u"あり " + combinationPair(monthHidden, classical);
     return u"なし";
@@ -148,7 +150,8 @@ std::u16string FormatVoidBranches(const PersonChart& chart) {
         Branch branch;
         std::u16string_view label;
     };
-    const Labelled pillars[] = {{p.year.branch, u"年柱空亡"}, {p.month.branch, u"月柱空亡"}, {p.hour.branch, u"時柱空亡"}};
+    const Labelled pillars[] = {
+        {p.year.branch, u"年柱空亡"}, {p.month.branch, u"月柱空亡"}, {p.hour.branch, u"時柱空亡"}};
     bool labelled = false;
     for (const Labelled& pillar : pillars) {
         if (pillar.branch != first && pillar.branch != second) continue;

@@ -51,8 +51,7 @@ std::u16string futureYearLabel(int year, bool eraEntered) {
         for (int era = EraCountForLabels - 1; era >= 0; --era) {
             const Era& entry = EraTable[static_cast<std::size_t>(era)];
             if (entry.baseYear <= year)
-                return std::u16string(entry.name) + decimalText(year - entry.baseYear + 1) +
-                       u"年";
+                return std::u16string(entry.name) + decimalText(year - entry.baseYear + 1) + u"年";
         }
         // An era entry never starts before 明治 1; a year before it keeps the plain form.
     }

@@ -11,15 +11,15 @@ namespace kazane {
 
 // One person's values as the dialog shows them; all empty for a person who is not shown.
 struct LovePerson {
-    std::u16string name;         // shown once per comparison; 上段 / 下段 when empty
-    std::u16string yearStem;     // "木（陽）"
+    std::u16string name;      // shown once per comparison; 上段 / 下段 when empty
+    std::u16string yearStem;  // "木（陽）"
     std::u16string dayStem;
     std::u16string monthBranch;  // "子"
     std::u16string star;         // "C星", "偏財"
 };
 
 struct LoveTexts {
-    std::array<LovePerson, 2> persons;  // upper, lower
+    std::array<LovePerson, 2> persons;    // upper, lower
     std::u16string yearStemJudgement;     // method 1, P.133
     std::u16string dayStemJudgement;      // method 1, P.133
     std::u16string monthBranchJudgement;  // method 2, P.134

@@ -19,8 +19,6 @@ inline std::u16string displayName(const ChartRows& rows, int row) {
 }
 
 // "P.%d"
-inline std::u16string pageText(int page) {
-    return u"P." + decimalText(page);
-}
+inline std::u16string pageText(int page) { return u"P." + decimalText(page); }
 
 }  // namespace kazane

@@ -42,7 +42,9 @@ void loveSheet(ReadingSheet& sheet, const ChartRows& rows) {
     const LoveTexts texts = buildLoveTexts(rows);
     for (const LovePerson& person : texts.persons)
         addBlock(sheet, person.name,
-                 {{u"年干", person.yearStem}, {u"日干", person.dayStem}, {u"月支", person.monthBranch},
+                 {{u"年干", person.yearStem},
+                  {u"日干", person.dayStem},
+                  {u"月支", person.monthBranch},
                   {u"月柱右", person.star}});
     addBlock(sheet, u"相性",
              {{u"年干（P.133）", texts.yearStemJudgement},
@@ -86,11 +88,11 @@ std::optional<ReadingSheet> readingSheet(const ChartRows& rows, int startYear, b
     if (!entry) return std::nullopt;
     ReadingSheet sheet{std::u16string(entry->title), {}};
     switch (entry->dialog) {
-    case ReadingDialogKind::Personality: personalitySheet(sheet, rows); break;
-    case ReadingDialogKind::Fortune: fortuneSheet(sheet, rows); break;
-    case ReadingDialogKind::Love: loveSheet(sheet, rows); break;
-    case ReadingDialogKind::Topic: topicSheet(sheet, rows); break;
-    case ReadingDialogKind::Future: futureSheet(sheet, rows, startYear, eraEntered); break;
+        case ReadingDialogKind::Personality: personalitySheet(sheet, rows); break;
+        case ReadingDialogKind::Fortune: fortuneSheet(sheet, rows); break;
+        case ReadingDialogKind::Love: loveSheet(sheet, rows); break;
+        case ReadingDialogKind::Topic: topicSheet(sheet, rows); break;
+        case ReadingDialogKind::Future: futureSheet(sheet, rows, startYear, eraEntered); break;
     }
     return sheet;
 }

@@ -75,8 +75,7 @@ void buildWealth(const PersonChart& chart, bool classical, TopicRow& row) {
         return;
     }
     row.secondLine = starWord(chart.monthStemGod, classical);
-    if (isCompanionStar(chart.monthStemGod))
-        row.secondLine += u"　年柱右 " + starWord(chart.yearHiddenGod, classical);
+    if (isCompanionStar(chart.monthStemGod)) row.secondLine += u"　年柱右 " + starWord(chart.yearHiddenGod, classical);
     row.secondLabel = u"月柱左";
 }
 
@@ -103,9 +102,7 @@ int topicOfReading(int readingIndex) {
     return entry ? entry->topic : -1;
 }
 
-int topicStarPage(Topic topic, TenGod star) {
-    return StarPages[topic][static_cast<std::size_t>(handbookOrder(star))];
-}
+int topicStarPage(Topic topic, TenGod star) { return StarPages[topic][static_cast<std::size_t>(handbookOrder(star))]; }
 
 // Inside the table for any value: a stage outside 長生…養 counts as the first group.
 int sexualityPage(Stage dayStage) {

@@ -27,7 +27,12 @@ struct StrengthStars {
     int count;
 };
 constexpr std::array<StrengthStars, 6> StrengthSymbols = {{
-    {u"★", 3}, {u"★", 2}, {u"★", 1}, {u"☆", 1}, {u"☆", 2}, {u"☆", 3},
+    {u"★", 3},
+    {u"★", 2},
+    {u"★", 1},
+    {u"☆", 1},
+    {u"☆", 2},
+    {u"☆", 3},
 }};
 constexpr std::array<std::u16string_view, 3> DiamondSymbols = {u"", u"♦", u"♢"};
 constexpr std::array<std::u16string_view, 3> HeartSymbols = {u"", u"♥", u"♡"};
@@ -41,14 +46,12 @@ constexpr int HeartBesideDiamondX = 7;
 // Empty for a field value the table has no symbol for.
 template <typename Table>
 std::u16string_view symbolOf(const Table& table, int field) {
-    return field < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(field)]
-                                                  : std::u16string_view{};
+    return field < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(field)] : std::u16string_view{};
 }
 
 }  // namespace
 
-std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem,
-                                                           TenGod monthStar) {
+std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem, TenGod monthStar) {
     std::array<YearSymbolCode, FutureYearCount> codes{};
     if (monthStar < 0 || monthStar >= TenGodCount || dayStem < 0 || dayStem >= StemCount) {
         codes.fill(NoYearSymbol);
@@ -77,8 +80,7 @@ std::vector<PlacedSymbol> yearSymbolPicture(YearSymbolCode code) {
     if (!diamondSymbol.empty()) picture.push_back({diamondSymbol, DiamondX, FirstRowY});
     const std::u16string_view heartSymbol = symbolOf(HeartSymbols, heart);
     if (!heartSymbol.empty())
-        picture.push_back(
-            {heartSymbol, diamondSymbol.empty() ? DiamondX : HeartBesideDiamondX, FirstRowY});
+        picture.push_back({heartSymbol, diamondSymbol.empty() ? DiamondX : HeartBesideDiamondX, FirstRowY});
     return picture;
 }
 

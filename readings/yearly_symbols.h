@@ -25,8 +25,7 @@ extern const std::array<std::array<YearSymbolCode, TenGodCount>, TenGodCount> Ye
 
 // Codes of startYear and the five years after it, in that order. A column's year stem is the
 // calendar year's (yearStem): the 立春 boundary is shown beside the column but not applied here.
-std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem,
-                                                           TenGod monthStar);
+std::array<YearSymbolCode, FutureYearCount> yearSymbolCodes(int startYear, Stem dayStem, TenGod monthStar);
 
 // One symbol of a picture, its top-left corner in pixels of the frame's client area.
 struct PlacedSymbol {

@@ -58,6 +58,7 @@ const ControlTemplate Controls[] = {
 
 }  // namespace
 
-const platform::DialogTemplate FortuneTemplate = {138, u"運勢…あなたはどんな船に乗っているか", 270, 293, 110, u"游明朝", Controls};
+const platform::DialogTemplate FortuneTemplate = {
+    138, u"運勢…あなたはどんな船に乗っているか", 270, 293, 110, u"游明朝", Controls};
 
 }  // namespace kazane::resources

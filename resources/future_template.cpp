@@ -60,7 +60,7 @@ const ControlTemplate Controls[] = {
 
 }  // namespace
 
-const platform::DialogTemplate FutureTemplate = {130, u"未来…チャンスはいつ摑まえるか", 328, 175, 110,
-                                                 u"游明朝", Controls};
+const platform::DialogTemplate FutureTemplate = {130,     u"未来…チャンスはいつ摑まえるか", 328, 175, 110, u"游明朝",
+                                                 Controls};
 
 }  // namespace kazane::resources

@@ -49,6 +49,7 @@ const ControlTemplate Controls[] = {
 
 }  // namespace
 
-const platform::DialogTemplate LoveTemplate = {136, u"恋愛…いつ、どんな人とめぐり合うか", 185, 255, 110, u"游明朝", Controls};
+const platform::DialogTemplate LoveTemplate = {136,     u"恋愛…いつ、どんな人とめぐり合うか", 185, 255, 110, u"游明朝",
+                                               Controls};
 
 }  // namespace kazane::resources

@@ -17,9 +17,8 @@ namespace Style = platform::Style;
 
 // The names of the era list, in EraTable order.
 const std::array<std::u16string_view, EraCount> EraChoices = {
-    EraTable[0].name, EraTable[1].name, EraTable[2].name, EraTable[3].name,
-    EraTable[4].name, EraTable[5].name, EraTable[6].name, EraTable[7].name,
-    EraTable[8].name, EraTable[9].name, EraTable[10].name};
+    EraTable[0].name, EraTable[1].name, EraTable[2].name, EraTable[3].name, EraTable[4].name, EraTable[5].name,
+    EraTable[6].name, EraTable[7].name, EraTable[8].name, EraTable[9].name, EraTable[10].name};
 constexpr std::u16string_view MonthChoices[] = {u"1", u"2", u"3", u"4",  u"5",  u"6",
                                                 u"7", u"8", u"9", u"10", u"11", u"12"};
 
@@ -120,7 +119,7 @@ const ControlTemplate Controls[] = {
 
 }  // namespace
 
-const platform::DialogTemplate MainWindowTemplate = {
-    102, u"カザネ", 367, 258, 110, u"游明朝", Controls, platform::DialogStyle::MinimizeBox};
+const platform::DialogTemplate MainWindowTemplate = {102, u"カザネ", 367,      258,
+                                                     110, u"游明朝", Controls, platform::DialogStyle::MinimizeBox};
 
 }  // namespace kazane::resources

@@ -24,12 +24,12 @@ inline constexpr RowControlIds RowControls[2] = {
     {1017, 1001, 1003, 1009, 1011, 1013, 1412},
 };
 
-inline constexpr int IdcUpperOnly = 1018;    // "上の段のみ使用"
-inline constexpr int IdcStemNotation = 1019; // "甲乙丙丁戊己庚辛壬癸で表示"
-inline constexpr int IdcCompute = 1020;      // "図式作成"
-inline constexpr int IdcSwap = 1059;         // "上下入替"
-inline constexpr int IdcReadings = 1060;     // the readings list
-inline constexpr int IdcWindowMenu = 1600;   // "メニュー": opens the window menu
+inline constexpr int IdcUpperOnly = 1018;     // "上の段のみ使用"
+inline constexpr int IdcStemNotation = 1019;  // "甲乙丙丁戊己庚辛壬癸で表示"
+inline constexpr int IdcCompute = 1020;       // "図式作成"
+inline constexpr int IdcSwap = 1059;          // "上下入替"
+inline constexpr int IdcReadings = 1060;      // the readings list
+inline constexpr int IdcWindowMenu = 1600;    // "メニュー": opens the window menu
 
 // The chart grid: four columns (基本欄, gods, stages, stars), four pillars (year, month, day,
 // hour), two rows (upper, lower). Cell ids run 1021..1052: within a column the pillars in

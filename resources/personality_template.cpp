@@ -25,7 +25,7 @@ const ControlTemplate Controls[] = {
 
 }  // namespace
 
-const platform::DialogTemplate PersonalityTemplate = {132, u"性格…あなた自身を支配する本能", 217, 152, 110, u"游明朝",
-                                                      Controls};
+const platform::DialogTemplate PersonalityTemplate = {
+    132, u"性格…あなた自身を支配する本能", 217, 152, 110, u"游明朝", Controls};
 
 }  // namespace kazane::resources

@@ -8,8 +8,7 @@ namespace kazane {
 
 using namespace resources;
 
-CFortuneDlg::CFortuneDlg(QWidget* parent, const ChartRows& rows)
-    : ReadingDialogBase(FortuneTemplate, parent, rows) {}
+CFortuneDlg::CFortuneDlg(QWidget* parent, const ChartRows& rows) : ReadingDialogBase(FortuneTemplate, parent, rows) {}
 
 bool CFortuneDlg::OnInitDialog() {
     Dialog::OnInitDialog();

@@ -26,14 +26,13 @@ CNenUnDlg::CNenUnDlg(QWidget* parent, const ChartRows& rows)
 
 bool CNenUnDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    setLabelFont({platform::IdOk, platform::IdCancel, IdcFutureStartYear, IdcFutureApply,
-                  IdcFutureUpperPage, IdcFutureLowerPage, IdcFutureLowerStarLabel,
-                  IdcFutureLowerDayStemLabel, IdcFutureYearSuffix, IdcFutureHint,
-                  IdcFutureUpperStarLabel, IdcFutureUpperDayStemLabel, IdcFutureLegend});
+    setLabelFont({platform::IdOk, platform::IdCancel, IdcFutureStartYear, IdcFutureApply, IdcFutureUpperPage,
+                  IdcFutureLowerPage, IdcFutureLowerStarLabel, IdcFutureLowerDayStemLabel, IdcFutureYearSuffix,
+                  IdcFutureHint, IdcFutureUpperStarLabel, IdcFutureUpperDayStemLabel, IdcFutureLegend});
     for (std::size_t column = 0; column < FutureYearCount; ++column)
         setLabelFont({IdcFutureYearLabels[column], IdcFutureTermLabels[column]});
-    setReadingFont({IdcFutureUpperTitle, IdcFutureLowerTitle, IdcFutureUpperStar,
-                    IdcFutureLowerStar, IdcFutureUpperDayStem, IdcFutureLowerDayStem});
+    setReadingFont({IdcFutureUpperTitle, IdcFutureLowerTitle, IdcFutureUpperStar, IdcFutureLowerStar,
+                    IdcFutureUpperDayStem, IdcFutureLowerDayStem});
 
     // The current year of the program's clock; no range check until the user changes it.
     startYear_ = today().year;
@@ -93,8 +92,7 @@ void CNenUnDlg::paintEvent(QPaintEvent* event) {
     for (int column = 0; column < FutureYearCount; ++column) {
         const auto at = static_cast<std::size_t>(column);
         drawYearSymbols(painter, columns_.upperCodes[at], IdcFutureUpperFrames[at]);
-        if (columns_.lowerCodes)
-            drawYearSymbols(painter, (*columns_.lowerCodes)[at], IdcFutureLowerFrames[at]);
+        if (columns_.lowerCodes) drawYearSymbols(painter, (*columns_.lowerCodes)[at], IdcFutureLowerFrames[at]);
     }
 }
 
@@ -106,8 +104,8 @@ void CNenUnDlg::drawYearSymbols(QPainter& painter, YearSymbolCode code, int fram
     const QPoint origin = frame->geometry().topLeft() + frame->contentsRect().topLeft();
     for (const PlacedSymbol& symbol : yearSymbolPicture(code)) {
         const QPoint corner = origin + QPoint(symbol.x, symbol.y);
-        painter.drawText(QRect(corner, QSize(1, 1)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, toQString(symbol.symbol));
+        painter.drawText(QRect(corner, QSize(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         toQString(symbol.symbol));
     }
 }
 

@@ -37,7 +37,7 @@ private:
     bool eraEntered_ = false;
     FutureReading reading_;
     FutureColumns columns_;  // the labels and codes of the six columns
-    QFont symbolFont_;  // drawn with only, never given to a control
+    QFont symbolFont_;       // drawn with only, never given to a control
 };
 
 }  // namespace kazane

@@ -8,8 +8,7 @@ namespace kazane {
 
 using namespace resources;
 
-CLoveDlg::CLoveDlg(QWidget* parent, const ChartRows& rows)
-    : ReadingDialogBase(LoveTemplate, parent, rows) {}
+CLoveDlg::CLoveDlg(QWidget* parent, const ChartRows& rows) : ReadingDialogBase(LoveTemplate, parent, rows) {}
 
 bool CLoveDlg::OnInitDialog() {
     Dialog::OnInitDialog();

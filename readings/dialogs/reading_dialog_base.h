@@ -25,7 +25,9 @@ protected:
         : Dialog(dialogTemplate, parent),
           rows_(rows),
           readingFont_(platform::pointFont(160, platform::fontFaces().displayFace)) {
-        addActions(print::createPrintCommands(this, [this] { return print::PrintJob{rows_, printedSheet(), today()}; }));
+        addActions(print::createPrintCommands(this, [this] {
+            return print::PrintJob{rows_, printedSheet(), today()};
+        }));
         setContextMenuPolicy(Qt::ActionsContextMenu);
     }
 

@@ -25,16 +25,14 @@ void applyLabels(platform::Dialog& dialog, const TopicRow& row, RowLabels ids) {
 
 }  // namespace
 
-CCommonDlg::CCommonDlg(QWidget* parent, const ChartRows& rows)
-    : ReadingDialogBase(TopicTemplate, parent, rows) {}
+CCommonDlg::CCommonDlg(QWidget* parent, const ChartRows& rows) : ReadingDialogBase(TopicTemplate, parent, rows) {}
 
 bool CCommonDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    setLabelFont({platform::IdOk, platform::IdCancel, IdcTopicUpperPage, IdcTopicLowerPage,
-                  IdcTopicUpperFirstLabel, IdcTopicUpperSecondLabel, IdcTopicLowerFirstLabel,
-                  IdcTopicLowerSecondLabel});
-    setReadingFont({IdcTopicUpperTitle, IdcTopicLowerTitle, IdcTopicUpperFirstLine,
-                    IdcTopicLowerFirstLine, IdcTopicUpperSecondLine, IdcTopicLowerSecondLine});
+    setLabelFont({platform::IdOk, platform::IdCancel, IdcTopicUpperPage, IdcTopicLowerPage, IdcTopicUpperFirstLabel,
+                  IdcTopicUpperSecondLabel, IdcTopicLowerFirstLabel, IdcTopicLowerSecondLabel});
+    setReadingFont({IdcTopicUpperTitle, IdcTopicLowerTitle, IdcTopicUpperFirstLine, IdcTopicLowerFirstLine,
+                    IdcTopicUpperSecondLine, IdcTopicLowerSecondLine});
 
     reading_ = topicReading(rows_);
     if (!reading_.caption.empty()) {

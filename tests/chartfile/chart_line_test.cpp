@@ -1,11 +1,11 @@
 // The chart-file line of one row: fields, escaping, notation and the hour texts.
 #include <gtest/gtest.h>
 
+#include "../engine/test_text.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/chart.h"
-#include "../engine/test_text.h"
 
 namespace kazane {
 namespace {
@@ -43,8 +43,10 @@ TEST(ChartLine, UnknownHourEndsWithEmptyHourFields) {
     int fields = 1;
     bool quoted = false;
     for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == ',' && !quoted) ++fields;
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            ++fields;
     }
     EXPECT_EQ(fields, 22);
 }
@@ -55,7 +57,8 @@ TEST(ChartLine, EraAndCenturyYears) {
         const char* fields;
     };
     const Case cases[] = {{0, 0, ",明治,1,"}, {8, 0, ",西暦,1900,"}, {4, 0, ",令和,1,"}, {7, 85, ",西暦,1885,"}};
-    for (const Case& c : cases) EXPECT_EQ(lineOf(row(u"", c.eraIndex, c.yearIndex, 3, 3, 0), false).rfind(c.fields, 0), 0u) << c.fields;
+    for (const Case& c : cases)
+        EXPECT_EQ(lineOf(row(u"", c.eraIndex, c.yearIndex, 3, 3, 0), false).rfind(c.fields, 0), 0u) << c.fields;
 }
 
 // The batch writes its lines straight as UTF-8: the same bytes as the UTF-16 line encoded, for
@@ -68,12 +71,14 @@ TEST(ChartLine, Utf8LineIsTheUtf16LineEncoded) {
     for (int eraIndex = 0; eraIndex < EraCount; ++eraIndex) {
         for (int hourIndex = 0; hourIndex < HourChoiceCount; ++hourIndex) {
             const std::u16string& name = names[nameIndex++ % std::size(names)];
-            const BirthInput input = row(name, eraIndex, (eraIndex * 7 + hourIndex * 5) % 30, 1 + hourIndex % 12, 1 + eraIndex * 2, hourIndex);
+            const BirthInput input = row(name, eraIndex, (eraIndex * 7 + hourIndex * 5) % 30, 1 + hourIndex % 12,
+                                         1 + eraIndex * 2, hourIndex);
             const PersonChart chart = computeChart(input);
             for (const bool classical : {false, true}) {
                 std::string bytes = "before\r\n";
                 appendChartLineUtf8(bytes, input, chart, classical);
-                EXPECT_EQ(bytes, "before\r\n" + encodeUtf8(chartLine(input, chart, classical))) << eraIndex << " " << hourIndex;
+                EXPECT_EQ(bytes, "before\r\n" + encodeUtf8(chartLine(input, chart, classical)))
+                    << eraIndex << " " << hourIndex;
             }
         }
     }

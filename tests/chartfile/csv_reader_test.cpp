@@ -34,8 +34,8 @@ TEST(ReadChart, FieldsTakenAndKeptInEveryEncoding) {
     };
     const Case cases[] = {
         {"two complete lines; day 31 is taken whatever the month",
-         u"山田,昭和,49,7,30,不明,x,y\r\n佐藤,西暦,1985,2,31,23:00～0:59,\r\n", false, 1,
-         row(u"山田", 2, 48, 6, 29, 0), row(u"佐藤", 8, 85, 1, 30, 1)},
+         u"山田,昭和,49,7,30,不明,x,y\r\n佐藤,西暦,1985,2,31,23:00～0:59,\r\n", false, 1, row(u"山田", 2, 48, 6, 29, 0),
+         row(u"佐藤", 8, 85, 1, 30, 1)},
         {"lone LF line ends", u"山田,昭和,49,7,30,不明\n佐藤,西暦,1985,12,1,1:00～2:59\n", false, 1,
          row(u"山田", 2, 48, 6, 29, 0), row(u"佐藤", 8, 85, 11, 0, 2)},
         {"the late 子 text reads back as hour 13", u"a,令和,99,1,1,23:00～23:59\r\n", false, 1,
@@ -59,16 +59,16 @@ TEST(ReadChart, FieldsTakenAndKeptInEveryEncoding) {
          row(u"田中,花子", 3, 0, 0, 0, 0), LowerBefore},
         {"a doubled quote is one quote", u"\"a\"\"b\",平成,1,1,1,不明\r\n", false, 1, row(u"a\"b", 3, 0, 0, 0, 0),
          LowerBefore},
-        {"a quote that closes early is dropped", u"\"ab\"c,平成,1,1,1,不明\r\n", false, 1,
-         row(u"abc", 3, 0, 0, 0, 0), LowerBefore},
+        {"a quote that closes early is dropped", u"\"ab\"c,平成,1,1,1,不明\r\n", false, 1, row(u"abc", 3, 0, 0, 0, 0),
+         LowerBefore},
         {"backslash and n stay two characters", u"一行\\n二行,平成,1,1,1,不明\r\n", false, 1,
          row(u"一行\\n二行", 3, 0, 0, 0, 0), LowerBefore},
-        {"month 13 keeps month, day and hour, and line 2 is not read",
-         u"新,平成,5,13,1,不明\r\nz,平成,1,1,1,不明\r\n", false, 1, row(u"新", 3, 4, 4, 5, 6), LowerBefore},
+        {"month 13 keeps month, day and hour, and line 2 is not read", u"新,平成,5,13,1,不明\r\nz,平成,1,1,1,不明\r\n",
+         false, 1, row(u"新", 3, 4, 4, 5, 6), LowerBefore},
         {"name, era and year alone are taken", u"新,平成,5\r\n", false, 1, row(u"新", 3, 4, 4, 5, 6), LowerBefore},
         {"name and era alone are rejected", u"新,平成\r\n", false, 0, UpperBefore, LowerBefore},
-        {"day 0 stops before month and day are stored", u"新,平成,5,2,0,不明\r\n", false, 1,
-         row(u"新", 3, 4, 4, 5, 6), LowerBefore},
+        {"day 0 stops before month and day are stored", u"新,平成,5,2,0,不明\r\n", false, 1, row(u"新", 3, 4, 4, 5, 6),
+         LowerBefore},
         {"an unknown hour text keeps the old hour", u"新,平成,5,2,3,25:00\r\n", false, 1, row(u"新", 3, 4, 1, 2, 6),
          LowerBefore},
         {"a rejected line 2 leaves the lower row", u"a,平成,1,1,1,不明\r\nb,西暦,1599,1,1,不明\r\n", false, 1,
@@ -149,11 +149,11 @@ TEST(ParseCsvField, FieldsAndWhereTheNextStarts) {
         {u"\"a,b\",c\r\n", 0, u"a,b", 6},
         {u"\"a\"\"b\"\r\n", 0, u"a\"b", -1},
         {u"\"ab\"cd,e", 0, u"abcd", 7},
-        {u"\"ab\r\n", 0, u"ab", -1},          // a quoted field still ends at the line end
-        {u"a\rb,c\r\n", 0, u"a", -1},         // so does any field at a lone CR
-        {u"ab", 0, u"ab", -1},                // the end of the text
-        {u"a\"b,c", 0, u"a\"b", 4},           // a quote inside an unquoted field is a character
-        {u"ab", 7, u"", -1},                  // a start past the end
+        {u"\"ab\r\n", 0, u"ab", -1},   // a quoted field still ends at the line end
+        {u"a\rb,c\r\n", 0, u"a", -1},  // so does any field at a lone CR
+        {u"ab", 0, u"ab", -1},         // the end of the text
+        {u"a\"b,c", 0, u"a\"b", 4},    // a quote inside an unquoted field is a character
+        {u"ab", 7, u"", -1},           // a start past the end
     };
     for (const Case& c : cases) {
         std::u16string field = u"old";

@@ -53,7 +53,11 @@ TEST(WriteChart, RowsAndModes) {
     // Always the byte order mark, even for ASCII; every line ends in CR LF.
     EXPECT_EQ(test::utf8(file.LowerRowText()).rfind(",西暦,1900,1,1,不明,", 0), 0u);
     const std::string both = CCsvFile::Utf8FileBytes(file.ChartText());
-    EXPECT_EQ(both.rfind("\xEF\xBB\xBF" "abc,西暦,2024,2,3,3:00～4:59,", 0), 0u) << both;
+    EXPECT_EQ(both.rfind("\xEF\xBB\xBF"
+                         "abc,西暦,2024,2,3,3:00～4:59,",
+                         0),
+              0u)
+        << both;
     EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 2);  // the lower row goes in even unnamed
     EXPECT_NE(both.find("\r\n,西暦,1900,"), std::string::npos);
     EXPECT_TRUE(both.ends_with("\r\n"));
@@ -127,8 +131,9 @@ TEST(WriteUtf8File, AReplacedFileKeepsItsPermissionsAndLinks) {
     ASSERT_EQ(CCsvFile::WriteUtf8File(link, u"new"), 1);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(test::readBytes(path), "\xEF\xBB\xBFnew");
-    EXPECT_EQ(std::filesystem::status(path).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read);
 }
 
 }  // namespace

@@ -51,10 +51,9 @@ struct Case {
 const Case Cases[] = {
     {"no details: 22 fields", test::row(u"山田", 9, 24, 1, 3, 5), {}, 22, u""},
     {"a clock time only", test::row(u"山田", 9, 24, 1, 3, 5), details(8 * 60 + 15, -1, u"", {}, {}, 0), 23, u"08:15"},
-    {"the sex only: field 23 left empty", test::row(u"", 9, 24, 1, 3, 0), details(-1, 1, u"", {}, {}, 0), 24,
-     u",女"},
-    {"the late 子 minute, 女, 北海道", test::row(u"花子", 9, 24, 1, 3, 13), details(23 * 60 + 45, 1, u"北海道", {}, {}, 0),
-     25, u"23:45,女,北海道"},
+    {"the sex only: field 23 left empty", test::row(u"", 9, 24, 1, 3, 0), details(-1, 1, u"", {}, {}, 0), 24, u",女"},
+    {"the late 子 minute, 女, 北海道", test::row(u"花子", 9, 24, 1, 3, 13),
+     details(23 * 60 + 45, 1, u"北海道", {}, {}, 0), 25, u"23:45,女,北海道"},
     {"abroad: a typed longitude west and an offset", test::row(u"N.Y.", 9, 24, 1, 3, 3),
      details(3 * 60, 0, u"", -7401, -300, 0), 27, u"03:00,男,,-74.01,-05:00"},
     {"the second pass of 1949's repeated hour", test::row(u"", 6, 49, 8, 10, 1), details(30, -1, u"", {}, {}, 2), 28,
@@ -77,7 +76,8 @@ TEST(DetailFields, WrittenAfterField22AndReadBack) {
         // Fields 1-22 are the line of the same row without details.
         BirthInput plain = c.input;
         const std::u16string plainLine = chartLine(plain, rows.charts[0], false);
-        EXPECT_EQ(test::utf8(line.substr(0, plainLine.size() - 2)), test::utf8(plainLine.substr(0, plainLine.size() - 2)));
+        EXPECT_EQ(test::utf8(line.substr(0, plainLine.size() - 2)),
+                  test::utf8(plainLine.substr(0, plainLine.size() - 2)));
 
         ChartRows read;
         read.upperOnly = true;
@@ -101,7 +101,8 @@ TEST(DetailFields, ForeignAndDamagedDetailsReadAsEmpty) {
         {"none", u"", {}},
         {"clock outside the period", u",13:15,女", details(-1, 1, u"", {}, {}, 0)},
         {"malformed everything", u",8h15,M,ニューヨーク,east,+9,3", {}},
-        {"a longitude out of range and one with a single decimal", u",08:00,,,200.00", details(480, -1, u"", {}, {}, 0)},
+        {"a longitude out of range and one with a single decimal", u",08:00,,,200.00",
+         details(480, -1, u"", {}, {}, 0)},
         {"one decimal", u",,,,135.5,+09:30", details(-1, -1, u"", 13550, 570, 0)},
         {"extra fields after 28 are ignored", u",07:59,男,沖縄県,,,1,x,y", details(479, 0, u"沖縄県", {}, {}, 1)},
     };

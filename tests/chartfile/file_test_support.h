@@ -7,15 +7,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <algorithm>
 
 #include "../engine/test_text.h"
 #include "engine/records.h"
@@ -67,7 +67,7 @@ inline std::string cp932(std::u16string_view text) {
 
 enum class Encoding { Utf8Bom, Utf8, Utf16LeBom, Utf16Le, Cp932 };
 inline constexpr Encoding AllEncodings[] = {Encoding::Utf8Bom, Encoding::Utf8, Encoding::Utf16LeBom, Encoding::Utf16Le,
-                                           Encoding::Cp932};
+                                            Encoding::Cp932};
 
 inline const char* encodingName(Encoding encoding) {
     constexpr const char* names[] = {"UTF-8 with BOM", "UTF-8", "UTF-16LE with BOM", "UTF-16LE", "CP932"};
@@ -105,7 +105,8 @@ public:
     std::string listing() const {
         std::string names;
         std::vector<std::string> all;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) all.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            all.push_back(entry.path().filename().string());
         std::sort(all.begin(), all.end());
         for (const auto& name : all) names += name + " ";
         return names;

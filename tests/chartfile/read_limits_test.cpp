@@ -41,8 +41,8 @@ TEST(ReadChart, OnlyRegularFilesAreRead) {
     ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
     ::alarm(30);  // a reader that waits after all ends the test instead of hanging it
-    for (const std::string& path : {fifo, socketPath, std::string("/dev/zero"), std::string("/dev/null"),
-                                    folder.path().string()}) {
+    for (const std::string& path :
+         {fifo, socketPath, std::string("/dev/zero"), std::string("/dev/null"), folder.path().string()}) {
         ChartRows rows = rowsBefore();
         EXPECT_EQ(CCsvFile(&rows).ReadChart(path), 0) << path;
         EXPECT_EQ(CCsvFile(&rows).ReadLowerRow(path), 0) << path;
@@ -80,8 +80,9 @@ TEST(ReadChart, LinesLongerThanAnyChartsAreNotRead) {
         {"a second line of the longest is read", line1 + padded(line2, max), 1, row(u"a", 3, 0, 0, 0, 0),
          row(u"b", 3, 1, 1, 1, 0)},
         {"one unit more is not read", line1 + padded(line2, max + 1), 1, row(u"a", 3, 0, 0, 0, 0), LowerBefore},
-        {"past two lines of the longest nothing is read", padded(line1, max) + padded(line2, max) + std::string(8 << 20, 'z'),
-         1, row(u"a", 3, 0, 0, 0, 0), row(u"b", 3, 1, 1, 1, 0)},
+        {"past two lines of the longest nothing is read",
+         padded(line1, max) + padded(line2, max) + std::string(8 << 20, 'z'), 1, row(u"a", 3, 0, 0, 0, 0),
+         row(u"b", 3, 1, 1, 1, 0)},
     };
     test::ScratchFolder folder;
     for (const Case& c : cases) {

@@ -20,7 +20,9 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
-const std::string NewBytes = "\xEF\xBB\xBF" "new\r\n";
+const std::string NewBytes =
+    "\xEF\xBB\xBF"
+    "new\r\n";
 
 int save(const std::string& path) { return CCsvFile::WriteUtf8File(path, u"new\r\n"); }
 
@@ -97,7 +99,8 @@ TEST_F(SavePermissions, AFileWithHardLinksIsWrittenInPlace) {
     test::writeBytes(path, "old contents\r\n");
     std::filesystem::create_hard_link(path, other);
 
-    EXPECT_EQ(test::underFileSizeLimit(64, [&] { return CCsvFile::WriteUtf8File(path, std::u16string(200, u'字')); }), 0);
+    EXPECT_EQ(test::underFileSizeLimit(64, [&] { return CCsvFile::WriteUtf8File(path, std::u16string(200, u'字')); }),
+              0);
     EXPECT_EQ(test::readBytes(other), "old contents\r\n");
 
     EXPECT_EQ(save(path), 1);

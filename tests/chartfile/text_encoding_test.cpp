@@ -56,11 +56,19 @@ TEST(ReadTextBytes, EncodingsAndLineEnds) {
         {"UTF-16LE: its BOM is skipped, an odd last byte dropped", std::string_view("\xff\xfe\x71\x5c\n\0x", 7),
          u"山\r\n"},
         {"UTF-8: its BOM is skipped", "\xef\xbb\xbf\xe5\xb1\xb1\r\n", u"山\r\n"},
-        {"a second BOM belongs to the text", "\xef\xbb\xbf\xef\xbb\xbf" "a", u"\uFEFFa"},
+        {"a second BOM belongs to the text",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "a",
+         u"\uFEFFa"},
         {"every LF comes with a CR; a lone CR stays", "a\nb\r\nc\rd\r\r\n", u"a\r\nb\r\nc\rd\r\r\n"},
         {"a lone low surrogate, as the writer stores it", "\xef\xbb\xbf\xed\xb0\x80,", u"\xDC00,"},
         {"malformed UTF-8 becomes U+FFFD and the text goes on",
-         "\xef\xbb\xbf" "a\xff" "b\xc0\xaf" "c\xe0\x80\x80" "d\xf4\x90\x80\x80" "e\xe3\x81",
+         "\xef\xbb\xbf"
+         "a\xff"
+         "b\xc0\xaf"
+         "c\xe0\x80\x80"
+         "d\xf4\x90\x80\x80"
+         "e\xe3\x81",
          u"a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFD\uFFFDe\uFFFD"},
         {"ASCII is read as UTF-8", "abc", u"abc"},
         {"Shift_JIS", "\x8e\x52\x93\x63\x81\x60\xb1\r\n", u"山田～ｱ\r\n"},

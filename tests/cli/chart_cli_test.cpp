@@ -34,9 +34,9 @@ TEST(ParseHour, ClockTimesMapAsTheHourListReads) {
         const char* text;
         int index;
     };
-    const Case cases[] = {{"0", 0},     {"13", 13},    {"0:00", 1},   {"00:59", 1},  {"1:00", 2},   {"02:59", 2},
-                          {"3:00", 3},  {"11:30", 7},  {"12:59", 7},  {"13:00", 8},  {"21:00", 12}, {"22:59", 12},
-                          {"23:00", 13}, {"23:59", 13}};
+    const Case cases[] = {{"0", 0},      {"13", 13},    {"0:00", 1},   {"00:59", 1}, {"1:00", 2},
+                          {"02:59", 2},  {"3:00", 3},   {"11:30", 7},  {"12:59", 7}, {"13:00", 8},
+                          {"21:00", 12}, {"22:59", 12}, {"23:00", 13}, {"23:59", 13}};
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(parseHour(c.text, error), c.index) << c.text << " " << error;
@@ -81,7 +81,8 @@ TEST(ChartCli, GridShowsTheFourPillars) {
 }
 
 TEST(ChartCli, BatchWritesEveryGoodLineAndNamesTheBadOnes) {
-    const Result r = runTool({"--batch"}, "2000-01-01 7\n\n2001-02-29\n2024-02-04 0:30\nnonsense\n1988-02-05 14\n2021-02-03\r\n");
+    const Result r =
+        runTool({"--batch"}, "2000-01-01 7\n\n2001-02-29\n2024-02-04 0:30\nnonsense\n1988-02-05 14\n2021-02-03\r\n");
     EXPECT_EQ(r.status, 1);
     std::istringstream lines(r.out);
     std::string line;
@@ -106,8 +107,12 @@ TEST(ChartCli, TermsPrintsStoredRows) {
 }
 
 TEST(ChartCli, BadArgumentsFailWithAMessage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"2024-02-30"}, {"2024-02-03", "25:00"}, {"--bogus", "2024-01-01"}, {"2024-01-01", "3", "4"}, {"--batch", "2024-01-01"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"2024-02-30"},
+                                                                  {"2024-02-03", "25:00"},
+                                                                  {"--bogus", "2024-01-01"},
+                                                                  {"2024-01-01", "3", "4"},
+                                                                  {"--batch", "2024-01-01"}}) {
         const Result r = runTool(args);
         EXPECT_NE(r.status, 0);
         EXPECT_FALSE(r.err.empty());
@@ -115,14 +120,14 @@ TEST(ChartCli, BadArgumentsFailWithAMessage) {
     }
 }
 
-
 // A chart file of the test data, and scratch files for the cases that need their own bytes.
 std::string chartFileData(const char* name) {
     return (std::filesystem::path(__FILE__).parent_path() / "../chartfile/data" / name).string();
 }
 
 std::string scratchFile(const std::string& name, const std::string& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("kazane-cli-test-" + std::to_string(::getpid()) + "-" + name);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("kazane-cli-test-" + std::to_string(::getpid()) + "-" + name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
 }
@@ -148,7 +153,9 @@ TEST(ChartCli, FileRowsAsGrids) {
 
     // One line: the upper row only. A 31st of February is shown as the month's last day, as the
     // window's day list would hold it.
-    const std::string one = scratchFile("one.csv", "\xEF\xBB\xBF" "a,平成,1,2,31,不明\r\n");
+    const std::string one = scratchFile("one.csv",
+                                        "\xEF\xBB\xBF"
+                                        "a,平成,1,2,31,不明\r\n");
     const Result upper = runTool({"--file", one});
     EXPECT_EQ(upper.status, 0) << upper.err;
     EXPECT_EQ(upper.out.rfind("上段  a\n1989-02-28  ", 0), 0u) << upper.out;
@@ -178,9 +185,13 @@ protected:
 
 TEST(ChartCli, OutputThatCannotBeWrittenFailsInEveryMode) {
     const std::string chartFile = chartFileData("two_rows.csv");
-    const std::vector<std::string> modes[] = {
-        {"2000-01-01"}, {"--csv", "2000-01-01", "7"}, {"--batch"}, {"--file", chartFile}, {"--csv", "--file", chartFile},
-        {"terms", "2000", "2010"}, {"--help"}};
+    const std::vector<std::string> modes[] = {{"2000-01-01"},
+                                              {"--csv", "2000-01-01", "7"},
+                                              {"--batch"},
+                                              {"--file", chartFile},
+                                              {"--csv", "--file", chartFile},
+                                              {"terms", "2000", "2010"},
+                                              {"--help"}};
     for (const auto& args : modes) {
         std::istringstream in("2000-01-01\n2000-01-02\n");
         FullOutput full;
@@ -214,7 +225,10 @@ TEST(ChartCli, ControlCharactersAreShownAsEscapes) {
     const Case cases[] = {
         {"an escape sequence that would retitle the terminal", "\x1b]0;x\x07", "\\x1b]0;x\\x07"},
         {"tab, CR, LF and DEL", "\t\r\n\x7f", "\\x09\\x0d\\x0a\\x7f"},
-        {"a C1 control", "a\xc2\x9b" "2J", "a\\u009b2J"},
+        {"a C1 control",
+         "a\xc2\x9b"
+         "2J",
+         "a\\u009b2J"},
         {"bytes that are no UTF-8", "\xff\xe5\xb1", "\\xff\\xe5\\xb1"},
         {"Japanese and the rest stay", "山田 花子, \"a\\b\"", "山田 花子, \"a\\b\""},
     };
@@ -263,7 +277,8 @@ TEST(ChartCli, BatchOfManyBlocksEqualsOneChartAtATimeInOrder) {
             expected += runTool(single).out;
             if (day % 997 == 0) {
                 line("2001-02-29 " + hour);
-                expectedErr += "kazane-chart: line " + std::to_string(lineNumber) + ": '2001-02-29 " + hour + "': no such date\n";
+                expectedErr +=
+                    "kazane-chart: line " + std::to_string(lineNumber) + ": '2001-02-29 " + hour + "': no such date\n";
             }
             if (day % 1499 == 0) line("   ");
         }
@@ -290,26 +305,33 @@ TEST(ChartCli, LongBatchLinesAmongShortOnesKeepTheirNumbers) {
     const Result r = runTool({"--batch"}, input);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3000 + 3);
-    const std::string message = ": '2000-01-01" + std::string(70, ' ') + "…': longer than " + std::to_string(max) + " bytes\n";
-    EXPECT_EQ(r.err, "kazane-chart: line 3002" + message + "kazane-chart: line 3004" + message + "kazane-chart: line 3006" +
-                         message);
+    const std::string message =
+        ": '2000-01-01" + std::string(70, ' ') + "…': longer than " + std::to_string(max) + " bytes\n";
+    EXPECT_EQ(r.err, "kazane-chart: line 3002" + message + "kazane-chart: line 3004" + message +
+                         "kazane-chart: line 3006" + message);
     EXPECT_NE(r.out.find(",西暦,2000,1,3,不明,"), std::string::npos);
 }
 
 TEST(ChartCliDetails, OptionsInBothFormsAndTheirErrors) {
     // --name=value and --name value give the same run; a bad value or a clash is status 2.
     const Result joined = runTool({"--term-rule=time", "--solar-time=mean", "--place=北海道", "2024-02-04", "08:00"});
-    const Result apart = runTool({"--term-rule", "time", "--solar-time", "mean", "--place", "北海道", "2024-02-04", "08:00"});
+    const Result apart =
+        runTool({"--term-rule", "time", "--solar-time", "mean", "--place", "北海道", "2024-02-04", "08:00"});
     EXPECT_EQ(joined.status, 0) << joined.err;
     EXPECT_EQ(joined.out, apart.out);
     EXPECT_NE(joined.out.find("節入り日で判定すると甲辰年 丙寅月"), std::string::npos) << joined.out;
 
     const std::vector<std::vector<std::string>> refused = {
-        {"--place=東京", "--longitude=135", "2000-01-01"}, {"--sex=x", "2000-01-01"},
-        {"--place=ニューヨーク", "2000-01-01"},            {"--longitude=190", "2000-01-01"},
-        {"--utc-offset=9", "2000-01-01"},                  {"--term-rule=minute", "2000-01-01"},
-        {"--day-change=24", "2000-01-01"},                 {"--solar-time=local", "2000-01-01"},
-        {"--dst=3", "2000-01-01"},                         {"2000-01-01", "--sex"},
+        {"--place=東京", "--longitude=135", "2000-01-01"},
+        {"--sex=x", "2000-01-01"},
+        {"--place=ニューヨーク", "2000-01-01"},
+        {"--longitude=190", "2000-01-01"},
+        {"--utc-offset=9", "2000-01-01"},
+        {"--term-rule=minute", "2000-01-01"},
+        {"--day-change=24", "2000-01-01"},
+        {"--solar-time=local", "2000-01-01"},
+        {"--dst=3", "2000-01-01"},
+        {"2000-01-01", "--sex"},
         {"--sex=f", "--file", "x.csv"},
     };
     for (const auto& args : refused) {
@@ -335,7 +357,7 @@ TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
     EXPECT_NE(skipped.err.find("存在しない時刻"), std::string::npos) << skipped.err;
     const Result first = runTool({"--classical", "1949-09-11", "00:30"});
     const Result second = runTool({"--classical", "--dst=2", "1949-09-11", "00:30"});
-    EXPECT_NE(first.out.find("日柱\t癸卯乙"), std::string::npos) << first.out;   // 1949-09-10 23:30
+    EXPECT_NE(first.out.find("日柱\t癸卯乙"), std::string::npos) << first.out;  // 1949-09-10 23:30
     EXPECT_NE(first.out.find("1回目（夏時刻）とみなしました"), std::string::npos) << first.out;
     EXPECT_NE(second.out.find("日柱\t甲辰戊"), std::string::npos) << second.out;  // 1949-09-11 00:30
     EXPECT_EQ(second.out.find("※"), std::string::npos) << second.out;

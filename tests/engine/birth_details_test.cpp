@@ -78,13 +78,14 @@ const Case TermAndDayCases[] = {
     {"立春's own minute counts as after", 2024, 2, 4, 0, hhmm(17, 28), ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛",
      u"立春の時刻から4分以内の生まれです"},
     {"a minute before 立春", 2024, 2, 4, 0, hhmm(17, 27), ByTime, At0, u"癸卯乙 乙丑己 戊戌戊 辛酉辛", u"4分以内"},
-    {"five minutes after 立春: no notice", 2024, 2, 4, 0, hhmm(17, 33), ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛", u""},
+    {"five minutes after 立春: no notice", 2024, 2, 4, 0, hhmm(17, 33), ByTime, At0, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛",
+     u""},
     {"term at 23:43, 23:30, day rule", 1988, 2, 4, 13, hhmm(23, 30), ByDay, At0, u"丁卯乙 癸丑己 己丑己 丙子癸", u""},
     {"term at 23:43, 23:50, day rule", 1988, 2, 4, 13, hhmm(23, 50), ByDay, At0, u"丁卯乙 癸丑己 己丑己 丙子癸",
      u"節入り時刻で判定すると戊辰年 甲寅月"},
     {"term at 23:43, 23:30, time rule", 1988, 2, 4, 13, hhmm(23, 30), ByTime, At0, u"丁卯乙 癸丑己 己丑己 丙子癸", u""},
-    {"term at 23:43, 23:50, time rule: day 0", 1988, 2, 4, 13, hhmm(23, 50), ByTime, At0, u"戊辰乙 甲寅戊 己丑己 丙子癸",
-     u"節入り日で判定すると丁卯年 癸丑月"},
+    {"term at 23:43, 23:50, time rule: day 0", 1988, 2, 4, 13, hhmm(23, 50), ByTime, At0,
+     u"戊辰乙 甲寅戊 己丑己 丙子癸", u"節入り日で判定すると丁卯年 癸丑月"},
     {"term at 23:43, 23:50, day change at 23", 1988, 2, 4, 13, hhmm(23, 50), ByTime, At23,
      u"戊辰乙 甲寅戊 庚寅甲 丙子癸", u"節入り日で判定すると丁卯年 癸丑月"},
     {"period wholly before the term decides", 2024, 2, 4, 5, -1, ByTime, At0, u"癸卯乙 乙丑己 戊戌戊 丙辰戊",
@@ -141,8 +142,8 @@ TEST(DetailedChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
         const std::time_t t = static_cast<std::time_t>(utc * 60);
         std::tm local{};
         ASSERT_NE(localtime_r(&t, &local), nullptr);
-        const long long clock = toMinutes({{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
-                                           local.tm_hour * 60 + local.tm_min});
+        const long long clock =
+            toMinutes({{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour * 60 + local.tm_min});
         ASSERT_EQ(clock - utc, local.tm_isdst > 0 ? 600 : 540);  // a summer clock is standard time + 1 h
         clocks[clock] |= local.tm_isdst > 0 ? 2 : 1;
     }
@@ -152,8 +153,10 @@ TEST(DetailedChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
         const auto found = clocks.find(clock);
         const int seen = found == clocks.end() ? 0 : found->second;
         const SummerClock ours = summerClockOf(c.date.year, c.date.month, c.date.day, c.minuteOfDay);
-        const int expected = ours == SummerClock::Standard ? 1 : ours == SummerClock::Summer ? 2
-                             : ours == SummerClock::Repeated ? 3 : 0;
+        const int expected = ours == SummerClock::Standard   ? 1
+                             : ours == SummerClock::Summer   ? 2
+                             : ours == SummerClock::Repeated ? 3
+                                                             : 0;
         ASSERT_EQ(seen, expected) << c.date.year << '-' << c.date.month << '-' << c.date.day << ' ' << c.minuteOfDay;
         summer += ours == SummerClock::Summer;
         skipped += ours == SummerClock::Skipped;
@@ -191,8 +194,10 @@ TEST(DetailedChart, SummerTime1949) {
         details.repeatedHourPass = c.pass;
         const DetailedChart result = computeDetailedChart(1949, c.month, c.day, 0, details, {});
         EXPECT_TRUE(sameChart(result.chart, computeChart(1949, c.standardMonth, c.standardDay, c.standardHourIndex)));
-        if (c.notice.empty()) EXPECT_EQ(test::utf8(result.noticeLine()), "");
-        else EXPECT_NE(result.noticeLine().find(c.notice), std::u16string::npos) << test::utf8(result.noticeLine());
+        if (c.notice.empty())
+            EXPECT_EQ(test::utf8(result.noticeLine()), "");
+        else
+            EXPECT_NE(result.noticeLine().find(c.notice), std::u16string::npos) << test::utf8(result.noticeLine());
     }
 
     BirthDetails skipped;
@@ -210,8 +215,8 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
         const char16_t* place;
         int month, day, clockMinute;
         SolarTime solarTime;
-        int hourIndex;          // after the correction
-        int dayShift;           // the day pillar's date against the entered one
+        int hourIndex;  // after the correction
+        int dayShift;   // the day pillar's date against the entered one
         bool dateNotice;
     };
     const SolarCase cases[] = {
@@ -219,9 +224,10 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
         {"札幌 +25.4 min crosses into the 巳 period", u"北海道", 6, 15, hhmm(10, 40), SolarTime::Mean, 7, 0, false},
         {"那覇 −29.3 min goes back over midnight", u"沖縄", 6, 15, hhmm(0, 20), SolarTime::Mean, 13, -1, true},
         {"那覇 −29.3 min goes back into the 午 period", u"沖縄県", 6, 15, hhmm(13, 10), SolarTime::Mean, 7, 0, false},
-        {"那覇 true solar time in November: +16 min brings it back", u"沖縄県", 11, 3, hhmm(0, 20), SolarTime::True, 1, 0,
-         false},
-        {"那覇 true solar time in February: −14 min more", u"沖縄県", 2, 11, hhmm(0, 40), SolarTime::True, 13, -1, true},
+        {"那覇 true solar time in November: +16 min brings it back", u"沖縄県", 11, 3, hhmm(0, 20), SolarTime::True, 1,
+         0, false},
+        {"那覇 true solar time in February: −14 min more", u"沖縄県", 2, 11, hhmm(0, 40), SolarTime::True, 13, -1,
+         true},
     };
     for (const SolarCase& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -229,7 +235,8 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
         details.clockMinute = c.clockMinute;
         details.prefecture = findPrefecture(c.place);
         ASSERT_GE(details.prefecture, 0);
-        const DetailedChart result = computeDetailedChart(1990, c.month, c.day, 0, details, {TermRule::Day, DayChange::Midnight, c.solarTime});
+        const DetailedChart result =
+            computeDetailedChart(1990, c.month, c.day, 0, details, {TermRule::Day, DayChange::Midnight, c.solarTime});
         EXPECT_EQ(result.hourIndex, c.hourIndex);
         FourPillars expectedDay;
         const CivilDate d = civilFromDays(daysFromCivil({1990, c.month, c.day}) + c.dayShift);
@@ -247,7 +254,8 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
     BirthDetails noPlace;
     noPlace.clockMinute = hhmm(12, 0);
     const ChartSettings mean{TermRule::Day, DayChange::Midnight, SolarTime::Mean};
-    EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noPlace, mean).noticeLine().find(u"出生地がない"), std::u16string::npos);
+    EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noPlace, mean).noticeLine().find(u"出生地がない"),
+              std::u16string::npos);
     BirthDetails noMinute;
     noMinute.prefecture = 0;
     EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noMinute, mean).noticeLine().find(u"時刻（分）がない"),

@@ -48,7 +48,8 @@ TEST(TwelveStage, ForwardForYangBackwardForYin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         std::u16string stages;
-        for (int branch = 0; branch < BranchCount; ++branch) stages += stageText(twelveStage(test::stem(c.dayStem), branch));
+        for (int branch = 0; branch < BranchCount; ++branch)
+            stages += stageText(twelveStage(test::stem(c.dayStem), branch));
         EXPECT_EQ(test::utf8(stages), test::utf8(c.stagesFrom子));
     }
     EXPECT_EQ(twelveStage(0, -1), -1);
@@ -112,7 +113,8 @@ TEST(ComputeDerivedValues, Born2000January1st) {
 }
 
 TEST(ComputeDerivedValues, EarlyAndLateRatOf1949October1st) {
-    for (const auto& [hourIndex, pillar, god] : {std::tuple{1, u"甲子癸", u"比肩"}, std::tuple{13, u"丙子癸", u"食神"}}) {
+    for (const auto& [hourIndex, pillar, god] :
+         {std::tuple{1, u"甲子癸", u"比肩"}, std::tuple{13, u"丙子癸", u"食神"}}) {
         FourPillars p;
         computeDatePillars(1949, 10, 1, p);
         computeHourPillar(hourIndex, p);

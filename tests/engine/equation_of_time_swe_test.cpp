@@ -2,8 +2,8 @@
 // (built only where the library is found, like the term-table generator).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <swephexp.h>
+#include <cmath>
 
 #include "engine/solar_time.h"
 

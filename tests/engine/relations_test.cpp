@@ -27,7 +27,8 @@ TEST(Relations, WrapAroundAndTheYearsOfTheCycles) {
         int year;
         std::u16string_view pillar;
     };
-    const Case cases[] = {{1984, u"甲子"}, {2024, u"甲辰"}, {1600, u"庚子"}, {2199, u"己亥"}, {0, u"庚申"}, {-1, u"己未"}};
+    const Case cases[] = {{1984, u"甲子"}, {2024, u"甲辰"}, {1600, u"庚子"},
+                          {2199, u"己亥"}, {0, u"庚申"},    {-1, u"己未"}};
     for (const Case& c : cases) {
         EXPECT_EQ(yearStem(c.year), stem(at(c.pillar, 0))) << c.year;
         EXPECT_EQ(yearBranch(c.year), branch(at(c.pillar, 1))) << c.year;
@@ -138,7 +139,8 @@ TEST(Relations, GroupsOfThreeBranches) {
     EXPECT_FALSE(isThreeHarmony(0, 0, 4));  // one branch twice is no group
     for (const Group& g : threeHarmonies)
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(ElementNames[static_cast<std::size_t>(threeHarmonyElement(branch(at(g.branches, i))))], g.element);
+            EXPECT_EQ(ElementNames[static_cast<std::size_t>(threeHarmonyElement(branch(at(g.branches, i))))],
+                      g.element);
             EXPECT_EQ(isThreeHarmonyCentre(branch(at(g.branches, i))), i == 1) << utf8(g.branches) << i;
         }
     for (const Group& g : directions)

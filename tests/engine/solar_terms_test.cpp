@@ -23,18 +23,24 @@ struct CheckpointRow {
 
 // Reference instants (UTC+9) of the twelve month-opening terms.
 const CheckpointRow Checkpoints[] = {
-    {1600, {at(6, 7, 7), at(4, 19, 32), at(5, 15, 35), at(4, 23, 12), at(5, 19, 21), at(6, 1, 36), at(7, 12, 35),
-            at(7, 21, 30), at(7, 22, 14), at(8, 11, 0), at(7, 11, 26), at(7, 2, 21)}},
-    {1900, {at(6, 3, 3), at(4, 14, 51), at(6, 9, 21), at(5, 14, 52), at(6, 8, 55), at(6, 13, 38), at(8, 0, 10),
-            at(8, 9, 50), at(8, 12, 16), at(9, 3, 13), at(8, 5, 39), at(7, 21, 55)}},
-    {2000, {at(6, 10, 1), at(4, 21, 40), at(5, 15, 43), at(4, 20, 32), at(5, 13, 50), at(5, 17, 59), at(7, 4, 14),
-            at(7, 14, 3), at(7, 16, 59), at(8, 8, 38), at(7, 11, 48), at(7, 4, 37)}},
-    {2024, {at(6, 5, 50), at(4, 17, 28), at(5, 11, 23), at(4, 16, 3), at(5, 9, 11), at(5, 13, 11), at(6, 23, 21),
-            at(7, 9, 10), at(7, 12, 12), at(8, 4, 1), at(7, 7, 21), at(7, 0, 18)}},
-    {2100, {at(5, 16, 32), at(4, 4, 3), at(5, 21, 37), at(5, 1, 46), at(5, 18, 24), at(5, 22, 1), at(7, 8, 2),
-            at(7, 17, 57), at(7, 21, 18), at(8, 13, 34), at(7, 17, 23), at(7, 10, 43)}},
-    {2599, {at(5, 19, 33), at(4, 6, 43), at(5, 22, 17), at(4, 23, 14), at(5, 12, 15), at(5, 12, 52), at(6, 21, 21),
-            at(7, 7, 42), at(7, 13, 17), at(8, 8, 57), at(7, 16, 21), at(7, 12, 31)}},
+    {1600,
+     {at(6, 7, 7), at(4, 19, 32), at(5, 15, 35), at(4, 23, 12), at(5, 19, 21), at(6, 1, 36), at(7, 12, 35),
+      at(7, 21, 30), at(7, 22, 14), at(8, 11, 0), at(7, 11, 26), at(7, 2, 21)}},
+    {1900,
+     {at(6, 3, 3), at(4, 14, 51), at(6, 9, 21), at(5, 14, 52), at(6, 8, 55), at(6, 13, 38), at(8, 0, 10), at(8, 9, 50),
+      at(8, 12, 16), at(9, 3, 13), at(8, 5, 39), at(7, 21, 55)}},
+    {2000,
+     {at(6, 10, 1), at(4, 21, 40), at(5, 15, 43), at(4, 20, 32), at(5, 13, 50), at(5, 17, 59), at(7, 4, 14),
+      at(7, 14, 3), at(7, 16, 59), at(8, 8, 38), at(7, 11, 48), at(7, 4, 37)}},
+    {2024,
+     {at(6, 5, 50), at(4, 17, 28), at(5, 11, 23), at(4, 16, 3), at(5, 9, 11), at(5, 13, 11), at(6, 23, 21),
+      at(7, 9, 10), at(7, 12, 12), at(8, 4, 1), at(7, 7, 21), at(7, 0, 18)}},
+    {2100,
+     {at(5, 16, 32), at(4, 4, 3), at(5, 21, 37), at(5, 1, 46), at(5, 18, 24), at(5, 22, 1), at(7, 8, 2), at(7, 17, 57),
+      at(7, 21, 18), at(8, 13, 34), at(7, 17, 23), at(7, 10, 43)}},
+    {2599,
+     {at(5, 19, 33), at(4, 6, 43), at(5, 22, 17), at(4, 23, 14), at(5, 12, 15), at(5, 12, 52), at(6, 21, 21),
+      at(7, 7, 42), at(7, 13, 17), at(8, 8, 57), at(7, 16, 21), at(7, 12, 31)}},
 };
 
 TEST(SolarTermTable, AgreesWithTheCheckpointRowsWithinOneMinute) {
@@ -84,8 +90,8 @@ TEST(SolarTermTable, AgreesWithAnIndependentComputationWithinTwoMinutes) {
         ++years;
     }
     EXPECT_EQ(years, SolarTermYears);
-    std::cout << "largest difference from the independent computation: " << largestDifference
-              << " minute(s), first at " << largestAt << "\n";
+    std::cout << "largest difference from the independent computation: " << largestDifference << " minute(s), first at "
+              << largestAt << "\n";
 }
 
 TEST(SolarTermTable, Stores2024AsEncoded) {
@@ -112,7 +118,8 @@ TEST(TermInstant, FallsBackToTheLeapOrCommonRowOutsideTheTable) {
     const Case cases[] = {{1599, 1}, {1596, 0}, {2600, 1}, {2800, 0}, {2700, 1}, {1200, 0}};
     for (const Case& c : cases)
         for (int month = 1; month <= 12; ++month)
-            EXPECT_EQ(termInstant(c.year, month), FallbackTermRows[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(month - 1)])
+            EXPECT_EQ(termInstant(c.year, month),
+                      FallbackTermRows[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(month - 1)])
                 << c.year << "-" << month;
 }
 

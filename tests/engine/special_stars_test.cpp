@@ -29,10 +29,23 @@ struct ChartCase {
 
 const ChartCase WorkedCharts[] = {
     {"1974-07-30: the 未 month names 甲 in both columns, met by stem and hidden stem",
-     1974, 7, 30, 0,
+     1974,
+     7,
+     30,
+     0,
      {"暗禄,文昌貴人,天徳貴人,天徳貴人,月徳貴人,月徳貴人,血刃,駅馬", "華蓋", "血刃,駅馬", ""}},
-    {"2024-02-04 at early 子: the day list ends with 魁罡", 2024, 2, 4, 1, {"紅艶", "月徳貴人,駅馬", "華蓋,魁罡", "血刃,囚獄"}},
-    {"2000-01-01 at 午: steps 3 and 4 and the seasonal 咸池", 2000, 1, 1, 7, {"咸池", "咸池,囚獄", "羊刃,咸池", "羊刃"}},
+    {"2024-02-04 at early 子: the day list ends with 魁罡",
+     2024,
+     2,
+     4,
+     1,
+     {"紅艶", "月徳貴人,駅馬", "華蓋,魁罡", "血刃,囚獄"}},
+    {"2000-01-01 at 午: steps 3 and 4 and the seasonal 咸池",
+     2000,
+     1,
+     1,
+     7,
+     {"咸池", "咸池,囚獄", "羊刃,咸池", "羊刃"}},
 };
 
 TEST(AssignSpecialStars, WorkedCharts) {
@@ -70,10 +83,9 @@ std::array<StarList, 4> starsOf(const FourPillars& p) {
 TEST(AssignSpecialStars, TheWholeDayStemTable) {
     constexpr std::u16string_view ColumnStars[6] = {u"暗禄", u"文昌貴人", u"天乙貴人", u"天乙貴人", u"羊刃", u"紅艶"};
     //                                             day stem, then 暗禄 文昌 天乙 天乙 羊刃 紅艶
-    constexpr std::u16string_view Table[StemCount] = {u"甲亥巳未丑卯午", u"乙戌午申子辰申", u"丙申申酉亥午寅",
-                                                      u"丁未酉酉亥未未", u"戊申申丑未午辰", u"己未酉子申未辰",
-                                                      u"庚巳亥丑未酉戌", u"辛辰子寅午戌酉", u"壬寅寅卯巳子子",
-                                                      u"癸丑卯卯巳丑申"};
+    constexpr std::u16string_view Table[StemCount] = {
+        u"甲亥巳未丑卯午", u"乙戌午申子辰申", u"丙申申酉亥午寅", u"丁未酉酉亥未未", u"戊申申丑未午辰",
+        u"己未酉子申未辰", u"庚巳亥丑未酉戌", u"辛辰子寅午戌酉", u"壬寅寅卯巳子子", u"癸丑卯卯巳丑申"};
     for (const std::u16string_view row : Table) {
         for (Branch b = 0; b < BranchCount; ++b) {
             std::u16string expected;
@@ -89,9 +101,11 @@ TEST(AssignSpecialStars, TheWholeDayStemTable) {
             StarList dayStemStars = emptyStarList();
             std::size_t kept = 0;
             for (int slot = 0; slot < starCount(hourList); ++slot)
-                if (hourList[static_cast<std::size_t>(slot)] <= 4) dayStemStars[kept++] = hourList[static_cast<std::size_t>(slot)];
+                if (hourList[static_cast<std::size_t>(slot)] <= 4)
+                    dayStemStars[kept++] = hourList[static_cast<std::size_t>(slot)];
             EXPECT_EQ(starNames(dayStemStars), test::utf8(expected))
-                << test::utf8(row.substr(0, 1)) << " day, hour branch " << test::utf8(BranchNames[static_cast<std::size_t>(b)]);
+                << test::utf8(row.substr(0, 1)) << " day, hour branch "
+                << test::utf8(BranchNames[static_cast<std::size_t>(b)]);
         }
     }
 }
@@ -147,7 +161,8 @@ TEST(AssignSpecialStars, YearPillarMeetsItsOwnBranchOnlyThrough血刃Of巳And亥
         EXPECT_EQ(has("咸池"), branch == test::branch(u"酉")) << branch;
         EXPECT_EQ(has("劫殺"), branch == test::branch(u"巳")) << branch;
         EXPECT_EQ(has("駅馬"), branch == test::branch(u"寅")) << branch;
-        EXPECT_EQ(has("血刃"), branch == test::branch(u"巳") || branch == test::branch(u"亥") || branch == test::branch(u"戌"))
+        EXPECT_EQ(has("血刃"),
+                  branch == test::branch(u"巳") || branch == test::branch(u"亥") || branch == test::branch(u"戌"))
             << branch;
     }
 }

@@ -14,7 +14,8 @@ inline std::string utf8(std::u16string_view text) {
         unsigned code = text[i];
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size())
             code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (code < 0x80) bytes += static_cast<char>(code);
+        if (code < 0x80)
+            bytes += static_cast<char>(code);
         else if (code < 0x800) {
             bytes += static_cast<char>(0xC0 | (code >> 6));
             bytes += static_cast<char>(0x80 | (code & 0x3F));

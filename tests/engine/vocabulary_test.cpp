@@ -36,8 +36,10 @@ TEST(Vocabulary, ElementMarksAreSingleCharactersAndYinMarksAreCircled) {
 }
 
 TEST(Vocabulary, HourTextsUseTheFullWidthTilde) {
-    for (std::size_t i = 1; i < HourTexts.size(); ++i) EXPECT_NE(HourTexts[i].find(u'\uFF5E'), std::u16string_view::npos);
-    for (std::size_t i = 1; i < HourChoices.size(); ++i) EXPECT_NE(HourChoices[i].find(u'\uFF5E'), std::u16string_view::npos);
+    for (std::size_t i = 1; i < HourTexts.size(); ++i)
+        EXPECT_NE(HourTexts[i].find(u'\uFF5E'), std::u16string_view::npos);
+    for (std::size_t i = 1; i < HourChoices.size(); ++i)
+        EXPECT_NE(HourChoices[i].find(u'\uFF5E'), std::u16string_view::npos);
     EXPECT_EQ(HourChoices[0][0], u'\u3000');
     EXPECT_EQ(LateRatHourText.find(u'\uFF5E'), 5u);
 }

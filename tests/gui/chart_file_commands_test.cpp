@@ -24,8 +24,8 @@
 #include <QTest>
 
 #include "engine/chart.h"
-#include "mainwindow/chart_file_commands.h"
 #include "gui_test_support.h"
+#include "mainwindow/chart_file_commands.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -46,7 +46,9 @@ using testing::labelText;
 constexpr int Upper = 0;
 constexpr int Lower = 1;
 
-QString recentFile() { return QSettings(u"Hoshiro Applications"_s, u"Kazane"_s).value(u"Misc/recentFile"_s).toString(); }
+QString recentFile() {
+    return QSettings(u"Hoshiro Applications"_s, u"Kazane"_s).value(u"Misc/recentFile"_s).toString();
+}
 
 // What one command showed: its file dialog as it opened, and the message boxes after it.
 struct CommandRun {
@@ -136,13 +138,14 @@ protected:
     // name, era, year, month, day and hour as the row's controls show them
     QStringList rowShows(int row) const {
         const auto& ids = RowControls[row];
-        return {window.edit(ids.name)->text(), combo(ids.era)->currentText(), combo(ids.year)->currentText(),
+        return {window.edit(ids.name)->text(),   combo(ids.era)->currentText(), combo(ids.year)->currentText(),
                 combo(ids.month)->currentText(), combo(ids.day)->currentText(), combo(ids.hour)->currentText()};
     }
     QString dayShown(int row) const { return combo(RowControls[row].day)->currentText(); }
     int daysOffered(int row) const { return combo(RowControls[row].day)->count(); }
     void setUpperOnly(bool on) {
-        if (window.checkBox(resources::IdcUpperOnly)->isChecked() != on) window.checkBox(resources::IdcUpperOnly)->click();
+        if (window.checkBox(resources::IdcUpperOnly)->isChecked() != on)
+            window.checkBox(resources::IdcUpperOnly)->click();
     }
 
     // Presses a key combination in `control` as the keyboard would deliver it.
@@ -173,7 +176,8 @@ TEST_F(ChartFileCommandsTest, EachCommandAsksWithItsOwnDialogAndCancelChangesNot
     enter(Upper, u"山田"_s, u"昭和"_s, u"50"_s, u"4"_s, u"30"_s);
     const QStringList before = rowShows(Upper);
     for (const Case& c : cases) {
-        const CommandRun seen = run([&] { c.save ? window.SaveChartFile(c.lowerOnly) : window.OpenChartFile(c.lowerOnly); });
+        const CommandRun seen =
+            run([&] { c.save ? window.SaveChartFile(c.lowerOnly) : window.OpenChartFile(c.lowerOnly); });
         ASSERT_TRUE(seen.dialogShown) << c.title.toStdString();
         EXPECT_EQ(seen.title, c.title);
         EXPECT_EQ(seen.saving, c.save) << c.title.toStdString();
@@ -265,7 +269,10 @@ TEST_F(ChartFileCommandsTest, SavedChartOpensBackIntoBothRows) {
     EXPECT_TRUE(window.chartComputed());
     const QList<QByteArray> lines = readFile(path(u"pair.csv"_s)).split('\n');
     ASSERT_EQ(lines.size(), 3);  // two lines, each ending in CR LF
-    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF" "山田,昭和,50,4,30,")) << lines[0].toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith("\xEF\xBB\xBF"
+                            "山田,昭和,50,4,30,"))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("佐藤,西暦,1988,12,31,")) << lines[1].toStdString();
 
     enter(Upper, u"別人"_s, u"令和"_s, u"元"_s, u"2"_s, u"1"_s);
@@ -279,7 +286,9 @@ TEST_F(ChartFileCommandsTest, SavedChartOpensBackIntoBothRows) {
     // Saving again over the file asks first; the answer yes replaces it.
     const CommandRun again = run([&] { window.SaveChartFile(true); }, path(u"pair.csv"_s));
     EXPECT_TRUE(again.overwriteAsked);
-    EXPECT_TRUE(readFile(path(u"pair.csv"_s)).startsWith("\xEF\xBB\xBF" "佐藤,西暦,1988,12,31,"));
+    EXPECT_TRUE(readFile(path(u"pair.csv"_s))
+                    .startsWith("\xEF\xBB\xBF"
+                                "佐藤,西暦,1988,12,31,"));
     EXPECT_EQ(readFile(path(u"pair.csv"_s)).count('\n'), 1);
 }
 
@@ -288,7 +297,9 @@ TEST_F(ChartFileCommandsTest, SaveWritesTheChartOfInputsChangedSinceTheLastCompu
     window.button(resources::IdcCompute)->click();
     run([&] { window.SaveChartFile(false); }, path(u"before.csv"_s));
     enter(Upper, u"山田"_s, u"平成"_s, u"8"_s, u"11"_s, u"3"_s);
-    const auto yearCell = [&] { return labelText(window.control(resources::cellId(Upper, resources::BasicColumn, 0))); };
+    const auto yearCell = [&] {
+        return labelText(window.control(resources::cellId(Upper, resources::BasicColumn, 0)));
+    };
     const QString shownBefore = yearCell();
     run([&] { window.SaveChartFile(false); }, path(u"changed.csv"_s));
     const QString shownAfterSave = yearCell();
@@ -386,7 +397,8 @@ TEST_F(ChartFileCommandsTest, FailedSaveShowsTheMessageAndKeepsTheOldFile) {
     EXPECT_EQ(readFile(target), before);
     EXPECT_EQ(recentFile(), target);
     EXPECT_TRUE(window.chartComputed());
-    if (geteuid() != 0) QFile::setPermissions(path(u"locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (geteuid() != 0)
+        QFile::setPermissions(path(u"locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ChartFileCommandsTest, ShortcutsWorkWhicheverControlHasTheFocus) {
@@ -405,7 +417,8 @@ TEST_F(ChartFileCommandsTest, ShortcutsWorkWhicheverControlHasTheFocus) {
         {RowControls[Upper].name, Qt::CTRL | Qt::ALT | Qt::Key_O, u"開く CSVファイル選択"_s},
         {RowControls[Lower].hour, Qt::CTRL | Qt::ALT | Qt::Key_S, u"保存する CSVファイル選択"_s},
         {resources::IdcReadings, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_O, u"下の段のみで開く CSVファイル選択"_s},
-        {RowControls[Lower].name, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S, u"下の段のみを保存する CSVファイル選択"_s},
+        {RowControls[Lower].name, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S,
+         u"下の段のみを保存する CSVファイル選択"_s},
     };
     for (const Case& c : cases) {
         const CommandRun seen = run([&] { press(window.control(c.control), c.keys); });
@@ -435,7 +448,10 @@ TEST_F(ChartFileCommandsTest, UpperOnlyModeMakesTheLowerRowCommandsInert) {
     const CommandRun save = run([&] { press(name, Qt::CTRL | Qt::Key_S); }, path(u"upper.csv"_s));
     EXPECT_EQ(save.proposedName, u"山田.csv"_s);
     const QByteArray saved = readFile(path(u"upper.csv"_s));
-    EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF" "山田,昭和,50,4,30,")) << saved.toStdString();
+    EXPECT_TRUE(
+        saved.startsWith("\xEF\xBB\xBF"
+                         "山田,昭和,50,4,30,"))
+        << saved.toStdString();
     EXPECT_EQ(saved.count('\n'), 1);
 }
 
@@ -449,7 +465,9 @@ TEST_F(ChartFileCommandsTest, BirthDetailsOfAFileDecideTheChartAndAreSavedBack) 
     // 1949-09-11 0:30 came twice; without a pass the first (summer-clock) one is taken: the chart
     // of 1949-09-10 23:30 standard time, with a notice. A save writes the details back.
     const QString file = path(u"details.csv"_s);
-    writeFile(file, "\xEF\xBB\xBF" "a,昭和,24,9,11,23:00～0:59,,,,,,,,,,,,,,,,,00:30,女,北海道\r\n");
+    writeFile(file,
+              "\xEF\xBB\xBF"
+              "a,昭和,24,9,11,23:00～0:59,,,,,,,,,,,,,,,,,00:30,女,北海道\r\n");
     setUpperOnly(true);
     const CommandRun open = run([&] { window.OpenChartFile(false); }, file);
     EXPECT_TRUE(open.messages.isEmpty());
@@ -459,7 +477,8 @@ TEST_F(ChartFileCommandsTest, BirthDetailsOfAFileDecideTheChartAndAreSavedBack) 
     EXPECT_EQ(window.rows().charts[Upper].pillars.hour.stem, expected.pillars.hour.stem);
     EXPECT_TRUE(window.rows().notices[Upper].starts_with(u"※"));
     run([&] { window.SaveChartFile(false); }, path(u"saved.csv"_s));
-    EXPECT_TRUE(readFile(path(u"saved.csv"_s)).endsWith(",00:30,女,北海道\r\n")) << readFile(path(u"saved.csv"_s)).toStdString();
+    EXPECT_TRUE(readFile(path(u"saved.csv"_s)).endsWith(",00:30,女,北海道\r\n"))
+        << readFile(path(u"saved.csv"_s)).toStdString();
 
     // Another period chosen in the hour list clears the minute.
     combo(RowControls[Upper].hour)->setCurrentIndex(3);

@@ -68,9 +68,10 @@ TEST(DataExchange, IntegerWithRange) {
         if (c.message.isEmpty()) {
             result = dialog.UpdateData(true);
         } else {
-            kazane::testing::whileModal([&] { result = dialog.UpdateData(true); }, [&](QWidget* modal) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) shown = box->text();
-            });
+            kazane::testing::whileModal([&] { result = dialog.UpdateData(true); },
+                                        [&](QWidget* modal) {
+                                            if (auto* box = qobject_cast<QMessageBox*>(modal)) shown = box->text();
+                                        });
         }
         EXPECT_EQ(result, c.accepted);
         EXPECT_EQ(dialog.year, c.year);

@@ -65,8 +65,8 @@ TEST(DesktopWindowTest, WindowsOpenedFromTheMainWindowAreItsDialogs) {
 TEST(DesktopWindowTest, DesktopFileNameIsThePackagedDesktopEntry) {
     const QString name = QGuiApplication::desktopFileName();
     ASSERT_FALSE(name.isEmpty());
-    const std::filesystem::path entry = std::filesystem::path(__FILE__).parent_path() / "../../packaging" /
-                                        (name.toStdString() + ".desktop");
+    const std::filesystem::path entry =
+        std::filesystem::path(__FILE__).parent_path() / "../../packaging" / (name.toStdString() + ".desktop");
     std::ifstream file(entry);
     ASSERT_TRUE(file) << entry;
     std::string line;

@@ -25,9 +25,13 @@ struct Case {
 const Case cases[] = {
     {"the first preferred face wins over the others",
      {u"UD デジタル 教科書体 NP"_s, u"UD デジタル 教科書体 NP-R"_s, u"游明朝 Demibold"_s, u"Segoe UI"_s},
-     u"UD デジタル 教科書体 NP"_s, true, u"Segoe UI"_s},
+     u"UD デジタル 教科書体 NP"_s,
+     true,
+     u"Segoe UI"_s},
     {"the second preferred face when the first is missing",
-     {u"UD デジタル 教科書体 NP-R"_s, u"游明朝 Demibold"_s}, u"UD デジタル 教科書体 NP-R"_s, true,
+     {u"UD デジタル 教科書体 NP-R"_s, u"游明朝 Demibold"_s},
+     u"UD デジタル 教科書体 NP-R"_s,
+     true,
      u"Cascadia Code"_s},
     {"only 游明朝 Demibold installed", {u"游明朝 Demibold"_s}, u"游明朝 Demibold"_s, true, u"Cascadia Code"_s},
     {"none installed: 游明朝 untested, no label font", {u"Segoe UI"_s}, u"游明朝"_s, false, u"Segoe UI"_s},
@@ -52,7 +56,7 @@ TEST(FontFaces, ChoiceFollowsTheInstalledFaces) {
 
 TEST(FontFaces, InstalledMeansAFamilyOfExactlyThatName) {
     EXPECT_TRUE(isFontInstalled(u"DejaVu Sans"_s));
-    EXPECT_FALSE(isFontInstalled(u"DejaVu"_s));            // a prefix is not the family
+    EXPECT_FALSE(isFontInstalled(u"DejaVu"_s));             // a prefix is not the family
     EXPECT_FALSE(isFontInstalled(u"DejaVu Sans Extra"_s));  // nor a longer name
     EXPECT_FALSE(isFontInstalled(u"游明朝"_s));             // a substituted face is not installed
 }

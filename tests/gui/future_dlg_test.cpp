@@ -23,8 +23,8 @@ namespace {
 using namespace resources;
 using test::pressKey;
 
-constexpr Stem Kinoe = 0, Kinoto = 1;            // 甲 乙
-constexpr TenGod Shokujin = 2, Inju = 9;         // 食神 印綬
+constexpr Stem Kinoe = 0, Kinoto = 1;     // 甲 乙
+constexpr TenGod Shokujin = 2, Inju = 9;  // 食神 印綬
 
 ChartRows sampleRows() {
     ChartRows rows;
@@ -108,20 +108,17 @@ TEST(FutureDialog, EnterAndTheButtonApplyTheStartYearWithoutClosing) {
     EXPECT_EQ(text(dialog, IdcFutureLowerDayStem), QStringLiteral("乙"));
 
     typeStartYear(dialog, QStringLiteral("r6"));
-    EXPECT_TRUE(
-        messageDuring([&] { pressKey(dialog.edit(IdcFutureStartYear), Qt::Key_Return); }).isEmpty());
+    EXPECT_TRUE(messageDuring([&] { pressKey(dialog.edit(IdcFutureStartYear), Qt::Key_Return); }).isEmpty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.edit(IdcFutureStartYear)->text(), QStringLiteral("2024"));
-    EXPECT_EQ(yearLabels(dialog),
-              (QStringList{"令和6年", "令和7年", "令和8年", "令和9年", "令和10年", "令和11年"}));
+    EXPECT_EQ(yearLabels(dialog), (QStringList{"令和6年", "令和7年", "令和8年", "令和9年", "令和10年", "令和11年"}));
     EXPECT_EQ(text(dialog, IdcFutureTermLabels[0]), QStringLiteral("2月4日～"));
     EXPECT_EQ(text(dialog, IdcFutureTermLabels[1]), QStringLiteral("2月3日～"));
     const QImage picture2024 = frameInside(dialog, IdcFutureUpperFrames[0]);
 
     typeStartYear(dialog, QStringLiteral("2025"));
     dialog.button(IdcFutureApply)->click();
-    EXPECT_EQ(yearLabels(dialog),
-              (QStringList{"2025年", "2026年", "2027年", "2028年", "2029年", "2030年"}));
+    EXPECT_EQ(yearLabels(dialog), (QStringList{"2025年", "2026年", "2027年", "2028年", "2029年", "2030年"}));
     // 2024 (☆☆☆♢) and 2025 (☆☆) draw different pictures in the first column.
     EXPECT_NE(frameInside(dialog, IdcFutureUpperFrames[0]), picture2024);
 
@@ -195,8 +192,10 @@ TEST(FutureDialog, FullWidthStartYearsReadAsTheirAsciiCounterparts) {
         const QString message = messageDuring([&] { dialog.button(IdcFutureApply)->click(); });
         EXPECT_EQ(message.toStdString(), c.message) << c.typed;
         EXPECT_TRUE(dialog.isVisible()) << c.typed;
-        if (*c.firstLabel) EXPECT_EQ(yearLabels(dialog).front().toStdString(), c.firstLabel) << c.typed;
-        else EXPECT_EQ(yearLabels(dialog), before) << c.typed;
+        if (*c.firstLabel)
+            EXPECT_EQ(yearLabels(dialog).front().toStdString(), c.firstLabel) << c.typed;
+        else
+            EXPECT_EQ(yearLabels(dialog), before) << c.typed;
     }
 }
 
@@ -205,8 +204,7 @@ TEST(FutureDialog, UpperOnlyLeavesTheLowerRowEmpty) {
     rows.upperOnly = true;
     CNenUnDlg dialog(nullptr, rows);
     dialog.show();
-    for (int id :
-         {IdcFutureLowerTitle, IdcFutureLowerStar, IdcFutureLowerDayStem, IdcFutureLowerPage})
+    for (int id : {IdcFutureLowerTitle, IdcFutureLowerStar, IdcFutureLowerDayStem, IdcFutureLowerPage})
         EXPECT_TRUE(text(dialog, id).isEmpty()) << id;
     EXPECT_FALSE(dialog.label(IdcFutureLowerStarLabel)->isVisible());
     EXPECT_FALSE(dialog.label(IdcFutureLowerDayStemLabel)->isVisible());
@@ -218,9 +216,7 @@ TEST(FutureDialog, UpperOnlyLeavesTheLowerRowEmpty) {
 }
 
 // Enter with a valid start year applies it and leaves the reading open.
-TEST(FutureDialog, OnlyEscapeAndTheBackButtonClose) {
-    test::expectOnlyBackAndEscapeClose<CNenUnDlg>(sampleRows());
-}
+TEST(FutureDialog, OnlyEscapeAndTheBackButtonClose) { test::expectOnlyBackAndEscapeClose<CNenUnDlg>(sampleRows()); }
 
 }  // namespace
 }  // namespace kazane

@@ -23,7 +23,8 @@ TEST(Isolation, TestsRunInTheirOwnHomeWithAFixedLanguageAndDay) {
     ASSERT_NE(user, nullptr);
     EXPECT_NE(QDir(home).canonicalPath(), QDir(QFile::decodeName(user->pw_dir)).canonicalPath());
     EXPECT_TRUE(home.startsWith(QDir::tempPath())) << home.toStdString();
-    EXPECT_TRUE(QSettings(QStringLiteral("Hoshiro Applications"), QStringLiteral("Kazane")).fileName().startsWith(home));
+    EXPECT_TRUE(
+        QSettings(QStringLiteral("Hoshiro Applications"), QStringLiteral("Kazane")).fileName().startsWith(home));
     EXPECT_EQ(qgetenv("LANG"), "C.UTF-8");
     ASSERT_TRUE(qEnvironmentVariableIsSet("KAZANE_TODAY"));
     EXPECT_EQ(parseIsoDate(qgetenv("KAZANE_TODAY").toStdString()).has_value(), true);

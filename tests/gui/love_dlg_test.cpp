@@ -21,26 +21,41 @@ TEST(LoveDialog, ShowsBothPersonsAndTheFourJudgements) {
         std::pair<int, const char*> shown[12];
     };
     const Case cases[] = {
-        {"default notation", false,
-         {{IdcLoveUpperYearStem, "㊏（陰）"}, {IdcLoveLowerYearStem, "木（陽）"},
-          {IdcLoveUpperDayStem, "土（陽）"}, {IdcLoveLowerDayStem, "㊍（陰）"},
-          {IdcLoveUpperMonthBranch, "子"}, {IdcLoveLowerMonthBranch, "卯"},
-          {IdcLoveUpperStar, "D星"}, {IdcLoveLowerStar, "S星"},
-          {IdcLoveYearStemJudgement, "大吉　木 ― ㊏"}, {IdcLoveDayStemJudgement, "吉"},
-          {IdcLoveMonthBranchJudgement, "小吉"}, {IdcLoveStarJudgement, "小凶　D星 ― S星"}}},
-        {"classical notation", true,
-         {{IdcLoveUpperYearStem, "己（陰）"}, {IdcLoveLowerYearStem, "甲（陽）"},
-          {IdcLoveUpperDayStem, "戊（陽）"}, {IdcLoveLowerDayStem, "乙（陰）"},
-          {IdcLoveUpperMonthBranch, "子"}, {IdcLoveLowerMonthBranch, "卯"},
-          {IdcLoveUpperStar, "正財"}, {IdcLoveLowerStar, "劫財"},
-          {IdcLoveYearStemJudgement, "大吉　甲 ― 己"}, {IdcLoveDayStemJudgement, "吉"},
-          {IdcLoveMonthBranchJudgement, "小吉"}, {IdcLoveStarJudgement, "小凶　正財 ― 劫財"}}},
+        {"default notation",
+         false,
+         {{IdcLoveUpperYearStem, "㊏（陰）"},
+          {IdcLoveLowerYearStem, "木（陽）"},
+          {IdcLoveUpperDayStem, "土（陽）"},
+          {IdcLoveLowerDayStem, "㊍（陰）"},
+          {IdcLoveUpperMonthBranch, "子"},
+          {IdcLoveLowerMonthBranch, "卯"},
+          {IdcLoveUpperStar, "D星"},
+          {IdcLoveLowerStar, "S星"},
+          {IdcLoveYearStemJudgement, "大吉　木 ― ㊏"},
+          {IdcLoveDayStemJudgement, "吉"},
+          {IdcLoveMonthBranchJudgement, "小吉"},
+          {IdcLoveStarJudgement, "小凶　D星 ― S星"}}},
+        {"classical notation",
+         true,
+         {{IdcLoveUpperYearStem, "己（陰）"},
+          {IdcLoveLowerYearStem, "甲（陽）"},
+          {IdcLoveUpperDayStem, "戊（陽）"},
+          {IdcLoveLowerDayStem, "乙（陰）"},
+          {IdcLoveUpperMonthBranch, "子"},
+          {IdcLoveLowerMonthBranch, "卯"},
+          {IdcLoveUpperStar, "正財"},
+          {IdcLoveLowerStar, "劫財"},
+          {IdcLoveYearStemJudgement, "大吉　甲 ― 己"},
+          {IdcLoveDayStemJudgement, "吉"},
+          {IdcLoveMonthBranchJudgement, "小吉"},
+          {IdcLoveStarJudgement, "小凶　正財 ― 劫財"}}},
     };
     for (const Case& c : cases) {
         CLoveDlg dialog(nullptr, samplePair(2, c.classical));
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("恋愛…いつ、どんな人とめぐり合うか"));
-        for (const auto& [id, text] : c.shown) EXPECT_EQ(shownText(dialog, id), QString::fromUtf8(text)) << c.rule << " " << id;
+        for (const auto& [id, text] : c.shown)
+            EXPECT_EQ(shownText(dialog, id), QString::fromUtf8(text)) << c.rule << " " << id;
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(shownText(dialog, IdcLoveUpperNames[i]), QStringLiteral("上段")) << c.rule;
             EXPECT_EQ(shownText(dialog, IdcLoveLowerNames[i]), QStringLiteral("鈴木")) << c.rule;
@@ -61,9 +76,9 @@ TEST(LoveDialog, UpperOnlyShowsTheUpperPersonAndNoJudgement) {
         EXPECT_TRUE(dialog.label(IdcLoveUpperLabels[i])->isVisible());
     }
     EXPECT_EQ(shownText(dialog, IdcLoveUpperStar), QStringLiteral("D星"));
-    for (int id : {IdcLoveLowerYearStem, IdcLoveLowerDayStem, IdcLoveLowerMonthBranch, IdcLoveLowerStar,
-                   IdcLoveYearStemJudgement, IdcLoveDayStemJudgement, IdcLoveMonthBranchJudgement,
-                   IdcLoveStarJudgement})
+    for (int id :
+         {IdcLoveLowerYearStem, IdcLoveLowerDayStem, IdcLoveLowerMonthBranch, IdcLoveLowerStar,
+          IdcLoveYearStemJudgement, IdcLoveDayStemJudgement, IdcLoveMonthBranchJudgement, IdcLoveStarJudgement})
         EXPECT_TRUE(shownText(dialog, id).isEmpty()) << id;
 }
 

@@ -19,11 +19,11 @@
 #include <QWheelEvent>
 
 #include "gui_test_support.h"
+#include "kazane_version.h"
 #include "mainwindow/kazane_dlg.h"
 #include "mainwindow/settings_dlg.h"
 #include "platform/dialog_template.h"
 #include "resources/main_window_template.h"
-#include "kazane_version.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +45,9 @@ protected:
 
     QComboBox* combo(int id) const { return window.comboBox(id); }
     QString shown(int id) const { return combo(id)->currentText(); }
-    QString cell(int row, int column, int pillar) const { return labelText(window.control(cellId(row, column, pillar))); }
+    QString cell(int row, int column, int pillar) const {
+        return labelText(window.control(cellId(row, column, pillar)));
+    }
 
     // Enters a birth in a row through its lists, in the order a user would.
     void enter(int row, const QString& era, const QString& year, const QString& month, const QString& day,
@@ -94,7 +96,7 @@ struct EraCase {
     const char* rule;
     QString era, year;  // before
     QString newEra;
-    QString newYear;    // shown afterwards
+    QString newYear;  // shown afterwards
 };
 const EraCase eraCases[] = {
     {"Japanese era to century keeps the Gregorian year", u"昭和"_s, u"50"_s, u"19"_s, u"75"_s},
@@ -136,10 +138,8 @@ const MonthCase monthCases[] = {
     {u"20"_s, u"00"_s, u"2"_s, 29},   // divisible by 400
     {u"令和"_s, u"6"_s, u"2"_s, 29},  // 2024
     {u"19"_s, u"00"_s, u"2"_s, 28},   // divisible by 100
-    {u"21"_s, u"00"_s, u"2"_s, 28},
-    {u"平成"_s, u"13"_s, u"4"_s, 30},
-    {u"20"_s, u"01"_s, u"11"_s, 30},
-    {u"20"_s, u"01"_s, u"12"_s, 31},
+    {u"21"_s, u"00"_s, u"2"_s, 28},  {u"平成"_s, u"13"_s, u"4"_s, 30},
+    {u"20"_s, u"01"_s, u"11"_s, 30}, {u"20"_s, u"01"_s, u"12"_s, 31},
 };
 
 TEST_F(MainWindowTest, DayListFollowsTheMonthAndClampsTheDay) {
@@ -177,16 +177,24 @@ TEST_F(MainWindowTest, SwapMovesAllSelectionsAndRebuildsTheDayLists) {
         {"a 31st moved into a 30-day row stays the 31st",
          {{u"20"_s, u"01"_s, u"1"_s, u"31"_s}, 3, u"山田 花子"_s},
          {{u"昭和"_s, u"49"_s, u"4"_s, u"30"_s}, 0, u"佐藤 一郎"_s},
-         {u"昭和"_s, u"49"_s, u"4"_s, u"30"_s}, {u"20"_s, u"01"_s, u"1"_s, u"31"_s}, 30, 31},
+         {u"昭和"_s, u"49"_s, u"4"_s, u"30"_s},
+         {u"20"_s, u"01"_s, u"1"_s, u"31"_s},
+         30,
+         31},
         {"an era row and a century row take their year lists with them",
          {{u"明治"_s, u"元"_s, u"12"_s, u"31"_s}, 13, {}},
          {{u"21"_s, u"99"_s, u"2"_s, u"28"_s}, 0, u"X"_s},
-         {u"21"_s, u"99"_s, u"2"_s, u"28"_s}, {u"明治"_s, u"元"_s, u"12"_s, u"31"_s}, 28, 31},
+         {u"21"_s, u"99"_s, u"2"_s, u"28"_s},
+         {u"明治"_s, u"元"_s, u"12"_s, u"31"_s},
+         28,
+         31},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        enter(Upper, c.upper.shows[0], c.upper.shows[1], c.upper.shows[2], c.upper.shows[3], c.upper.hour, c.upper.name);
-        enter(Lower, c.lower.shows[0], c.lower.shows[1], c.lower.shows[2], c.lower.shows[3], c.lower.hour, c.lower.name);
+        enter(Upper, c.upper.shows[0], c.upper.shows[1], c.upper.shows[2], c.upper.shows[3], c.upper.hour,
+              c.upper.name);
+        enter(Lower, c.lower.shows[0], c.lower.shows[1], c.lower.shows[2], c.lower.shows[3], c.lower.hour,
+              c.lower.name);
         click(resources::IdcSwap);
         EXPECT_EQ(rowShows(Upper), c.upperAfter);
         EXPECT_EQ(rowShows(Lower), c.lowerAfter);
@@ -251,7 +259,8 @@ TEST_F(MainWindowTest, ChartOf2000January1stInBothNotations) {
 TEST_F(MainWindowTest, LongStarListStaysOnOneLineAndUnknownHourLeavesHourCellsEmpty) {
     enter(Lower, u"19"_s, u"74"_s, u"7"_s, u"30"_s, 0);
     click(resources::IdcCompute);
-    EXPECT_EQ(cell(Lower, resources::StarsColumn, 0), u" 暗禄, 文昌貴人, 天徳貴人, 天徳貴人, 月徳貴人, 月徳貴人, 血刃, 駅馬"_s);
+    EXPECT_EQ(cell(Lower, resources::StarsColumn, 0),
+              u" 暗禄, 文昌貴人, 天徳貴人, 天徳貴人, 月徳貴人, 月徳貴人, 血刃, 駅馬"_s);
     EXPECT_EQ(cell(Lower, resources::StarsColumn, 1), u" 華蓋"_s);
     EXPECT_EQ(cell(Lower, resources::StarsColumn, 2), u" 血刃\n 駅馬"_s);
     for (int column = 0; column < resources::ChartColumnCount; ++column)
@@ -261,7 +270,8 @@ TEST_F(MainWindowTest, LongStarListStaysOnOneLineAndUnknownHourLeavesHourCellsEm
 QList<bool> headingsShown(const CKazaneDlg& window) {
     QList<bool> shown;
     for (const auto& pair : resources::HeadingPairs)
-        shown << window.control(pair.defaultNotation)->isVisible() << window.control(pair.classicalNotation)->isVisible();
+        shown << window.control(pair.defaultNotation)->isVisible()
+              << window.control(pair.classicalNotation)->isVisible();
     return shown;
 }
 
@@ -358,7 +368,8 @@ TEST_F(MainWindowTest, WheelChangesNoInputThatLacksTheFocus) {
     window.activateWindow();
     QApplication::processEvents();
     window.edit(RowControls[Upper].name)->setFocus();
-    for (int id : {RowControls[Upper].month, RowControls[Upper].year, RowControls[Upper].era, RowControls[Upper].hour}) {
+    for (int id :
+         {RowControls[Upper].month, RowControls[Upper].year, RowControls[Upper].era, RowControls[Upper].hour}) {
         QComboBox* list = combo(id);
         const QPoint centre = list->rect().center();
         for (int notch : {-120, 120}) {
@@ -389,7 +400,8 @@ TEST_F(MainWindowTest, LongListsDropAsAScrollingListOfTwentyRowsUnderTheBox) {
         int entries;
         int rowsShown;
     };
-    const Case cases[] = {{RowControls[Upper].year, 100, 20}, {RowControls[Lower].month, 12, 12}, {RowControls[Upper].hour, 14, 14}};
+    const Case cases[] = {
+        {RowControls[Upper].year, 100, 20}, {RowControls[Lower].month, 12, 12}, {RowControls[Upper].hour, 14, 14}};
     for (const Case& c : cases) {
         QComboBox* list = combo(c.id);
         ASSERT_EQ(list->count(), c.entries);
@@ -436,24 +448,28 @@ QStringList menuTexts(const QMenu* menu) {
 }
 
 TEST_F(MainWindowTest, WindowMenuHoldsTheSystemMenuItemsInOrder) {
-    EXPECT_EQ(menuTexts(window.windowMenu()),
-              (QStringList{u"開く(&O)...\tCtrl+O"_s, u"名前を付けて保存(&A)...\tCtrl+S"_s, u"下の段のみのファイル操作"_s, u"-"_s,
-                           u"印刷(&P)...\tCtrl+P"_s, u"印刷プレビュー(&R)..."_s, u"PDFに保存(&D)..."_s,
-                           u"画像として保存(&I)..."_s, u"-"_s, u"設定(&T)..."_s, u"-"_s, u"カザネのバージョン情報(&V)..."_s, u"-"_s,
-                           u"移動(&M)"_s, u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
+    EXPECT_EQ(
+        menuTexts(window.windowMenu()),
+        (QStringList{u"開く(&O)...\tCtrl+O"_s, u"名前を付けて保存(&A)...\tCtrl+S"_s, u"下の段のみのファイル操作"_s,
+                     u"-"_s, u"印刷(&P)...\tCtrl+P"_s, u"印刷プレビュー(&R)..."_s, u"PDFに保存(&D)..."_s,
+                     u"画像として保存(&I)..."_s, u"-"_s, u"設定(&T)..."_s, u"-"_s, u"カザネのバージョン情報(&V)..."_s,
+                     u"-"_s, u"移動(&M)"_s, u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
     const QList<QAction*> items = window.windowMenu()->actions();
-    const auto submenu = std::find_if(items.begin(), items.end(), [](QAction* item) { return item->menu() != nullptr; });
+    const auto submenu =
+        std::find_if(items.begin(), items.end(), [](QAction* item) { return item->menu() != nullptr; });
     ASSERT_NE(submenu, items.end());
-    EXPECT_EQ(menuTexts((*submenu)->menu()), (QStringList{u"下の段のみ読み込む\tCtrl+Shift+O"_s, u"下の段のみ保存\tCtrl+Shift+S"_s}));
+    EXPECT_EQ(menuTexts((*submenu)->menu()),
+              (QStringList{u"下の段のみ読み込む\tCtrl+Shift+O"_s, u"下の段のみ保存\tCtrl+Shift+S"_s}));
     QAction* openLower = (*submenu)->menu()->actions().value(0);
     ASSERT_TRUE(openLower);
 
     // Upper-only mode greys the lower-row commands; a greyed command does nothing.
     auto dialogTitle = [&] {
         QString title = u"(none)"_s;
-        whileModal([&] { openLower->trigger(); }, [&](QWidget* modal) {
-            if (modal) title = modal->windowTitle();
-        });
+        whileModal([&] { openLower->trigger(); },
+                   [&](QWidget* modal) {
+                       if (modal) title = modal->windowTitle();
+                   });
         return title;
     };
     click(resources::IdcUpperOnly);
@@ -484,15 +500,17 @@ TEST_F(MainWindowTest, AboutItemShowsTheAboutBox) {
     ASSERT_NE(about, items.end());
     QString caption;
     QStringList lines;
-    whileModal([&] { (*about)->trigger(); }, [&](QWidget* modal) {
-        if (!modal) return;
-        caption = modal->windowTitle();
-        for (const QLabel* label : modal->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) lines << label->text();
-    });
+    whileModal([&] { (*about)->trigger(); },
+               [&](QWidget* modal) {
+                   if (!modal) return;
+                   caption = modal->windowTitle();
+                   for (const QLabel* label : modal->findChildren<QLabel*>())
+                       if (!label->text().isEmpty()) lines << label->text();
+               });
     EXPECT_EQ(caption, u"カザネのバージョン情報"_s);
     // The version is the project's, the one --version and the package metadata show.
-    EXPECT_TRUE(lines.contains(u"カザネ Version %1"_s.arg(QLatin1StringView(KazaneVersion)))) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(u"カザネ Version %1"_s.arg(QLatin1StringView(KazaneVersion))))
+        << lines.join(u'|').toStdString();
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -503,18 +521,21 @@ TEST_F(MainWindowTest, SettingsAreKeptInTheProfileAndRecomputeTheCharts) {
     window.button(resources::IdcCompute)->click();
     const QString byDay = cell(Upper, resources::BasicColumn, 0);
     const QList<QAction*> items = window.windowMenu()->actions();
-    const auto settings = std::find_if(items.begin(), items.end(),
-                                       [](QAction* item) { return item->text() == u"設定(&T)..."_s; });
+    const auto settings =
+        std::find_if(items.begin(), items.end(), [](QAction* item) { return item->text() == u"設定(&T)..."_s; });
     ASSERT_NE(settings, items.end());
     const auto choose = [&](int termRule, bool ok) {
-        whileModal([&] { (*settings)->trigger(); }, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<CSettingsDlg*>(modal);
-            ASSERT_TRUE(dialog);
-            EXPECT_EQ(dialog->windowTitle(), u"設定"_s);
-            dialog->termRuleList()->setCurrentIndex(termRule);
-            if (ok) dialog->accept();
-            else dialog->reject();
-        });
+        whileModal([&] { (*settings)->trigger(); },
+                   [&](QWidget* modal) {
+                       auto* dialog = qobject_cast<CSettingsDlg*>(modal);
+                       ASSERT_TRUE(dialog);
+                       EXPECT_EQ(dialog->windowTitle(), u"設定"_s);
+                       dialog->termRuleList()->setCurrentIndex(termRule);
+                       if (ok)
+                           dialog->accept();
+                       else
+                           dialog->reject();
+                   });
     };
     choose(1, false);
     EXPECT_EQ(cell(Upper, resources::BasicColumn, 0), byDay);

@@ -31,11 +31,13 @@ TEST(PersonalityDialog, ShowsBothRowsOfTheSamplePair) {
         EXPECT_EQ(shownText(dialog, IdcPersonalityUpperTitle), QStringLiteral("上段")) << c.rule;
         EXPECT_EQ(shownText(dialog, IdcPersonalityUpperStar), QString::fromUtf8(c.upperStar)) << c.rule;
         EXPECT_EQ(shownText(dialog, IdcPersonalityUpperPage), QStringLiteral("P.36")) << c.rule;
-        EXPECT_EQ(shownText(dialog, IdcPersonalityUpperType), QStringLiteral("合理主義に徹するまじめ人間 ― 正財")) << c.rule;
+        EXPECT_EQ(shownText(dialog, IdcPersonalityUpperType), QStringLiteral("合理主義に徹するまじめ人間 ― 正財"))
+            << c.rule;
         EXPECT_EQ(shownText(dialog, IdcPersonalityLowerTitle), QStringLiteral("鈴木")) << c.rule;
         EXPECT_EQ(shownText(dialog, IdcPersonalityLowerStar), QString::fromUtf8(c.lowerStar)) << c.rule;
         EXPECT_EQ(shownText(dialog, IdcPersonalityLowerPage), QStringLiteral("P.48")) << c.rule;
-        EXPECT_EQ(shownText(dialog, IdcPersonalityLowerType), QStringLiteral("他人を避けたがる意地ッ張り ― 劫財")) << c.rule;
+        EXPECT_EQ(shownText(dialog, IdcPersonalityLowerType), QStringLiteral("他人を避けたがる意地ッ張り ― 劫財"))
+            << c.rule;
         EXPECT_TRUE(dialog.label(IdcPersonalityLowerStarLabel)->isVisible()) << c.rule;
         EXPECT_EQ(shownText(dialog, IdcPersonalityLowerStarLabel), QStringLiteral("月柱右")) << c.rule;
     }

@@ -22,6 +22,7 @@
 #include "chartfile/csv_file.h"
 #include "engine/chart.h"
 #include "engine/notation.h"
+#include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -29,7 +30,6 @@
 #include "readings/catalogue.h"
 #include "readings/dialogs/open_reading.h"
 #include "readings/fortune.h"
-#include "gui_test_support.h"
 #include "resources/main_window_template.h"
 
 using namespace Qt::StringLiterals;
@@ -56,7 +56,9 @@ QString run(const QString& program, const QStringList& arguments, int* status = 
 QString pdfText(const QString& path, int page = 0) {
     QStringList arguments;
     if (page > 0) arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
-    return run(u"pdftotext"_s, arguments << path << u"-"_s).normalized(QString::NormalizationForm_KC).remove(QRegularExpression(u"\\s"_s));
+    return run(u"pdftotext"_s, arguments << path << u"-"_s)
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(u"\\s"_s));
 }
 
 int pdfPages(const QString& path) {
@@ -65,14 +67,17 @@ int pdfPages(const QString& path) {
 }
 
 QSizeF pdfPageSize(const QString& path) {
-    const auto match = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s).match(run(u"pdfinfo"_s, {path}));
+    const auto match =
+        QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s).match(run(u"pdfinfo"_s, {path}));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
 // The rows of the sample pair, computed, at a reading (−1: none).
 ChartRows sampleRows(int readingIndex, bool classical = false, bool upperOnly = false) {
     ChartRows rows;
-    EXPECT_EQ(CCsvFile(&rows).ReadChartBytes(std::string_view(SamplePair.constData(), static_cast<std::size_t>(SamplePair.size()))), 1);
+    EXPECT_EQ(CCsvFile(&rows).ReadChartBytes(
+                  std::string_view(SamplePair.constData(), static_cast<std::size_t>(SamplePair.size()))),
+              1);
     for (std::size_t row = 0; row < 2; ++row) rows.charts[row] = computeChart(rows.inputs[row]);
     rows.readingIndex = readingIndex;
     rows.stemNotation = classical;
@@ -110,8 +115,8 @@ TEST_F(PrintTest, PdfOfTheSamplePairHoldsHeaderChartsAndReading) {
         EXPECT_EQ(pdfPages(file), 1);
         const QString text = pdfText(file);
         for (const QString& expected :
-             {u"山田花子"_s, u"鈴木一郎"_s, u"昭和49年(1974年)7月30日"_s, u"平成2年(1990年)2月4日"_s,
-              u"午前11時"_s, u"午後1時"_s, u"印刷日2025年6月15日"_s, u"年柱"_s, u"時柱"_s})
+             {u"山田花子"_s, u"鈴木一郎"_s, u"昭和49年(1974年)7月30日"_s, u"平成2年(1990年)2月4日"_s, u"午前11時"_s,
+              u"午後1時"_s, u"印刷日2025年6月15日"_s, u"年柱"_s, u"時柱"_s})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
         EXPECT_EQ(text.contains(u"十二運"_s), classical);
         for (std::size_t row = 0; row < 2; ++row) {
@@ -248,7 +253,8 @@ TEST_F(PrintCommandsTest, PrintHasCtrlPWithOrWithoutAlt) {
     EXPECT_TRUE(command(u"印刷プレビュー"_s));
 
     // The keys open Qt's print dialog from the name box, Alt or not.
-    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::AltModifier}) {
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::AltModifier}) {
         QString title = u"(none)"_s;
         window.activateWindow();
         QApplication::processEvents();
@@ -256,9 +262,9 @@ TEST_F(PrintCommandsTest, PrintHasCtrlPWithOrWithoutAlt) {
         QWidget* name = window.edit(resources::RowControls[0].name);
         name->setFocus();
         testing::whileModal([&] { QTest::keyClick(name, Qt::Key_P, modifiers); },
-            [&](QWidget* modal) {
-                if (modal) title = modal->windowTitle();
-            });
+                            [&](QWidget* modal) {
+                                if (modal) title = modal->windowTitle();
+                            });
         EXPECT_EQ(title, u"印刷"_s);
     }
 }

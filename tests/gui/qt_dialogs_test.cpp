@@ -106,7 +106,9 @@ TEST_F(QtDialogsTest, FileDialogsAndTheReplaceQuestionSpeakJapaneseAndFitTheirCo
     {
         QFile chart(path(u"山田-佐藤.csv"_s));
         ASSERT_TRUE(chart.open(QIODevice::WriteOnly));
-        chart.write("\xEF\xBB\xBF" "山田,昭和,50,4,30,\r\n");
+        chart.write(
+            "\xEF\xBB\xBF"
+            "山田,昭和,50,4,30,\r\n");
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"charts"_s));
     rememberFile(path(u"山田-佐藤.csv"_s));
@@ -114,8 +116,10 @@ TEST_F(QtDialogsTest, FileDialogsAndTheReplaceQuestionSpeakJapaneseAndFitTheirCo
     window.edit(resources::RowControls[1].name)->setText(u"佐藤"_s);
 
     const std::function<void()> commands[] = {
-        [&] { window.OpenChartFile(false); }, [&] { window.OpenChartFile(true); },
-        [&] { window.SaveChartFile(false); }, [&] { window.SaveChartFile(true); },
+        [&] { window.OpenChartFile(false); },
+        [&] { window.OpenChartFile(true); },
+        [&] { window.SaveChartFile(false); },
+        [&] { window.SaveChartFile(true); },
     };
     for (const auto& command : commands) {
         QString title;

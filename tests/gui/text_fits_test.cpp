@@ -63,8 +63,8 @@ std::string overflowing(const platform::Dialog& dialog) {
         }
         if (wide > room.width() || high > room.height() + metrics.descent())
             found += label->objectName().toStdString() + " \"" + label->text().toStdString() + "\" needs " +
-                     std::to_string(wide) + "x" + std::to_string(high) + " in " + std::to_string(room.width()) +
-                     "x" + std::to_string(room.height()) + "\n";
+                     std::to_string(wide) + "x" + std::to_string(high) + " in " + std::to_string(room.width()) + "x" +
+                     std::to_string(room.height()) + "\n";
     }
     return found;
 }
@@ -80,8 +80,8 @@ void forEachBirthPair(const Check& check) {
 
 void enterBirth(CKazaneDlg& window, int row, const Birth& birth) {
     constexpr int Century19 = 8;  // the era entry "19"
-    window.rows().inputs[static_cast<std::size_t>(row)] = {birth.name, Century19, birth.year - 1900,
-                                                           birth.month - 1, birth.day - 1, birth.hourIndex, {}};
+    window.rows().inputs[static_cast<std::size_t>(row)] = {
+        birth.name, Century19, birth.year - 1900, birth.month - 1, birth.day - 1, birth.hourIndex, {}};
     window.fillYearList(row);
     window.fillDayList(row);
 }
@@ -119,9 +119,8 @@ TEST(TextFitsTest, ReadingTextsFitTheirStatics) {
                 const ChartRows rows = test::rowsOf(upper, lower, readingIndex, classical);
                 std::unique_ptr<platform::Dialog> dialog = createReadingDialog(nullptr, rows);
                 dialog->show();
-                EXPECT_EQ(overflowing(*dialog), "") << "reading " << readingIndex
-                                                    << (classical ? " classical" : "") << ", upper born 1987-"
-                                                    << upper.month << "-" << upper.day;
+                EXPECT_EQ(overflowing(*dialog), "") << "reading " << readingIndex << (classical ? " classical" : "")
+                                                    << ", upper born 1987-" << upper.month << "-" << upper.day;
                 dialog->close();
             }
         }
@@ -137,8 +136,8 @@ TEST(TextFitsTest, ChartCellsAndHeadingsFitTheMainWindow) {
         window.UpdateData(false);
         window.button(resources::IdcCompute)->click();
         for (int notation = 0; notation < 2; ++notation) {
-            EXPECT_EQ(overflowing(window), "") << (notation ? "classical, " : "") << "upper born 1987-"
-                                               << upper.month << "-" << upper.day;
+            EXPECT_EQ(overflowing(window), "")
+                << (notation ? "classical, " : "") << "upper born 1987-" << upper.month << "-" << upper.day;
             EXPECT_EQ(cutStarNames(window), "") << "upper born 1987-" << upper.month << "-" << upper.day;
             window.checkBox(resources::IdcStemNotation)->click();
         }
@@ -174,7 +173,8 @@ TEST(TextFitsTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip) {
     const Birth upper{1987, 2, 1, 3, upperName};
     const Birth lower{1990, 11, 11, 9, lowerName};
     for (int readingIndex = 0; readingIndex < ReadingCount; ++readingIndex) {
-        std::unique_ptr<platform::Dialog> dialog = createReadingDialog(nullptr, test::rowsOf(upper, lower, readingIndex));
+        std::unique_ptr<platform::Dialog> dialog =
+            createReadingDialog(nullptr, test::rowsOf(upper, lower, readingIndex));
         dialog->show();
         dialog->grab();  // paints every control, as the screen does
         EXPECT_EQ(overflowing(*dialog), "") << "reading " << readingIndex;

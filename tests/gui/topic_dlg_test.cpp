@@ -62,10 +62,10 @@ TEST(TopicDialog, EachTopicShowsItsCaptionLinesLabelsAndPage) {
             int firstLabel, firstLine, page, secondLabel, secondLine;
         };
         const Half halves[] = {
-            {IdcTopicUpperFirstLabel, IdcTopicUpperFirstLine, IdcTopicUpperPage,
-             IdcTopicUpperSecondLabel, IdcTopicUpperSecondLine},
-            {IdcTopicLowerFirstLabel, IdcTopicLowerFirstLine, IdcTopicLowerPage,
-             IdcTopicLowerSecondLabel, IdcTopicLowerSecondLine},
+            {IdcTopicUpperFirstLabel, IdcTopicUpperFirstLine, IdcTopicUpperPage, IdcTopicUpperSecondLabel,
+             IdcTopicUpperSecondLine},
+            {IdcTopicLowerFirstLabel, IdcTopicLowerFirstLine, IdcTopicLowerPage, IdcTopicLowerSecondLabel,
+             IdcTopicLowerSecondLine},
         };
         for (const Half& half : halves) {
             EXPECT_TRUE(dialog.label(half.firstLabel)->isVisible()) << c.entry;
@@ -96,8 +96,7 @@ TEST(TopicDialog, UpperOnlyShowsNothingOfTheLowerRow) {
     rows.upperOnly = true;
     CCommonDlg dialog(nullptr, rows);
     dialog.show();
-    for (int id : {IdcTopicLowerTitle, IdcTopicLowerFirstLine, IdcTopicLowerSecondLine,
-                   IdcTopicLowerPage})
+    for (int id : {IdcTopicLowerTitle, IdcTopicLowerFirstLine, IdcTopicLowerSecondLine, IdcTopicLowerPage})
         EXPECT_TRUE(text(dialog, id).isEmpty()) << id;
     EXPECT_FALSE(dialog.label(IdcTopicLowerFirstLabel)->isVisible());
     EXPECT_FALSE(dialog.label(IdcTopicLowerSecondLabel)->isVisible());

@@ -66,7 +66,7 @@ TEST(FormatSpecialStars, CountsOverTheFourListsInHandbookOrder) {
     stopsAtFirstGap[2] = 8;  // after the −1 that ends the list: not a star of the chart
     StarList full;
     full.fill(0);
-    full[16] = 2;            // a list without a −1 is read through its 17th slot
+    full[16] = 2;  // a list without a −1 is read through its 17th slot
     struct Case {
         const char* rule;
         PersonChart chart;
@@ -104,18 +104,22 @@ TEST(JudgeChartStrength, InSeasonNamesTheMonthOtherwiseCountsStrongStages) {
         const char* text;
     };
     const Case cases[] = {
-        {"the handbook's example", dayAndMonth(u"甲", u"寅", 9, 9, 9, 9), false, u"補運", "身旺  日柱左 木 ― 2月(寅月)生"},
-        {"乙 in 辰, classical", dayAndMonth(u"乙", u"辰", 0, 0, 0, 0), true, u"十二運", "身旺  日柱左 乙 ― 4月(辰月)生"},
+        {"the handbook's example", dayAndMonth(u"甲", u"寅", 9, 9, 9, 9), false, u"補運",
+         "身旺  日柱左 木 ― 2月(寅月)生"},
+        {"乙 in 辰, classical", dayAndMonth(u"乙", u"辰", 0, 0, 0, 0), true, u"十二運",
+         "身旺  日柱左 乙 ― 4月(辰月)生"},
         {"丁 in 未", dayAndMonth(u"丁", u"未", 9, 9, 9, -1), false, u"補運", "身旺  日柱左 ㊋ ― 7月(未月)生"},
         {"戊 in 丑", dayAndMonth(u"戊", u"丑", 9, 9, 9, -1), false, u"補運", "身旺  日柱左 土 ― 1月(丑月)生"},
         {"己 in 戌", dayAndMonth(u"己", u"戌", 9, 9, 9, -1), true, u"十二運", "身旺  日柱左 己 ― 10月(戌月)生"},
         {"辛 in 申", dayAndMonth(u"辛", u"申", 9, 9, 9, -1), false, u"補運", "身旺  日柱左 ㊎ ― 8月(申月)生"},
-        {"子 is the twelfth month", dayAndMonth(u"癸", u"子", 9, 9, 9, -1), false, u"補運", "身旺  日柱左 ㊌ ― 12月(子月)生"},
+        {"子 is the twelfth month", dayAndMonth(u"癸", u"子", 9, 9, 9, -1), false, u"補運",
+         "身旺  日柱左 ㊌ ― 12月(子月)生"},
         {"壬 in 亥", dayAndMonth(u"壬", u"亥", 9, 9, 9, -1), true, u"十二運", "身旺  日柱左 壬 ― 11月(亥月)生"},
         {"out of season, no strong stage: no count", dayAndMonth(u"甲", u"申", 5, 6, 7, 9), false, u"補運", "身弱"},
         {"out of season, two strong stages, classical", dayAndMonth(u"戊", u"子", 1, 10, 4, 4), true, u"十二運",
          "身弱　2個の強い十二運あり"},
-        {"戊 is out of season in 巳", dayAndMonth(u"戊", u"巳", 0, 9, 9, -1), false, u"補運", "身弱　1個の強い補運あり"},
+        {"戊 is out of season in 巳", dayAndMonth(u"戊", u"巳", 0, 9, 9, -1), false, u"補運",
+         "身弱　1個の強い補運あり"},
         {"庚 is out of season in 亥", dayAndMonth(u"庚", u"亥", 0, 2, 3, 4), false, u"補運", "身弱　4個の強い補運あり"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8(JudgeChartStrength(c.chart, c.classical, c.rowWord)), c.text) << c.rule;
@@ -137,23 +141,34 @@ TEST(FormatStemCombination, LooksForThePartnerOfTheMonthHiddenStem) {
         const char* text;
     };
     const Case cases[] = {
-        {"己 finds 甲 as year stem", withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丙", u"未", u"己"), pillar(u"丙", u"子", u"癸"), NoHour),
+        {"己 finds 甲 as year stem",
+         withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丙", u"未", u"己"), pillar(u"丙", u"子", u"癸"), NoHour),
          true, "あり 甲 ― 己"},
-        {"甲 finds 己 as hour stem: 甲 still first", withPillars(pillar(u"丙", u"子", u"癸"), pillar(u"丙", u"寅", u"甲"), pillar(u"丙", u"子", u"癸"), pillar(u"己", u"亥", u"壬")),
+        {"甲 finds 己 as hour stem: 甲 still first",
+         withPillars(pillar(u"丙", u"子", u"癸"), pillar(u"丙", u"寅", u"甲"), pillar(u"丙", u"子", u"癸"),
+                     pillar(u"己", u"亥", u"壬")),
          true, "あり 甲 ― 己"},
-        {"the same in element marks", withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丙", u"未", u"己"), pillar(u"丙", u"子", u"癸"), NoHour),
+        {"the same in element marks",
+         withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丙", u"未", u"己"), pillar(u"丙", u"子", u"癸"), NoHour),
          false, "あり 木 ― ㊏"},
-        {"己 whose only 甲 is the day stem", withPillars(pillar(u"丙", u"子", u"癸"), pillar(u"丙", u"未", u"己"), pillar(u"甲", u"子", u"癸"), NoHour),
+        {"己 whose only 甲 is the day stem",
+         withPillars(pillar(u"丙", u"子", u"癸"), pillar(u"丙", u"未", u"己"), pillar(u"甲", u"子", u"癸"), NoHour),
          true, "なし"},
-        {"庚 finds 乙 hidden in the year", withPillars(pillar(u"丁", u"卯", u"乙"), pillar(u"丙", u"申", u"庚"), pillar(u"丙", u"子", u"癸"), NoHour),
+        {"庚 finds 乙 hidden in the year",
+         withPillars(pillar(u"丁", u"卯", u"乙"), pillar(u"丙", u"申", u"庚"), pillar(u"丙", u"子", u"癸"), NoHour),
          false, "あり ㊍ ― 金"},
-        {"丁 finds 壬 as month stem", withPillars(pillar(u"丙", u"子", u"癸"), pillar(u"壬", u"午", u"丁"), pillar(u"丙", u"子", u"癸"), NoHour),
+        {"丁 finds 壬 as month stem",
+         withPillars(pillar(u"丙", u"子", u"癸"), pillar(u"壬", u"午", u"丁"), pillar(u"丙", u"子", u"癸"), NoHour),
          true, "あり 丁 ― 壬"},
-        {"癸 finds 戊 hidden in the day", withPillars(pillar(u"丙", u"寅", u"甲"), pillar(u"丙", u"子", u"癸"), pillar(u"甲", u"戌", u"戊"), NoHour),
+        {"癸 finds 戊 hidden in the day",
+         withPillars(pillar(u"丙", u"寅", u"甲"), pillar(u"丙", u"子", u"癸"), pillar(u"甲", u"戌", u"戊"), NoHour),
          true, "あり 戊 ― 癸"},
-        {"辛 finds 丙 hidden in the hour", withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"甲", u"酉", u"辛"), pillar(u"甲", u"子", u"癸"), pillar(u"乙", u"巳", u"丙")),
+        {"辛 finds 丙 hidden in the hour",
+         withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"甲", u"酉", u"辛"), pillar(u"甲", u"子", u"癸"),
+                     pillar(u"乙", u"巳", u"丙")),
          true, "あり 丙 ― 辛"},
-        {"the month hidden stem itself is not its partner", withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"甲", u"子", u"癸"), pillar(u"甲", u"子", u"癸"), NoHour),
+        {"the month hidden stem itself is not its partner",
+         withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"甲", u"子", u"癸"), pillar(u"甲", u"子", u"癸"), NoHour),
          true, "なし"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8(FormatStemCombination(c.chart, c.classical)), c.text) << c.rule;
@@ -166,17 +181,26 @@ TEST(FormatVoidBranches, NamesTheDecadesVoidPairAndThePillarsOnIt) {
         const char* text;
     };
     const Case cases[] = {
-        {"the handbook's example: 甲子 with year 戌 and hour 亥", withPillars(pillar(u"甲", u"戌", u"戊"), pillar(u"丙", u"寅", u"甲"), pillar(u"甲", u"子", u"癸"), pillar(u"乙", u"亥", u"壬")),
+        {"the handbook's example: 甲子 with year 戌 and hour 亥",
+         withPillars(pillar(u"甲", u"戌", u"戊"), pillar(u"丙", u"寅", u"甲"), pillar(u"甲", u"子", u"癸"),
+                     pillar(u"乙", u"亥", u"壬")),
          "戌  亥　年柱空亡,  時柱空亡"},
-        {"nothing falls on the void pair", withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丙", u"寅", u"甲"), pillar(u"甲", u"子", u"癸"), NoHour),
+        {"nothing falls on the void pair",
+         withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丙", u"寅", u"甲"), pillar(u"甲", u"子", u"癸"), NoHour),
          "戌  亥　"},
-        {"癸亥 ends the 甲寅 decade: 子 丑, month void", withPillars(pillar(u"甲", u"辰", u"戊"), pillar(u"丙", u"子", u"癸"), pillar(u"癸", u"亥", u"壬"), NoHour),
+        {"癸亥 ends the 甲寅 decade: 子 丑, month void",
+         withPillars(pillar(u"甲", u"辰", u"戊"), pillar(u"丙", u"子", u"癸"), pillar(u"癸", u"亥", u"壬"), NoHour),
          "子  丑　月柱空亡"},
-        {"乙巳 of the 甲辰 decade: month and hour", withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丁", u"卯", u"乙"), pillar(u"乙", u"巳", u"丙"), pillar(u"戊", u"寅", u"甲")),
+        {"乙巳 of the 甲辰 decade: month and hour",
+         withPillars(pillar(u"甲", u"子", u"癸"), pillar(u"丁", u"卯", u"乙"), pillar(u"乙", u"巳", u"丙"),
+                     pillar(u"戊", u"寅", u"甲")),
          "寅  卯　月柱空亡,  時柱空亡"},
-        {"己卯 of the 甲戌 decade: all three pillars", withPillars(pillar(u"甲", u"申", u"庚"), pillar(u"丁", u"酉", u"辛"), pillar(u"己", u"卯", u"乙"), pillar(u"壬", u"申", u"庚")),
+        {"己卯 of the 甲戌 decade: all three pillars",
+         withPillars(pillar(u"甲", u"申", u"庚"), pillar(u"丁", u"酉", u"辛"), pillar(u"己", u"卯", u"乙"),
+                     pillar(u"壬", u"申", u"庚")),
          "申  酉　年柱空亡,  月柱空亡,  時柱空亡"},
-        {"丙午 of the 甲辰 decade: year and month", withPillars(pillar(u"甲", u"寅", u"甲"), pillar(u"丁", u"卯", u"乙"), pillar(u"丙", u"午", u"丁"), NoHour),
+        {"丙午 of the 甲辰 decade: year and month",
+         withPillars(pillar(u"甲", u"寅", u"甲"), pillar(u"丁", u"卯", u"乙"), pillar(u"丙", u"午", u"丁"), NoHour),
          "寅  卯　年柱空亡,  月柱空亡"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8(FormatVoidBranches(c.chart)), c.text) << c.rule;

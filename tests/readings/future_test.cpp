@@ -51,14 +51,13 @@ TEST(YearlySymbols, YinDayStemCountsTheYearStarFromItsOwnPolarity) {
         TenGod yearStar;
     };
     const Case cases[] = {
-        {2024, u"乙", Gouzai}, {2025, u"乙", Hiken}, {2024, u"甲", Hiken}, {2025, u"甲", Gouzai},
-        {2033, u"乙", Henin}, {2026, u"庚", Henkan}, {2022, u"癸", Gouzai},
+        {2024, u"乙", Gouzai}, {2025, u"乙", Hiken},  {2024, u"甲", Hiken},  {2025, u"甲", Gouzai},
+        {2033, u"乙", Henin},  {2026, u"庚", Henkan}, {2022, u"癸", Gouzai},
     };
     for (const Case& c : cases)
         for (TenGod monthStar = 0; monthStar < TenGodCount; ++monthStar)
             EXPECT_EQ(yearSymbolCodes(c.year, stem(c.dayStem), monthStar)[0],
-                      YearlySymbolTable[static_cast<std::size_t>(monthStar)]
-                                       [static_cast<std::size_t>(c.yearStar)])
+                      YearlySymbolTable[static_cast<std::size_t>(monthStar)][static_cast<std::size_t>(c.yearStar)])
                 << c.year << " day " << utf8(c.dayStem) << " month star " << monthStar;
 }
 

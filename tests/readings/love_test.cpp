@@ -56,24 +56,23 @@ TEST(JudgeBranchPair, HarmonyClashOrNeither) {
         {u"午", u"午", "小吉"},          {u"申", u"亥", "小吉"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(utf8(JudgeBranchPair(branch(c.upper), branch(c.lower))), c.text)
-            << utf8(c.upper) << utf8(c.lower);
+        EXPECT_EQ(utf8(JudgeBranchPair(branch(c.upper), branch(c.lower))), c.text) << utf8(c.upper) << utf8(c.lower);
 }
 
 // The judgement part of JudgeStarPair for every pair, in the handbook's own layout.
 TEST(JudgeStarPair, TheWholeCompatibilityTable) {
     const char* expected[TenGodCount][TenGodCount] = {
         //  比肩    劫財    食神    傷官    偏財    正財    偏官    正官    偏印    印綬
-        {"小吉", "小凶", "大吉", "小吉", "凶", "大吉", "小凶", "大吉", "小吉", "吉"},      // 比肩
-        {"小凶", "凶", "大吉", "凶", "小吉", "小凶", "吉", "小凶", "小凶", "小吉"},        // 劫財
-        {"大吉", "大吉", "小吉", "小吉", "大吉", "大吉", "小凶", "大吉", "凶", "吉"},      // 食神
-        {"小吉", "凶", "小吉", "凶", "吉", "大吉", "小凶", "凶", "小凶", "小凶"},          // 傷官
-        {"凶", "小吉", "大吉", "吉", "小吉", "吉", "小吉", "大吉", "吉", "吉"},            // 偏財
-        {"大吉", "小凶", "大吉", "大吉", "吉", "小吉", "吉", "大吉", "大吉", "凶"},        // 正財
-        {"小凶", "吉", "小凶", "小凶", "小吉", "吉", "小凶", "凶", "小吉", "大吉"},        // 偏官
-        {"大吉", "小凶", "大吉", "凶", "大吉", "大吉", "凶", "吉", "小吉", "大吉"},        // 正官
-        {"小吉", "小凶", "凶", "小凶", "吉", "大吉", "小吉", "小吉", "凶", "小吉"},        // 偏印
-        {"吉", "小吉", "吉", "小凶", "吉", "凶", "大吉", "大吉", "小吉", "小吉"},          // 印綬
+        {"小吉", "小凶", "大吉", "小吉", "凶", "大吉", "小凶", "大吉", "小吉", "吉"},  // 比肩
+        {"小凶", "凶", "大吉", "凶", "小吉", "小凶", "吉", "小凶", "小凶", "小吉"},    // 劫財
+        {"大吉", "大吉", "小吉", "小吉", "大吉", "大吉", "小凶", "大吉", "凶", "吉"},  // 食神
+        {"小吉", "凶", "小吉", "凶", "吉", "大吉", "小凶", "凶", "小凶", "小凶"},      // 傷官
+        {"凶", "小吉", "大吉", "吉", "小吉", "吉", "小吉", "大吉", "吉", "吉"},        // 偏財
+        {"大吉", "小凶", "大吉", "大吉", "吉", "小吉", "吉", "大吉", "大吉", "凶"},    // 正財
+        {"小凶", "吉", "小凶", "小凶", "小吉", "吉", "小凶", "凶", "小吉", "大吉"},    // 偏官
+        {"大吉", "小凶", "大吉", "凶", "大吉", "大吉", "凶", "吉", "小吉", "大吉"},    // 正官
+        {"小吉", "小凶", "凶", "小凶", "吉", "大吉", "小吉", "小吉", "凶", "小吉"},    // 偏印
+        {"吉", "小吉", "吉", "小凶", "吉", "凶", "大吉", "大吉", "小吉", "小吉"},      // 印綬
     };
     for (TenGod upper = 0; upper < TenGodCount; ++upper) {
         for (TenGod lower = 0; lower < TenGodCount; ++lower) {
@@ -121,28 +120,60 @@ TEST(LoveTexts, RealPairs) {
         bool lowerLabelsShown;
     };
     const Case cases[] = {
-        {"乙 and 庚 as day stems", March1974, July1985, 2, false, false,
+        {"乙 and 庚 as day stems",
+         March1974,
+         July1985,
+         2,
+         false,
+         false,
          {"鈴木", "木（陽）", "㊍（陰）", "卯", "S星"},
          {"下段", "㊍（陰）", "金（陽）", "未", "H星"},
-         {"吉", "大吉　金 ― ㊍", "小吉", "小吉　S星 ― H星"}, true},
-        {"the same pair in classical notation", March1974, July1985, 2, true, false,
+         {"吉", "大吉　金 ― ㊍", "小吉", "小吉　S星 ― H星"},
+         true},
+        {"the same pair in classical notation",
+         March1974,
+         July1985,
+         2,
+         true,
+         false,
          {"鈴木", "甲（陽）", "乙（陰）", "卯", "劫財"},
          {"下段", "乙（陰）", "庚（陽）", "未", "印綬"},
-         {"吉", "大吉　庚 ― 乙", "小吉", "小吉　劫財 ― 印綬"}, true},
-        {"亥 and 寅 in harmony", December1990, February2001, 2, false, false,
+         {"吉", "大吉　庚 ― 乙", "小吉", "小吉　劫財 ― 印綬"},
+         true},
+        {"亥 and 寅 in harmony",
+         December1990,
+         February2001,
+         2,
+         false,
+         false,
          {"佐藤", "金（陽）", "木（陽）", "亥", "G星"},
          {"田中", "㊎（陰）", "土（陽）", "寅", "R星"},
-         {"吉", "凶", "大吉　寅 ― 亥", "小吉　G星 ― R星"}, true},
-        {"an empty upper name; upper-only shows the upper person alone", July1985, March1974, 2, false, true,
+         {"吉", "凶", "大吉　寅 ― 亥", "小吉　G星 ― R星"},
+         true},
+        {"an empty upper name; upper-only shows the upper person alone",
+         July1985,
+         March1974,
+         2,
+         false,
+         true,
          {"上段", "㊍（陰）", "金（陽）", "未", "H星"},
          {"", "", "", "", ""},
-         {"", "", "", ""}, false},
-        {"another entry: nothing is built", July1985, March1974, 0, false, false,
-         {"", "", "", "", ""}, {"", "", "", "", ""}, {"", "", "", ""}, true},
+         {"", "", "", ""},
+         false},
+        {"another entry: nothing is built",
+         July1985,
+         March1974,
+         0,
+         false,
+         false,
+         {"", "", "", "", ""},
+         {"", "", "", "", ""},
+         {"", "", "", ""},
+         true},
     };
     for (const Case& c : cases) {
-        const LoveTexts texts = buildLoveTexts(
-            test::rowsOf(c.upper, c.lower, c.readingIndex, c.classical, c.upperOnly));
+        const LoveTexts texts =
+            buildLoveTexts(test::rowsOf(c.upper, c.lower, c.readingIndex, c.classical, c.upperOnly));
         const ExpectedPerson* expected[] = {&c.upperPerson, &c.lowerPerson};
         for (std::size_t row = 0; row < 2; ++row) {
             EXPECT_EQ(utf8(texts.persons[row].name), expected[row]->name) << c.rule;

@@ -33,11 +33,10 @@ std::string rowTexts(const ChartRows& rows, int row) {
     const FutureRow& futureTexts = row == 0 ? future.upper : future.lower;
     std::u16string all = personality.title + personality.starLabel + personality.page + personality.typeText +
                          fortune.title + fortune.starLabel + fortune.combinationPage + fortune.caption +
-                         fortune.stageRow + fortune.specialStarRow + fortune.strengthRow +
-                         fortune.combinationRow + fortune.voidRow + love.name + love.yearStem + love.dayStem +
-                         love.monthBranch + love.star + topic.title + topic.firstLine + topic.secondLine +
-                         topic.page + futureTexts.title + futureTexts.starLabel + futureTexts.dayStemText +
-                         futureTexts.page;
+                         fortune.stageRow + fortune.specialStarRow + fortune.strengthRow + fortune.combinationRow +
+                         fortune.voidRow + love.name + love.yearStem + love.dayStem + love.monthBranch + love.star +
+                         topic.title + topic.firstLine + topic.secondLine + topic.page + futureTexts.title +
+                         futureTexts.starLabel + futureTexts.dayStemText + futureTexts.page;
     return utf8(all);
 }
 

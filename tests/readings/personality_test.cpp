@@ -18,11 +18,16 @@ TEST(PersonalityTypes, EveryStarHasItsTypeAndTwoPagesInHandbookOrder) {
         const char* type;
     };
     const Case cases[] = {
-        {0, 46, "他人によく見られたがる意地ッ張り ― 比肩"}, {1, 48, "他人を避けたがる意地ッ張り ― 劫財"},
-        {2, 30, "豊かな心を持つ勝気者 ― 食神"},           {3, 32, "陽気で毒舌を好む頑張り屋 ― 傷官"},
-        {4, 34, "熱しやすく派手好みのしまり屋 ― 偏財"},   {5, 36, "合理主義に徹するまじめ人間 ― 正財"},
-        {6, 38, "侠気あふれる権謀術策家 ― 偏官"},         {7, 40, "無駄を嫌い信用を重んじる律儀派 ― 正官"},
-        {8, 42, "個性的才能を持つヘソまがり ― 偏印"},     {9, 44, "誇り高き一徹者 ― 印綬"},
+        {0, 46, "他人によく見られたがる意地ッ張り ― 比肩"},
+        {1, 48, "他人を避けたがる意地ッ張り ― 劫財"},
+        {2, 30, "豊かな心を持つ勝気者 ― 食神"},
+        {3, 32, "陽気で毒舌を好む頑張り屋 ― 傷官"},
+        {4, 34, "熱しやすく派手好みのしまり屋 ― 偏財"},
+        {5, 36, "合理主義に徹するまじめ人間 ― 正財"},
+        {6, 38, "侠気あふれる権謀術策家 ― 偏官"},
+        {7, 40, "無駄を嫌い信用を重んじる律儀派 ― 正官"},
+        {8, 42, "個性的才能を持つヘソまがり ― 偏印"},
+        {9, 44, "誇り高き一徹者 ― 印綬"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(personalityPage(c.god), c.page) << c.god;
@@ -47,14 +52,27 @@ TEST(PersonalityTexts, BothRowsOfARealPair) {
         bool lowerLabelShown;
     };
     const Case cases[] = {
-        {"default notation; the empty lower name becomes 下段", false, false, 0,
+        {"default notation; the empty lower name becomes 下段",
+         false,
+         false,
+         0,
          {u"山田花子", u"D星の性格", u"P.36", u"合理主義に徹するまじめ人間 ― 正財"},
-         {u"下段", u"S星の性格", u"P.48", u"他人を避けたがる意地ッ張り ― 劫財"}, true},
-        {"classical notation changes the star label only", true, false, 0,
+         {u"下段", u"S星の性格", u"P.48", u"他人を避けたがる意地ッ張り ― 劫財"},
+         true},
+        {"classical notation changes the star label only",
+         true,
+         false,
+         0,
          {u"山田花子", u"正財の性格", u"P.36", u"合理主義に徹するまじめ人間 ― 正財"},
-         {u"下段", u"劫財の性格", u"P.48", u"他人を避けたがる意地ッ張り ― 劫財"}, true},
-        {"upper-only: the lower row shows nothing, its label is hidden", false, true, 0,
-         {u"山田花子", u"D星の性格", u"P.36", u"合理主義に徹するまじめ人間 ― 正財"}, {}, false},
+         {u"下段", u"劫財の性格", u"P.48", u"他人を避けたがる意地ッ張り ― 劫財"},
+         true},
+        {"upper-only: the lower row shows nothing, its label is hidden",
+         false,
+         true,
+         0,
+         {u"山田花子", u"D星の性格", u"P.36", u"合理主義に徹するまじめ人間 ― 正財"},
+         {},
+         false},
         {"opened for another entry: nothing is built", false, true, 3, {}, {}, true},
     };
     for (const Case& c : cases) {

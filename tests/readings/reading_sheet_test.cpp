@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "reading_rows.h"
 #include "readings/catalogue.h"
 #include "readings/fortune.h"
 #include "readings/reading_sheet.h"
-#include "reading_rows.h"
 
 namespace kazane {
 namespace {
