@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
+#include "engine/calendar.h"
 #include "engine/chart.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace kazane;
-using fuzz::clampDay;
 using fuzz::require;
 using fuzz::sameInputs;
 using fuzz::savedName;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result == 1) {
         // Saved as the window would save it, and read back.
         for (std::size_t r = 0; r < 2; ++r) {
-            clampDay(rows.inputs[r]);
+            clampDayToMonth(rows.inputs[r]);
             rows.charts[r] = computeChart(rows.inputs[r]);
         }
         rows.stemNotation = size % 2 == 1;

@@ -19,13 +19,13 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
+#include "engine/calendar.h"
 #include "engine/chart.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace kazane;
-using fuzz::clampDay;
 using fuzz::require;
 using fuzz::sameInputs;
 using fuzz::savedName;
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The rows as the window holds them after the open, saved over an old file whose bytes are
     // the input's.
     ChartRows rows = fromPath;
-    for (BirthInput& row : rows.inputs) clampDay(row);
+    for (BirthInput& row : rows.inputs) clampDayToMonth(row);
     for (std::size_t r = 0; r < 2; ++r) rows.charts[r] = computeChart(rows.inputs[r]);
     rows.stemNotation = (choice & 2) != 0;
     const bool lowerOnly = (choice & 4) != 0;

@@ -1,12 +1,10 @@
 // What both chart-file fuzzers check: a condition that must hold, rows compared by their six
-// inputs, a day brought into its month as the window's day list does, and a name as it comes
-// back from a saved file.
+// inputs, and a name as it comes back from a saved file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/calendar.h"
 #include "engine/records.h"
 
 namespace kazane::fuzz {
@@ -18,12 +16,6 @@ inline void require(bool condition) {
 inline bool sameInputs(const BirthInput& a, const BirthInput& b) {
     return a.name == b.name && a.eraIndex == b.eraIndex && a.yearIndex == b.yearIndex && a.monthIndex == b.monthIndex &&
            a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
-}
-
-// The day list after an open holds the days of the row's month only.
-inline void clampDay(BirthInput& input) {
-    const int count = daysInMonth(gregorianYear(input), input.monthIndex + 1);
-    if (input.dayIndex >= count) input.dayIndex = count - 1;
 }
 
 // What a name becomes in UTF-8: a high surrogate without its low half is written as U+FFFD.

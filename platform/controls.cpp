@@ -70,28 +70,28 @@ void ComboList::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
+namespace {
+
+// A list box answers the left button only: the others pass to the window (a right click opens
+// its menu) without moving the selection. True when the event was passed on.
+bool ignoredUnlessLeftButton(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) return false;
+    event->ignore();
+    return true;
+}
+
+}  // namespace
+
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    QListWidget::mousePressEvent(event);
+    if (!ignoredUnlessLeftButton(event)) QListWidget::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    QListWidget::mouseReleaseEvent(event);
+    if (!ignoredUnlessLeftButton(event)) QListWidget::mouseReleaseEvent(event);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    QListWidget::mouseDoubleClickEvent(event);
+    if (!ignoredUnlessLeftButton(event)) QListWidget::mouseDoubleClickEvent(event);
 }
 
 StaticText::StaticText(const QString& text, unsigned style, QWidget* parent) : QLabel(text, parent), style_(style) {
