@@ -118,6 +118,10 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
     // The year and month: the absolute instant in Japan standard time.
     const long long jst = local - (offset - JapanUtcOffsetMinutes);
     const CivilDate jstDate = hasMinute ? fromMinutes(jst).date : entered;
+    result.jstYear = jstDate.year;
+    result.jstMonth = jstDate.month;
+    result.jstDay = jstDate.day;
+    result.jstMinute = hasMinute ? fromMinutes(jst).minuteOfDay : -1;
     const int v = termInstant(jstDate.year, jstDate.month);
     const int termDay = v / MinutesPerDay;
     const int termMinute = v % MinutesPerDay;

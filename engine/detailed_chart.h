@@ -18,6 +18,9 @@ struct DetailedChart {
     int hourIndex = 0;                    // the period the hour pillar was taken from
     std::vector<std::u16string> notices;  // empty for an ordinary chart
     std::u16string error;                 // non-empty: the clock time cannot be used (no chart)
+    // The birth in Japan standard time, on which the year and month were decided: its date and
+    // its minute of the day (−1 without a clock time).
+    int jstYear = 0, jstMonth = 0, jstDay = 0, jstMinute = -1;
 
     // The notices on one line behind the mark; empty when there are none.
     std::u16string noticeLine() const;

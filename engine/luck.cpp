@@ -1,0 +1,152 @@
+// The luck pillars, the yearly and the monthly pillars from a birth and the term table.
+#include "engine/luck.h"
+
+#include <algorithm>
+
+#include "engine/calendar.h"
+#include "engine/derived.h"
+#include "engine/detailed_chart.h"
+#include "engine/relations.h"
+#include "engine/solar_terms.h"
+#include "engine/solar_time.h"
+
+namespace kazane {
+namespace {
+
+// A term at 23:00 or later belongs to the following day where the day rule decides the month.
+constexpr int LateTermMinute = 23 * 60;
+
+// The instant of the term opening Gregorian month `month` of `year`, months past 12 or before 1
+// carried into the next or the previous year.
+CivilMoment termMoment(int year, int month) {
+    const int carriedYear = year + (month > 12 ? 1 : 0) - (month < 1 ? 1 : 0);
+    const int carriedMonth = wrapIndex(month - 1, 12) + 1;
+    const int v = termInstant(carriedYear, carriedMonth);
+    return {carriedYear, carriedMonth, v / MinutesPerDay, v % MinutesPerDay};
+}
+
+long long minutesOf(const CivilMoment& moment) {
+    return toMinutes({{moment.year, moment.month, moment.day}, moment.minuteOfDay});
+}
+
+long long daysOf(const CivilMoment& moment) { return daysFromCivil({moment.year, moment.month, moment.day}); }
+
+// The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December, 丑 January.
+constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
+
+}  // namespace
+
+LuckColumns luckColumns(const PersonChart& natal, Stem stem, Branch branch) {
+    const FourPillars& p = natal.pillars;
+    LuckColumns columns;
+    columns.stem = stem;
+    columns.branch = branch;
+    columns.stemGod = tenGod(stem, p.day.stem);
+    columns.branchGod = tenGod(MainHiddenStem[static_cast<std::size_t>(branch)], p.day.stem);
+    columns.stage = twelveStage(p.day.stem, branch);
+    const VoidBranches empty = voidBranches(p.day.stem, p.day.branch);
+    columns.voidBranch = branch == empty.first || branch == empty.second;
+    for (int at = 0; at < PillarCount; ++at) {
+        const Branch natalBranch = pillarAt(p, at).branch;
+        if (natalBranch < 0) continue;
+        columns.clashes[static_cast<std::size_t>(at)] = clashingBranch(branch) == natalBranch;
+        columns.combines[static_cast<std::size_t>(at)] = combiningBranch(branch) == natalBranch;
+    }
+    return columns;
+}
+
+LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, LuckMethod method) {
+    LuckCourse course;
+    course.method = method;
+    course.birthYear = gregorianYear(input);
+    const DetailedChart detailed = computeDetailedChart(input, input.details, settings);
+    if (!detailed.error.empty()) {
+        course.problem = LuckProblem::NoChart;
+        return course;
+    }
+    course.natal = detailed.chart;
+    const FourPillars& natal = course.natal.pillars;
+    course.monthPillar = luckColumns(course.natal, natal.month.stem, natal.month.branch);
+    if (input.details.sex != 0 && input.details.sex != 1) {
+        course.problem = LuckProblem::NoSex;
+        return course;
+    }
+    if (method == LuckMethod::Minutes && detailed.jstMinute < 0) {
+        course.problem = LuckProblem::NoMinute;
+        return course;
+    }
+    course.forward = luckRunsForward(natal.year.stem, input.details.sex);
+
+    // The term that opened the chart's own month (backward) or the next one (forward).
+    const CivilMoment birth{detailed.jstYear, detailed.jstMonth, detailed.jstDay, std::max(detailed.jstMinute, 0)};
+    const int opening = termMonthOfBranch(natal.month.branch);
+    const int openingYear = opening > birth.month ? birth.year - 1 : birth.year;
+    course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0));
+    long long span = 0;
+    if (method == LuckMethod::Days) {
+        // Each term on the day the chart's rules give it.
+        const bool lateTermNextDay = settings.termRule == TermRule::Day || settings.dayChange == DayChange::At23;
+        const long long termDay =
+            daysOf(course.term) + (lateTermNextDay && course.term.minuteOfDay >= LateTermMinute ? 1 : 0);
+        span = course.forward ? termDay - daysOf(birth) : daysOf(birth) - termDay;
+    } else {
+        span = course.forward ? minutesOf(course.term) - minutesOf(birth) : minutesOf(birth) - minutesOf(course.term);
+    }
+    // A birth that the day rule puts past a term its minute has not reached yet starts at once.
+    course.span = std::max(span, 0LL);
+    course.start = method == LuckMethod::Days ? startAgeOfDays(course.span) : startAgeOfMinutes(course.span);
+    course.termIndex = course.term.month;
+
+    const int monthIndex = sexagenaryIndex(natal.month.stem, natal.month.branch);
+    for (int k = 1; k <= LuckPillarCount; ++k) {
+        LuckPillar& pillar = course.pillars[static_cast<std::size_t>(k - 1)];
+        const int index = stepSexagenary(monthIndex, course.forward ? k : -k);
+        pillar.index = k;
+        pillar.fromAge = course.start.years + 10 * (k - 1);
+        pillar.toAge = pillar.fromAge + 9;
+        pillar.fromYear = course.birthYear + pillar.fromAge;
+        pillar.toYear = course.birthYear + pillar.toAge;
+        pillar.columns = luckColumns(course.natal, sexagenaryStem(index), sexagenaryBranch(index));
+    }
+    return course;
+}
+
+std::vector<YearLuck> yearLuck(const LuckCourse& course, int firstYear, int lastYear) {
+    std::vector<YearLuck> years;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        YearLuck row;
+        row.year = year;
+        row.age = year - course.birthYear;
+        row.columns = luckColumns(course.natal, yearStem(year), yearBranch(year));
+        const LuckPillar& first = course.pillars.front();
+        const LuckPillar& last = course.pillars.back();
+        if (year < first.fromYear)
+            row.luckIndex = 0;
+        else if (year > last.toYear)
+            row.luckIndex = -1;
+        else
+            row.luckIndex = (year - first.fromYear) / 10 + 1;
+        years.push_back(row);
+    }
+    return years;
+}
+
+int luckYearOn(int year, int month, int day) {
+    const bool beforeSpring = month == 1 || (month == 2 && beforeTermByDay(year, month, day));
+    return beforeSpring ? year - 1 : year;
+}
+
+std::array<MonthLuck, 12> monthLuck(const PersonChart& natal, int year) {
+    std::array<MonthLuck, 12> months;
+    // The 寅 month's stem follows the year stem: 甲 and 己 years open with 丙寅 (五虎遁).
+    const Stem firstStem = stepStem(2 * yearStem(year), 2);
+    for (int i = 0; i < 12; ++i) {
+        MonthLuck& month = months[static_cast<std::size_t>(i)];
+        month.opening = termMoment(year, i + 2);
+        month.termIndex = month.opening.month;
+        month.columns = luckColumns(natal, stepStem(firstStem, i), stepBranch(2, i));
+    }
+    return months;
+}
+
+}  // namespace kazane
