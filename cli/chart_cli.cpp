@@ -10,6 +10,7 @@
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "cli/batch.h"
+#include "cli/luck_cli.h"
 #include "cli/terminal_text.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
@@ -27,7 +28,9 @@ constexpr const char* Usage =
     "Usage: kazane-chart [--classical] [--csv] [OPTIONS] DATE [HOUR]\n"
     "  or:  kazane-chart [--classical] [OPTIONS] --batch < LINES\n"
     "  or:  kazane-chart [--classical] [--csv] [SETTINGS] --file PATH\n"
-    "  or:  kazane-chart terms FIRST [LAST]\n";
+    "  or:  kazane-chart terms FIRST [LAST]\n"
+    "  or:  kazane-chart luck [--classical] [--csv] --sex=m|f [--luck-method=days|minutes] [--years=FROM-TO]\n"
+    "                         [OPTIONS] DATE [HOUR]\n";
 
 // The usage, then every option and command: the manual page is made from this text.
 constexpr const char* HelpDetails =
@@ -46,6 +49,11 @@ constexpr const char* HelpDetails =
     "               for each; a bad line is reported and the good ones are still written\n"
     "  --file PATH  the charts of the rows of a chart file, read as the window's open command\n"
     "               reads them\n"
+    "  --luck-method=days|minutes\n"
+    "               with luck: the start age (立運) by 日数法, the days to the term ÷ 3 (default), or\n"
+    "               by the minutes to the term's instant, 4320 to a year (needs HH:MM)\n"
+    "  --years=FROM-TO\n"
+    "               with luck: the years of the 年運, by default this year to this year + 9\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the version number and exit\n"
     "\n"
@@ -70,7 +78,17 @@ constexpr const char* HelpDetails =
     "\n"
     "Commands:\n"
     "  terms FIRST [LAST]  the stored instants of the twelve month-opening solar terms (節入り)\n"
-    "                      of each year, FIRST to LAST (1600-2599), as day x 1440 + minutes\n";
+    "                      of each year, FIRST to LAST (1600-2599), as day x 1440 + minutes\n"
+    "  luck DATE [HOUR]    the course of fortune: the direction (順行/逆行) from the year stem and\n"
+    "                      --sex, the start age (立運), the ten luck pillars (大運) and the 年運 of\n"
+    "                      the years, each with its ten gods, twelve stage, 空亡 and the natal\n"
+    "                      pillars its branch clashes with (冲) and joins (合). With --csv the\n"
+    "                      lines (CR LF, no byte order mark) read\n"
+    "                        立運,順行|逆行,YEARS,MONTHS,DAYS\n"
+    "                        大運,K,FROM_AGE,TO_AGE,FROM_YEAR,TO_YEAR,PILLAR,GOD,HIDDEN_GOD,STAGE,VOID,CLASH,JOIN\n"
+    "                        年運,YEAR,PILLAR,GOD,HIDDEN_GOD,STAGE,VOID,CLASH,JOIN,AGE,K\n"
+    "                      (K 0 before the start age, empty after the tenth). This year comes from\n"
+    "                      the environment variable KAZANE_TODAY=YYYY-MM-DD when it is set\n";
 
 // The chart of one row, or the reason there is none (a clock time that never existed).
 DetailedChart detailedChart(const BirthInput& input, const ChartSettings& settings) {
@@ -341,9 +359,28 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     bool detailGiven = false;
     bool placeGiven = false;
     bool longitudeGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool luck = !args.empty() && args[0] == "luck";
+    LuckRun luckRun;
+    bool luckOptionGiven = false;
+    for (std::size_t i = luck ? 1 : 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool taken = false;
+        for (const std::string_view name : {"--luck-method", "--years"}) {
+            std::string value;
+            const int found = optionValue(args, i, name, value);
+            if (found == 0) continue;
+            std::string error = found < 0 ? "a value is missing" : "";
+            if (error.empty() && name == "--years") parseYearSpan(value, luckRun, error);
+            if (error.empty() && name == "--luck-method")
+                luckRun.method = parseLuckMethod(value, error).value_or(LuckMethod::Days);
+            if (!error.empty()) {
+                err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
+                return 2;
+            }
+            luckOptionGiven = taken = true;
+            break;
+        }
+        if (taken) continue;
         for (const ValueOption& option : ValueOptions) {
             std::string value;
             const int found = optionValue(args, i, option.name, value);
@@ -380,6 +417,14 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
             return 2;
         } else
             operands.push_back(arg);
+    }
+    if (luckOptionGiven && !luck) {
+        err << "kazane-chart: --luck-method and --years belong to the luck command\n" << Usage;
+        return 2;
+    }
+    if (luck && (batch || file)) {
+        err << "kazane-chart: luck takes one DATE [HOUR], not --batch or --file\n" << Usage;
+        return 2;
     }
     if (placeGiven && longitudeGiven) {
         err << "kazane-chart: --place and --longitude both name the birthplace: give one\n";
@@ -429,6 +474,12 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (!chart.error.empty()) {
         err << "kazane-chart: " << echoed(operands[0] + " " + operands[1]) << ": " << encodeUtf8(chart.error) << "\n";
         return 1;
+    }
+    if (luck) {
+        luckRun.classical = classical;
+        luckRun.csv = csv;
+        return writeLuck(input, options.settings, luckRun,
+                         operands.size() == 2 ? operands[0] + " " + operands[1] : operands[0], out, err);
     }
     if (csv)
         out << encodeUtf8(chartLine(input, chart.chart, classical));

@@ -1,0 +1,117 @@
+// kazane-chart luck: the table and the comma-separated lines of the course of fortune.
+#include "cli/luck_cli.h"
+
+#include <ostream>
+
+#include "chartfile/utf8.h"
+#include "cli/terminal_text.h"
+#include "readings/luck_reading.h"
+#include "readings/today.h"
+
+namespace kazane::cli {
+namespace {
+
+std::optional<int> fourDigits(std::string_view text) {
+    if (text.size() != 4) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The seven columns, each behind the separator.
+std::string columnsText(const LuckColumns& columns, bool classical, char separator) {
+    const LuckColumnTexts texts = luckColumnTexts(columns, classical);
+    std::string line;
+    for (const std::u16string* text : {&texts.pillar, &texts.stemGod, &texts.branchGod, &texts.stage, &texts.voidMark,
+                                       &texts.clashes, &texts.combines}) {
+        line += separator;
+        line += encodeUtf8(*text);
+    }
+    return line;
+}
+
+std::string headingsText(bool classical) {
+    std::string line;
+    for (const std::u16string_view heading : luckColumnHeadings(classical)) line += "\t" + encodeUtf8(heading);
+    return line;
+}
+
+std::string span(int from, int to, const char* dash) { return std::to_string(from) + dash + std::to_string(to); }
+
+}  // namespace
+
+std::optional<LuckMethod> parseLuckMethod(std::string_view text, std::string& error) {
+    if (text == "days") return LuckMethod::Days;
+    if (text == "minutes") return LuckMethod::Minutes;
+    error = "expected days or minutes";
+    return std::nullopt;
+}
+
+bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error) {
+    const std::size_t dash = text.find('-');
+    const std::optional<int> first = dash == std::string_view::npos ? std::nullopt : fourDigits(text.substr(0, dash));
+    const std::optional<int> last = dash == std::string_view::npos ? std::nullopt : fourDigits(text.substr(dash + 1));
+    if (!first || !last || *first > *last) {
+        error = "expected the years as FROM-TO, for example 2025-2034";
+        return false;
+    }
+    run.firstYear = first;
+    run.lastYear = last;
+    return true;
+}
+
+int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
+              std::ostream& out, std::ostream& err) {
+    const LuckCourse course = computeLuck(input, settings, run.method);
+    const char* problem = nullptr;
+    switch (course.problem) {
+        case LuckProblem::NoSex: problem = "the direction of the luck pillars needs --sex=m or --sex=f"; break;
+        case LuckProblem::NoMinute: problem = "--luck-method=minutes needs the clock time HH:MM"; break;
+        case LuckProblem::NoChart: problem = "the clock time never existed on the summer clock"; break;
+        case LuckProblem::None: break;
+    }
+    if (problem) {
+        err << "kazane-chart: " << echoed(what) << ": " << problem << "\n";
+        return 1;
+    }
+    const CivilDate today = kazane::today();
+    const int firstYear = run.firstYear.value_or(today.year);
+    const int lastYear = run.lastYear.value_or(today.year + 9);
+    const bool classical = run.classical;
+    const std::string direction = encodeUtf8(luckDirectionText(course.forward));
+
+    if (run.csv) {
+        // Comma-separated, CR LF, no byte order mark.
+        out << "立運," << direction << ',' << course.start.years << ',' << course.start.months << ','
+            << course.start.days << "\r\n";
+        for (const LuckPillar& pillar : course.pillars)
+            out << "大運," << pillar.index << ',' << pillar.fromAge << ',' << pillar.toAge << ',' << pillar.fromYear
+                << ',' << pillar.toYear << columnsText(pillar.columns, classical, ',') << "\r\n";
+        for (const YearLuck& year : yearLuck(course, firstYear, lastYear))
+            out << "年運," << year.year << columnsText(year.columns, classical, ',') << ',' << year.age << ','
+                << (year.luckIndex >= 0 ? std::to_string(year.luckIndex) : "") << "\r\n";
+        return 0;
+    }
+    out << direction << "  立運 " << encodeUtf8(startAgeText(course)) << "  " << encodeUtf8(luckMethodName(run.method))
+        << "\n";
+    out << "大運\t年齢\t年" << headingsText(classical) << "\n";
+    out << "月柱\t" << span(0, std::max(course.start.years - 1, 0), "-") << "\t"
+        << span(course.birthYear, course.birthYear + std::max(course.start.years - 1, 0), "-")
+        << columnsText(course.monthPillar, classical, '\t') << "\n";
+    for (const LuckPillar& pillar : course.pillars)
+        out << pillar.index << '\t' << span(pillar.fromAge, pillar.toAge, "-") << '\t'
+            << span(pillar.fromYear, pillar.toYear, "-") << columnsText(pillar.columns, classical, '\t') << "\n";
+    out << "年運\t年齢\t大運" << headingsText(classical) << "\n";
+    for (const YearLuck& year : yearLuck(course, firstYear, lastYear)) {
+        const std::string inForce = year.luckIndex > 0    ? std::to_string(year.luckIndex)
+                                    : year.luckIndex == 0 ? "月柱"
+                                                          : "-";
+        out << year.year << '\t' << year.age << '\t' << inForce << columnsText(year.columns, classical, '\t') << "\n";
+    }
+    return 0;
+}
+
+}  // namespace kazane::cli

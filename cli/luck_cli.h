@@ -1,0 +1,33 @@
+// kazane-chart luck: the direction, the start age, the ten luck pillars and the 年運 of a span
+// of years, as a table or as comma-separated lines.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/luck.h"
+#include "engine/records.h"
+
+namespace kazane::cli {
+
+struct LuckRun {
+    LuckMethod method = LuckMethod::Days;
+    std::optional<int> firstYear;  // --years=FROM-TO; this year to this year + 9 without it
+    std::optional<int> lastYear;
+    bool classical = false;
+    bool csv = false;
+};
+
+// "days" or "minutes".
+std::optional<LuckMethod> parseLuckMethod(std::string_view text, std::string& error);
+// "FROM-TO": two years of four digits, FROM not after TO.
+bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error);
+
+// Writes the course of the birth; bad input (no sex, no minute for 分単位, a clock time that
+// never existed) gets a one-line message naming `what` and status 1.
+int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
+              std::ostream& out, std::ostream& err);
+
+}  // namespace kazane::cli

@@ -1,0 +1,145 @@
+// The luck reading's texts, built from the engine's course of fortune.
+#include "readings/luck_reading.h"
+
+#include <cstdio>
+
+#include "engine/detailed_chart.h"
+#include "engine/notation.h"
+#include "readings/computed_chart.h"
+#include "readings/reading_names.h"
+
+namespace kazane {
+namespace {
+
+constexpr std::array<std::u16string_view, PillarCount> PillarWords = {u"年", u"月", u"日", u"時"};
+
+std::u16string pillarsMarked(const std::array<bool, PillarCount>& marks) {
+    std::u16string text;
+    for (std::size_t at = 0; at < marks.size(); ++at)
+        if (marks[at]) text += PillarWords[at];
+    return text;
+}
+
+std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+
+// "1999-12-07 22:48"
+std::u16string momentText(const CivilMoment& moment) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.year, moment.month, moment.day,
+                  moment.minuteOfDay / 60, moment.minuteOfDay % 60);
+    return ascii(text);
+}
+
+std::u16string termName(int termMonth) {
+    return std::u16string(MonthTermNames[static_cast<std::size_t>(termMonth - 1)]);
+}
+
+// 大雪（1999-12-07 22:48）から生日まで25日 / 生日から小寒（2000-01-06 10:01）まで5日
+std::u16string spanText(const LuckCourse& course) {
+    const std::u16string term = termName(course.termIndex) + u"（" + momentText(course.term) + u"）";
+    const bool days = course.method == LuckMethod::Days;
+    const std::u16string birth = days ? u"生日" : u"出生";
+    const std::u16string amount = decimalText(course.span) + (days ? u"日" : u"分");
+    return course.forward ? birth + u"から" + term + u"まで" + amount : term + u"から" + birth + u"まで" + amount;
+}
+
+std::u16string ageRange(int from, int to) { return decimalText(from) + u"～" + decimalText(to) + u"歳"; }
+std::u16string yearRange(int from, int to) { return decimalText(from) + u"～" + decimalText(to); }
+
+}  // namespace
+
+LuckColumnTexts luckColumnTexts(const LuckColumns& columns, bool classical) {
+    LuckColumnTexts texts;
+    texts.pillar = std::u16string(stemText(columns.stem, classical)) + std::u16string(branchText(columns.branch));
+    texts.stemGod = godText(columns.stemGod, classical);
+    texts.branchGod = godText(columns.branchGod, classical);
+    texts.stage = stageText(columns.stage);
+    if (columns.voidBranch) texts.voidMark = u"空亡";
+    texts.clashes = pillarsMarked(columns.clashes);
+    texts.combines = pillarsMarked(columns.combines);
+    return texts;
+}
+
+std::array<std::u16string_view, 7> luckColumnHeadings(bool classical) {
+    if (classical) return {u"干支", u"通変星", u"蔵干通変星", u"十二運", u"空亡", u"冲", u"合"};
+    return {u"干支", u"星", u"蔵干星", u"補運", u"空亡", u"冲", u"合"};
+}
+
+std::u16string_view luckDirectionText(bool forward) { return forward ? u"順行" : u"逆行"; }
+
+std::u16string_view luckMethodName(LuckMethod method) { return method == LuckMethod::Days ? u"日数法" : u"分単位"; }
+
+std::u16string startAgeText(const LuckCourse& course) {
+    const StartAge& age = course.start;
+    if (course.method == LuckMethod::Days) return decimalText(age.years) + u"歳";
+    return decimalText(age.years) + u"年" + decimalText(age.months) + u"か月" + decimalText(age.days) + u"日";
+}
+
+LuckChoices defaultLuckChoices(int year, int month, int day) {
+    LuckChoices choices;
+    choices.firstYear = year;
+    choices.lastYear = year + 9;
+    choices.monthYear = year;
+    choices.todayYear = year;
+    choices.todayLuckYear = luckYearOn(year, month, day);
+    return choices;
+}
+
+LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& choices) {
+    LuckPerson person;
+    const auto at = static_cast<std::size_t>(row);
+    if ((row == LowerRow && rows.upperOnly) || neverComputed(rows.charts[at])) return person;
+    person.shown = true;
+    person.title = displayName(rows, row);
+    const BirthInput& input = rows.inputs[at];
+    const bool classical = rows.stemNotation;
+    person.method = choices.method == LuckMethod::Days
+                        ? u"日数法（節入り日までの日数を3日で1年、余り2日は切り上げ）"
+                        : u"分単位（節入りまでの分数を4320分で1年、360分で1か月、12分で1日）";
+    person.course = computeLuck(input, rows.settings, choices.method);
+    const LuckCourse& course = person.course;
+    switch (course.problem) {
+        case LuckProblem::NoSex:
+            person.needsSex = true;
+            person.problem = u"大運の向きは性別で決まります。男性か女性かを選んでください";
+            return person;
+        case LuckProblem::NoMinute:
+            person.problem = u"分単位には生まれた時刻（分）が必要です。詳細で時刻を入れるか、日数法を選んでください";
+            return person;
+        case LuckProblem::NoChart: person.problem = u"生まれた時刻が使えないため大運を出せません"; return person;
+        case LuckProblem::None: break;
+    }
+    const bool yang = course.natal.pillars.year.stem % 2 == 0;
+    person.direction = std::u16string(luckDirectionText(course.forward)) + u"（" + (yang ? u"陽年" : u"陰年") + u"・" +
+                       (input.details.sex == 0 ? u"男性" : u"女性") + u"）";
+    person.startAge = u"立運 " + startAgeText(course) + u"\u3000" + spanText(course);
+
+    const StartAge& start = course.start;
+    if (start.years > 0 || start.months > 0 || start.days > 0) {
+        const int lastAge = std::max(start.years - 1, 0);
+        person.pillars.push_back(
+            {u"月柱", ageRange(0, lastAge), yearRange(course.birthYear, course.birthYear + lastAge),
+             luckColumnTexts(course.monthPillar, classical),
+             choices.todayYear >= course.birthYear && choices.todayYear < course.pillars[0].fromYear});
+    }
+    for (const LuckPillar& pillar : course.pillars)
+        person.pillars.push_back({decimalText(pillar.index), ageRange(pillar.fromAge, pillar.toAge),
+                                  yearRange(pillar.fromYear, pillar.toYear), luckColumnTexts(pillar.columns, classical),
+                                  choices.todayYear >= pillar.fromYear && choices.todayYear <= pillar.toYear});
+    for (const YearLuck& year : yearLuck(course, choices.firstYear, choices.lastYear)) {
+        std::u16string inForce = u"―";
+        if (year.luckIndex == 0) inForce = u"月柱";
+        if (year.luckIndex > 0)
+            inForce =
+                u"大運" + decimalText(year.luckIndex) + u" " +
+                luckColumnTexts(course.pillars[static_cast<std::size_t>(year.luckIndex - 1)].columns, classical).pillar;
+        person.years.push_back({decimalText(year.year), year.age >= 0 ? decimalText(year.age) + u"歳" : u"", inForce,
+                                luckColumnTexts(year.columns, classical), year.year == choices.todayLuckYear});
+    }
+    for (const MonthLuck& month : monthLuck(course.natal, choices.monthYear))
+        person.months.push_back({termName(month.termIndex), momentText(month.opening), u"",
+                                 luckColumnTexts(month.columns, classical), false});
+    return person;
+}
+
+}  // namespace kazane

@@ -1,0 +1,116 @@
+// kazane-chart luck in-process: the comma-separated lines, the table, this year from the clock and
+// the one-line refusals. The worked example 2000-01-01 11:30, man, is the engine test's.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "cli/chart_cli.h"
+
+namespace kazane::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result runTool(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text, const std::string& end) {
+    std::vector<std::string> result;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = text.find(end, at);
+        if (next == std::string::npos) break;
+        result.push_back(text.substr(at, next - at));
+        at = next + end.size();
+    }
+    return result;
+}
+
+TEST(LuckCli, CsvLinesInTheirOrderWithCrLfAndNoByteOrderMark) {
+    const Result r = runTool({"luck", "--csv", "--classical", "--sex=m", "--years=2026-2028", "2000-01-01", "11:30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 3), "立");  // no byte order mark
+    EXPECT_EQ(r.out.find('\n'), r.out.find("\r\n") + 1);
+    const std::vector<std::string> got = lines(r.out, "\r\n");
+    ASSERT_EQ(got.size(), 1u + 10u + 3u);
+    EXPECT_EQ(got[0], "立運,逆行,8,0,0");
+    EXPECT_EQ(got[1], "大運,1,8,17,2008,2017,乙亥,正官,偏財,絶,,,");
+    EXPECT_EQ(got[2], "大運,2,18,27,2018,2027,甲戌,偏官,比肩,墓,,,年");
+    EXPECT_EQ(got[3], "大運,3,28,37,2028,2037,癸酉,正財,傷官,死,,年,");
+    EXPECT_EQ(got[10], "大運,10,98,107,2098,2107,丙寅,偏印,偏官,長生,,,");
+    EXPECT_EQ(got[11], "年運,2026,丙午,偏印,印綬,帝旺,,月,,26,2");
+    EXPECT_EQ(got[13], "年運,2028,戊申,比肩,食神,病,,,,28,3");
+    EXPECT_EQ(r.out.size(), r.out.find("年運,2028") + got[13].size() + 2);  // ends in CR LF
+}
+
+TEST(LuckCli, DefaultNotationMinutesAndTheYearsAroundTheCourse) {
+    Result r = runTool(
+        {"luck", "--csv", "--sex", "m", "--luck-method=minutes", "--years", "2000-2008", "2000-01-01", "11:30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> got = lines(r.out, "\r\n");
+    EXPECT_EQ(got[0], "立運,逆行,8,2,3");
+    EXPECT_EQ(got[1], "大運,1,8,17,2008,2017,㊍亥,F,C,絶,,,");
+    EXPECT_EQ(got[11], "年運,2000,金辰,A,R,冠帯,,,,0,0");  // before the start age
+    EXPECT_EQ(got[19], "年運,2008,土子,R,D,胎,空亡,日時,,8,1");
+    // Past the tenth luck pillar the column is empty.
+    r = runTool({"luck", "--csv", "--sex=m", "--years=2107-2108", "2000-01-01"});
+    got = lines(r.out, "\r\n");
+    EXPECT_EQ(got[11].substr(got[11].rfind(',')), ",10");
+    EXPECT_EQ(got[12].back(), ',');
+}
+
+TEST(LuckCli, ThisYearComesFromTheProgramsClock) {
+    ASSERT_EQ(setenv("KAZANE_TODAY", "2031-06-15", 1), 0);
+    const Result r = runTool({"luck", "--csv", "--sex=f", "2000-01-01"});
+    ASSERT_EQ(unsetenv("KAZANE_TODAY"), 0);
+    const std::vector<std::string> got = lines(r.out, "\r\n");
+    ASSERT_EQ(got.size(), 21u);
+    EXPECT_EQ(got[11].substr(0, 11), "年運,2031");
+    EXPECT_EQ(got[20].substr(0, 11), "年運,2040");
+    EXPECT_EQ(got[0], "立運,順行,2,0,0");
+}
+
+TEST(LuckCli, TableShowsTheMonthPillarBeforeTheStartAge) {
+    const Result r = runTool({"luck", "--classical", "--sex=m", "--years=2026-2026", "2000-01-01", "11:30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "逆行  立運 8歳  日数法");
+    EXPECT_NE(r.out.find("\n月柱\t0-7\t2000-2007\t丙子\t偏印\t正財\t胎\t空亡\t日時\t\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n1\t8-17\t2008-2017\t乙亥\t正官\t偏財\t絶\t\t\t\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n2026\t26\t2\t丙午\t"), std::string::npos) << r.out;
+}
+
+TEST(LuckCli, BadInputGetsOneLineAndAFailingStatus) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* names;
+    };
+    const Case cases[] = {
+        {{"luck", "2000-01-01"}, 1, "--sex"},
+        {{"luck", "--sex=m", "--luck-method=minutes", "2000-01-01"}, 1, "HH:MM"},
+        {{"luck", "--sex=m", "--luck-method=hours", "2000-01-01"}, 2, "days or minutes"},
+        {{"luck", "--sex=m", "--years=2030-2020", "2000-01-01"}, 2, "FROM-TO"},
+        {{"luck", "--sex=m", "--years=20-30", "2000-01-01"}, 2, "FROM-TO"},
+        {{"luck", "--sex=m", "2000-02-30"}, 1, "no such date"},
+        {{"--years=2020-2030", "2000-01-01"}, 2, "luck command"},
+        {{"luck", "--sex=m", "--batch"}, 2, "not --batch"},
+    };
+    for (const Case& c : cases) {
+        const Result r = runTool(c.args);
+        EXPECT_EQ(r.status, c.status) << c.names;
+        EXPECT_TRUE(r.out.empty()) << c.names;
+        // One line names the fault; a misuse of the command line adds the usage after it.
+        EXPECT_EQ(r.err.rfind("kazane-chart: ", 0), 0u) << r.err;
+        EXPECT_LT(r.err.find(c.names), r.err.find('\n')) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace kazane::cli
