@@ -27,7 +27,7 @@ constexpr const char* Help =
     "                    PDF to OUT, without a window or a display\n"
     "  --classical       with --pdf: classical notation (stems in kanji, ten gods by name)\n"
     "  --reading=NAME    with --pdf: add one reading: personality, fortune, love, marriage, sex,\n"
-    "                    work, wealth, future, health or relations\n"
+    "                    work, wealth, future, health, relations or luck\n"
     "  --paper=A4|B5     with --pdf: the paper, A4 (the default) or JIS B5\n"
     "  --help            print this help and exit\n"
     "  --version         print the version number and exit\n"

@@ -26,9 +26,6 @@ constexpr const char* Usage =
     "usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5]\n"
     "       NAME: personality fortune love marriage sex work wealth future health relations luck\n";
 
-// Readings a command line may name before this program has them.
-constexpr std::string_view PlannedReadings[] = {"luck"};
-
 struct PdfArguments {
     std::string out;
     std::string chartFile;
@@ -90,11 +87,6 @@ std::optional<int> readingIndexOf(const std::string& name, std::string& error) {
     if (name.empty()) return -1;
     for (int index = 0; index < ReadingCount; ++index)
         if (Readings[static_cast<std::size_t>(index)].name == name) return index;
-    for (std::string_view planned : PlannedReadings)
-        if (planned == name) {
-            error = "the reading " + name + " is not available yet";
-            return std::nullopt;
-        }
     error = "unknown reading " + name.substr(0, 80);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
 // 1974-07-30, hour unknown (lower): the main window, its menu, the about box, the settings, every reading
-// in both notations and in upper-only mode, and the save dialog with its replace question.
+// in both notations and in upper-only mode (the luck reading also asking for the sex), and the save
+// dialog with its replace question.
 #include "app/screenshots.h"
 
 #include <QApplication>
@@ -92,6 +93,12 @@ void saveReadings(ScreenshotWriter& writer, CKazaneDlg& window) {
         ChartRows rows = window.rows();
         rows.readingIndex = index;
         const QString name = pictureName(Readings[static_cast<std::size_t>(index)]);
+        if (Readings[static_cast<std::size_t>(index)].dialog == ReadingDialogKind::Luck) {
+            // The sample pair has no sex: the reading asks for it, then shows 花子 and 一郎.
+            saveReading(writer, name + QStringLiteral("-asks-sex"), window, rows);
+            rows.inputs[0].details.sex = 1;
+            rows.inputs[1].details.sex = 0;
+        }
         saveReading(writer, name, window, rows);
         rows.stemNotation = true;
         saveReading(writer, name + QStringLiteral("-classical"), window, rows);

@@ -1,6 +1,7 @@
 // kazane-chart luck: the table and the comma-separated lines of the course of fortune.
 #include "cli/luck_cli.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "chartfile/utf8.h"

@@ -1,4 +1,4 @@
-// The readings list: ten entries whose position is the reading kind; choosing one recomputes
+// The readings list: eleven entries whose position is the reading kind; choosing one recomputes
 // both charts and opens that reading's dialog.
 #include "mainwindow/kazane_dlg.h"
 
@@ -19,7 +19,9 @@ void CKazaneDlg::fillReadingsList() {
 void CKazaneDlg::readingSelected() {
     if (!UpdateData(true)) return;
     computeCharts();
-    openReadingDialog(this, rows_);  // nothing without a selection
+    // Nothing without a selection. The luck reading may ask for a row's sex: the row keeps it.
+    openReadingDialog(this, rows_,
+                      [this](int row, int sex) { rows_.inputs[static_cast<std::size_t>(row)].details.sex = sex; });
 }
 
 }  // namespace kazane

@@ -1,4 +1,4 @@
-// The ten entries of the readings list.
+// The eleven entries of the readings list.
 #include "readings/catalogue.h"
 
 namespace kazane {
@@ -16,6 +16,7 @@ const std::array<ReadingEntry, ReadingCount> Readings = {{
     {u"未来…チャンスはいつ摑まえるか", Future, -1, "future"},
     {u"健康…いつ注意すればいいか", Topic, TopicHealth, "health"},
     {u"人間関係…あなたに幸運をもたらす相手は", Topic, TopicRelationships, "relations"},
+    {u"大運…人生の十年ごとの流れ", Luck, -1, "luck"},
 }};
 
 const ReadingEntry* readingAt(int readingIndex) {

@@ -62,6 +62,8 @@ std::u16string combinationPair(Stem stem, bool classical) {
 
 }  // namespace
 
+int stageClass(Stage stage) { return StageClasses[static_cast<std::size_t>(stage)]; }
+
 std::u16string FormatStageStrengths(const PersonChart& chart) {
     std::u16string text;
     for (Stage stage : stagesOf(chart)) {

@@ -13,6 +13,9 @@ namespace kazane {
 // 補運: "長生(強),  沐浴(中),  衰(弱),  帝旺(強)"; three items when the hour is unknown.
 std::u16string FormatStageStrengths(const PersonChart& chart);
 
+// The strength class of a stage 0..11 as the 補運 row names it: 0 強, 1 中, 2 弱.
+int stageClass(Stage stage);
+
 // How many of the known pillars stand in a stage of class "強".
 int CountStrongStages(const PersonChart& chart);
 

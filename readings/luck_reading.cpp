@@ -1,6 +1,7 @@
 // The luck reading's texts, built from the engine's course of fortune.
 #include "readings/luck_reading.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/detailed_chart.h"
@@ -65,6 +66,15 @@ std::array<std::u16string_view, 7> luckColumnHeadings(bool classical) {
     return {u"干支", u"星", u"蔵干星", u"補運", u"空亡", u"冲", u"合"};
 }
 
+std::u16string luckRowSummary(const LuckColumnTexts& columns) {
+    std::u16string text =
+        columns.pillar + u"\u3000" + columns.stemGod + u"・" + columns.branchGod + u"\u3000" + columns.stage;
+    if (!columns.voidMark.empty()) text += u"\u3000" + columns.voidMark;
+    if (!columns.clashes.empty()) text += u"\u3000冲 " + columns.clashes;
+    if (!columns.combines.empty()) text += u"\u3000合 " + columns.combines;
+    return text;
+}
+
 std::u16string_view luckDirectionText(bool forward) { return forward ? u"順行" : u"逆行"; }
 
 std::u16string_view luckMethodName(LuckMethod method) { return method == LuckMethod::Days ? u"日数法" : u"分単位"; }
@@ -83,6 +93,30 @@ LuckChoices defaultLuckChoices(int year, int month, int day) {
     choices.todayYear = year;
     choices.todayLuckYear = luckYearOn(year, month, day);
     return choices;
+}
+
+void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& choices) {
+    for (int row = 0; row < 2; ++row) {
+        const LuckPerson person = buildLuckPerson(rows, row, choices);
+        if (!person.shown) continue;
+        SheetBlock block{person.title, {}, {}, {}};
+        if (!person.problem.empty()) {
+            block.lines.push_back({u"大運", person.problem});
+            sheet.blocks.push_back(std::move(block));
+            continue;
+        }
+        block.lines.push_back({u"大運", person.direction});
+        block.lines.push_back({u"立運", person.startAge});
+        for (const LuckTableRow& pillar : person.pillars)
+            block.lines.push_back(
+                {(pillar.label == u"月柱" ? pillar.label : u"大運" + pillar.label) + u" " + pillar.ages,
+                 luckRowSummary(pillar.columns)});
+        for (const LuckTableRow& year : person.years)
+            block.lines.push_back({u"年運 " + year.label + u" " + year.ages,
+                                   luckRowSummary(year.columns) + u"\u3000（" + year.years + u"）"});
+        block.lines.push_back({u"方法", person.method});
+        sheet.blocks.push_back(std::move(block));
+    }
 }
 
 LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& choices) {
@@ -125,7 +159,10 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
     for (const LuckPillar& pillar : course.pillars)
         person.pillars.push_back({decimalText(pillar.index), ageRange(pillar.fromAge, pillar.toAge),
                                   yearRange(pillar.fromYear, pillar.toYear), luckColumnTexts(pillar.columns, classical),
-                                  choices.todayYear >= pillar.fromYear && choices.todayYear <= pillar.toYear});
+                                  choices.todayYear >= pillar.fromYear && choices.todayYear <= pillar.toYear,
+                                  pillar.columns.stage});
+    person.firstYear = choices.firstYear;
+    person.lastYear = choices.lastYear;
     for (const YearLuck& year : yearLuck(course, choices.firstYear, choices.lastYear)) {
         std::u16string inForce = u"―";
         if (year.luckIndex == 0) inForce = u"月柱";
@@ -134,11 +171,12 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
                 u"大運" + decimalText(year.luckIndex) + u" " +
                 luckColumnTexts(course.pillars[static_cast<std::size_t>(year.luckIndex - 1)].columns, classical).pillar;
         person.years.push_back({decimalText(year.year), year.age >= 0 ? decimalText(year.age) + u"歳" : u"", inForce,
-                                luckColumnTexts(year.columns, classical), year.year == choices.todayLuckYear});
+                                luckColumnTexts(year.columns, classical), year.year == choices.todayLuckYear,
+                                year.columns.stage});
     }
     for (const MonthLuck& month : monthLuck(course.natal, choices.monthYear))
         person.months.push_back({termName(month.termIndex), momentText(month.opening), u"",
-                                 luckColumnTexts(month.columns, classical), false});
+                                 luckColumnTexts(month.columns, classical), false, month.columns.stage});
     return person;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/luck.h"
 #include "engine/records.h"
+#include "readings/reading_sheet.h"
 
 namespace kazane {
 
@@ -52,6 +53,7 @@ struct LuckTableRow {
     std::u16string years;  // 2008～2017 / the luck pillar in force / empty
     LuckColumnTexts columns;
     bool current = false;  // holds today
+    Stage stage = -1;      // the day stem's stage on the branch, for the shading of the picture
 };
 
 struct LuckPerson {
@@ -65,11 +67,20 @@ struct LuckPerson {
     std::vector<LuckTableRow> pillars;  // the month pillar before the start age, then the ten
     std::vector<LuckTableRow> years;
     std::vector<LuckTableRow> months;
+    int firstYear = 0;  // the years of the 年運
+    int lastYear = 0;
     LuckCourse course;
 };
 
 // Row 0 (upper) or 1 (lower) of the rows; the lower row is not shown in upper-only mode.
 LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& choices);
+
+// The line a printed page shows for a row of the tables: the pillar and its columns.
+std::u16string luckRowSummary(const LuckColumnTexts& columns);
+
+// The printed page's blocks, one per person shown: the direction and the start age, the month
+// pillar and the ten luck pillars, the 年運 of the chosen years and the method.
+void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& choices);
 
 // The default choices of a day: 日数法, ten years from this year, this year's 月運.
 LuckChoices defaultLuckChoices(int year, int month, int day);

@@ -6,6 +6,7 @@
 #include "readings/fortune.h"
 #include "readings/future.h"
 #include "readings/love.h"
+#include "readings/luck_reading.h"
 #include "readings/personality.h"
 #include "readings/topics.h"
 
@@ -93,6 +94,7 @@ std::optional<ReadingSheet> readingSheet(const ChartRows& rows, int startYear, b
         case ReadingDialogKind::Love: loveSheet(sheet, rows); break;
         case ReadingDialogKind::Topic: topicSheet(sheet, rows); break;
         case ReadingDialogKind::Future: futureSheet(sheet, rows, startYear, eraEntered); break;
+        case ReadingDialogKind::Luck: luckSheet(sheet, rows, defaultLuckChoices(startYear, 12, 31)); break;
     }
     return sheet;
 }

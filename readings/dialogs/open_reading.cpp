@@ -9,6 +9,7 @@
 #include "readings/dialogs/fortune_dlg.h"
 #include "readings/dialogs/future_dlg.h"
 #include "readings/dialogs/love_dlg.h"
+#include "readings/dialogs/luck_dlg.h"
 #include "readings/dialogs/personality_dlg.h"
 #include "readings/dialogs/topic_dlg.h"
 
@@ -29,14 +30,17 @@ constexpr std::array<Maker, 5> DialogMakers = {
 
 }  // namespace
 
-std::unique_ptr<platform::Dialog> createReadingDialog(QWidget* parent, const ChartRows& rows) {
+std::unique_ptr<platform::Dialog> createReadingDialog(QWidget* parent, const ChartRows& rows,
+                                                      const SexAnswered& sexAnswered) {
     const ReadingEntry* entry = readingAt(rows.readingIndex);
     if (!entry) return nullptr;
+    if (entry->dialog == ReadingDialogKind::Luck) return std::make_unique<CLuckDlg>(parent, rows, sexAnswered);
     return DialogMakers[static_cast<std::size_t>(entry->dialog)](parent, rows);
 }
 
-void openReadingDialog(QWidget* parent, const ChartRows& rows) {
-    if (const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(parent, rows)) dialog->DoModal();
+void openReadingDialog(QWidget* parent, const ChartRows& rows, const SexAnswered& sexAnswered) {
+    if (const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(parent, rows, sexAnswered))
+        dialog->DoModal();
 }
 
 }  // namespace kazane

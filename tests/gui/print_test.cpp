@@ -284,7 +284,7 @@ TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
 
 // Every reading dialog prints itself from its right-click menu: the charts and its own sheet.
 TEST_F(PrintTest, ReadingDialogsPrintTheirReading) {
-    for (const int reading : {1, 7}) {  // 運勢, 未来
+    for (const int reading : {1, 7, 10}) {  // 運勢, 未来, 大運
         SCOPED_TRACE(reading);
         const auto dialog = createReadingDialog(nullptr, sampleRows(reading));
         ASSERT_TRUE(dialog);
@@ -356,8 +356,11 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
 
     QString errors;
     const QString never = path(u"never.pdf"_s);
-    EXPECT_EQ(kazane({u"--pdf"_s, never, pair, u"--reading=luck"_s}, &errors), 2);
-    EXPECT_TRUE(errors.contains(u"not available yet"_s)) << errors.toStdString();
+    // The luck reading: the pair has no sex, so its page asks for it under each name.
+    ASSERT_EQ(kazane({u"--pdf"_s, out, pair, u"--reading=luck"_s}, &errors), 0) << errors.toStdString();
+    text = pdfText(out);
+    EXPECT_TRUE(text.contains(u"鈴木一郎"_s));
+    EXPECT_TRUE(text.contains(u"性別"_s));
     EXPECT_EQ(kazane({u"--pdf"_s, never, pair, u"--reading=tarot"_s}, &errors), 2);
     EXPECT_EQ(kazane({u"--pdf"_s, never, path(u"missing.csv"_s)}, &errors), 1);
     EXPECT_TRUE(errors.contains(u"ファイルの内容に異常がありました。"_s));

@@ -29,6 +29,7 @@ TEST(ReadingCatalogue, EveryDialogAndTopicHasItsEntry) {
         {Future, -1, "未来…チャンスはいつ摑まえるか"},
         {Topic, TopicHealth, "健康…いつ注意すればいいか"},
         {Topic, TopicRelationships, "人間関係…あなたに幸運をもたらす相手は"},
+        {Luck, -1, "大運…人生の十年ごとの流れ"},
     };
     std::set<std::string_view> names;
     for (int index = 0; index < ReadingCount; ++index) {
@@ -42,6 +43,7 @@ TEST(ReadingCatalogue, EveryDialogAndTopicHasItsEntry) {
     EXPECT_EQ(readingAt(-1), nullptr);
     EXPECT_EQ(readingAt(ReadingCount), nullptr);
     EXPECT_TRUE(readingShows(7, Future));
+    EXPECT_TRUE(readingShows(10, Luck));
     EXPECT_FALSE(readingShows(-1, Personality));
 }
 

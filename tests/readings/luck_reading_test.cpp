@@ -1,0 +1,106 @@
+// The luck reading's texts: the worked example (2000-01-01 11:30, man: 逆行, 25 days, 立運 8歳,
+// 乙亥 first) as the dialog and the printed page show it, in both notations, and what a row
+// without a sex or without a minute shows instead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "readings/catalogue.h"
+#include "readings/luck_reading.h"
+#include "readings/reading_sheet.h"
+#include "tests/engine/test_text.h"
+#include "tests/readings/reading_rows.h"
+
+namespace kazane {
+namespace {
+
+using test::utf8;
+
+using test::luckRows;
+
+TEST(LuckReading, TheWorkedExampleInBothNotations) {
+    LuckChoices choices = defaultLuckChoices(2026, 6, 15);
+    const LuckPerson person = buildLuckPerson(luckRows(0, true), 0, choices);
+    ASSERT_TRUE(person.shown);
+    EXPECT_EQ(utf8(person.title), "上段");
+    EXPECT_TRUE(person.problem.empty());
+    EXPECT_EQ(utf8(person.direction), "逆行（陰年・男性）");
+    EXPECT_EQ(utf8(person.startAge), "立運 8歳　大雪（1999-12-07 22:48）から生日まで25日");
+    ASSERT_EQ(person.pillars.size(), 11u);
+    EXPECT_EQ(utf8(person.pillars[0].label), "月柱");
+    EXPECT_EQ(utf8(person.pillars[0].ages), "0～7歳");
+    EXPECT_EQ(utf8(person.pillars[0].columns.pillar), "丙子");
+    EXPECT_EQ(utf8(person.pillars[1].ages), "8～17歳");
+    EXPECT_EQ(utf8(person.pillars[1].years), "2008～2017");
+    EXPECT_EQ(utf8(person.pillars[1].columns.pillar), "乙亥");
+    EXPECT_EQ(utf8(person.pillars[1].columns.stemGod), "正官");
+    EXPECT_EQ(utf8(luckRowSummary(person.pillars[2].columns)), "甲戌　偏官・比肩　墓　合 年");
+    // Today (2026) lies in the second luck pillar and in the first 年運 row.
+    std::vector<bool> current;
+    for (const LuckTableRow& row : person.pillars) current.push_back(row.current);
+    EXPECT_EQ(std::count(current.begin(), current.end(), true), 1);
+    EXPECT_TRUE(person.pillars[2].current);
+    ASSERT_EQ(person.years.size(), 10u);
+    EXPECT_TRUE(person.years[0].current);
+    EXPECT_EQ(utf8(person.years[0].years), "大運2 甲戌");
+    EXPECT_EQ(utf8(person.years[0].ages), "26歳");
+    ASSERT_EQ(person.months.size(), 12u);
+    EXPECT_EQ(utf8(person.months[0].label), "立春");
+    EXPECT_EQ(utf8(person.months[11].label), "小寒");
+    EXPECT_EQ(person.months[11].ages.substr(0, 4), u"2027");
+
+    // The default notation: element marks and stars, 補運 for the stage.
+    const LuckPerson plain = buildLuckPerson(luckRows(0), 0, choices);
+    EXPECT_EQ(utf8(plain.pillars[1].columns.pillar), "㊍亥");
+    EXPECT_EQ(utf8(plain.pillars[1].columns.stemGod), "F");
+    EXPECT_EQ(utf8(luckColumnHeadings(false)[3]), "補運");
+    EXPECT_EQ(utf8(luckColumnHeadings(true)[3]), "十二運");
+
+    // By the minute: 8 years 2 months 3 days, the month pillar still before it.
+    choices.method = LuckMethod::Minutes;
+    const LuckPerson minutes = buildLuckPerson(luckRows(0), 0, choices);
+    EXPECT_EQ(utf8(minutes.startAge), "立運 8年2か月3日　大雪（1999-12-07 22:48）から出生まで35322分");
+}
+
+TEST(LuckReading, WhatTheRowCannotTellIsAskedForNotGuessed) {
+    const LuckChoices choices = defaultLuckChoices(2026, 6, 15);
+    const LuckPerson noSex = buildLuckPerson(luckRows(-1), 0, choices);
+    EXPECT_TRUE(noSex.shown);
+    EXPECT_TRUE(noSex.needsSex);
+    EXPECT_FALSE(noSex.problem.empty());
+    EXPECT_TRUE(noSex.direction.empty());
+    EXPECT_TRUE(noSex.pillars.empty());
+    EXPECT_TRUE(noSex.years.empty());
+
+    LuckChoices byMinute = choices;
+    byMinute.method = LuckMethod::Minutes;
+    const LuckPerson noMinute = buildLuckPerson(luckRows(0), 1, byMinute);  // the lower row has no clock time
+    EXPECT_FALSE(noMinute.needsSex);
+    EXPECT_NE(noMinute.problem.find(u"日数法"), std::u16string::npos);
+    EXPECT_TRUE(noMinute.pillars.empty());
+
+    EXPECT_FALSE(buildLuckPerson(luckRows(0, false, true), 1, choices).shown);
+    EXPECT_TRUE(buildLuckPerson(luckRows(0), 1, choices).shown);
+}
+
+TEST(LuckReading, ThePrintedPageCarriesBothPersons) {
+    const ChartRows rows = luckRows(0, true);
+    const auto sheet = readingSheet(rows, 2026);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(utf8(sheet->title), "大運…人生の十年ごとの流れ");
+    ASSERT_EQ(sheet->blocks.size(), 2u);
+    const SheetBlock& upper = sheet->blocks[0];
+    EXPECT_EQ(utf8(upper.heading), "上段");
+    ASSERT_GE(upper.lines.size(), 2u + 11u + 10u);
+    EXPECT_EQ(utf8(upper.lines[0].text), "逆行（陰年・男性）");
+    EXPECT_EQ(utf8(upper.lines[3].label), "大運1 8～17歳");
+    EXPECT_EQ(utf8(upper.lines[3].text), "乙亥　正官・偏財　絶");
+    EXPECT_EQ(utf8(upper.lines[13].label), "年運 2026 26歳");
+    EXPECT_EQ(utf8(sheet->blocks[1].heading), "鈴木");
+    // A row without a sex says so on its page.
+    const auto asked = readingSheet(luckRows(-1), 2026);
+    EXPECT_NE(asked->blocks[0].lines[0].text.find(u"性別"), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace kazane
