@@ -107,6 +107,7 @@ void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& ch
         }
         block.lines.push_back({u"大運", person.direction});
         block.lines.push_back({u"立運", person.startAge});
+        block.lines.push_back({u"方法", person.method});
         for (const LuckTableRow& pillar : person.pillars)
             block.lines.push_back(
                 {(pillar.label == u"月柱" ? pillar.label : u"大運" + pillar.label) + u" " + pillar.ages,
@@ -114,7 +115,8 @@ void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& ch
         for (const LuckTableRow& year : person.years)
             block.lines.push_back({u"年運 " + year.label + u" " + year.ages,
                                    luckRowSummary(year.columns) + u"\u3000（" + year.years + u"）"});
-        block.lines.push_back({u"方法", person.method});
+        for (const LuckTableRow& month : person.months)
+            block.lines.push_back({u"月運 " + month.label + u" " + month.ages, luckRowSummary(month.columns)});
         sheet.blocks.push_back(std::move(block));
     }
 }

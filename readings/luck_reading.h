@@ -78,8 +78,8 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
 // The line a printed page shows for a row of the tables: the pillar and its columns.
 std::u16string luckRowSummary(const LuckColumnTexts& columns);
 
-// The printed page's blocks, one per person shown: the direction and the start age, the month
-// pillar and the ten luck pillars, the 年運 of the chosen years and the method.
+// The printed page's blocks, one per person shown: the direction, the start age and the method, the
+// month pillar and the ten luck pillars, the 年運 of the chosen years and the 月運 of the chosen year.
 void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& choices);
 
 // The default choices of a day: 日数法, ten years from this year, this year's 月運.

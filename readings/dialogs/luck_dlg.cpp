@@ -50,8 +50,6 @@ QTableWidget* table(QWidget* parent, const QString& name) {
     widget->setSelectionMode(QAbstractItemView::NoSelection);
     widget->setFocusPolicy(Qt::NoFocus);
     widget->verticalHeader()->hide();
-    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    widget->horizontalHeader()->setStretchLastSection(true);
     widget->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return widget;
 }
@@ -64,6 +62,10 @@ void fill(QTableWidget* widget, const std::array<QString, 3>& leading, const std
     widget->clear();
     widget->setColumnCount(static_cast<int>(headings.size()));
     widget->setHorizontalHeaderLabels(headings);
+    // The leading columns as wide as their texts, the pillar's columns sharing the rest.
+    for (int column = 0; column < widget->columnCount(); ++column)
+        widget->horizontalHeader()->setSectionResizeMode(
+            column, column < static_cast<int>(leading.size()) ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
     widget->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const LuckTableRow& row = rows[r];
@@ -189,6 +191,7 @@ CLuckDlg::Page CLuckDlg::buildPage(int row) {
     page.notice = wrappedLabel(page.page);
     page.notice->setObjectName(QStringLiteral("luckNotice%1").arg(row));
     layout->addWidget(page.notice);
+    layout->addStretch();  // takes the room of the tables while a question stands in for them
     return page;
 }
 
@@ -231,7 +234,7 @@ void CLuckDlg::refresh() {
         personTabs_->addTab(page.page, toQString(person.title));
         const bool course = person.problem.empty();
         page.sexQuestion->setVisible(person.needsSex);
-        page.problem->setVisible(!course);
+        page.problem->setVisible(!course && !person.needsSex);
         page.problem->setText(toQString(person.problem));
         for (QWidget* widget : {static_cast<QWidget*>(page.direction), static_cast<QWidget*>(page.startAge),
                                 static_cast<QWidget*>(page.timeline), static_cast<QWidget*>(page.tables)})

@@ -79,7 +79,7 @@ TEST(LuckDlg, BothRowsAndUpperOnly) {
     EXPECT_EQ(find<QTableWidget>(dialog, QStringLiteral("luckYears1"))->rowCount(), 10);
     EXPECT_EQ(cell(find<QTableWidget>(dialog, QStringLiteral("luckYears0")), 0, 0), QStringLiteral("2026"));
 
-    CLuckDlg single(nullptr, luckRows(0, true));
+    CLuckDlg single(nullptr, luckRows(0, false, true));
     single.show();
     EXPECT_EQ(find<QTabWidget>(single, QStringLiteral("luckPersons"))->count(), 1);
     ASSERT_EQ(unsetenv("KAZANE_TODAY"), 0);

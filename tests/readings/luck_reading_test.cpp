@@ -91,11 +91,15 @@ TEST(LuckReading, ThePrintedPageCarriesBothPersons) {
     ASSERT_EQ(sheet->blocks.size(), 2u);
     const SheetBlock& upper = sheet->blocks[0];
     EXPECT_EQ(utf8(upper.heading), "上段");
-    ASSERT_GE(upper.lines.size(), 2u + 11u + 10u);
+    ASSERT_EQ(upper.lines.size(), 3u + 11u + 10u + 12u);
     EXPECT_EQ(utf8(upper.lines[0].text), "逆行（陰年・男性）");
-    EXPECT_EQ(utf8(upper.lines[3].label), "大運1 8～17歳");
-    EXPECT_EQ(utf8(upper.lines[3].text), "乙亥　正官・偏財　絶");
-    EXPECT_EQ(utf8(upper.lines[13].label), "年運 2026 26歳");
+    EXPECT_EQ(utf8(upper.lines[2].label), "方法");
+    EXPECT_EQ(utf8(upper.lines[3].label), "月柱 0～7歳");
+    EXPECT_EQ(utf8(upper.lines[4].label), "大運1 8～17歳");
+    EXPECT_EQ(utf8(upper.lines[4].text), "乙亥　正官・偏財　絶");
+    EXPECT_EQ(utf8(upper.lines[14].label), "年運 2026 26歳");
+    EXPECT_EQ(utf8(upper.lines[14].text), "丙午　偏印・印綬　帝旺　冲 月　（大運2 甲戌）");
+    EXPECT_EQ(utf8(upper.lines[24].label), "月運 立春 2026-02-04 05:03");
     EXPECT_EQ(utf8(sheet->blocks[1].heading), "鈴木");
     // A row without a sex says so on its page.
     const auto asked = readingSheet(luckRows(-1), 2026);
