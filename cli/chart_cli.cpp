@@ -87,8 +87,9 @@ constexpr const char* HelpDetails =
     "                        立運,順行|逆行,YEARS,MONTHS,DAYS\n"
     "                        大運,K,FROM_AGE,TO_AGE,FROM_YEAR,TO_YEAR,PILLAR,GOD,HIDDEN_GOD,STAGE,VOID,CLASH,JOIN\n"
     "                        年運,YEAR,PILLAR,GOD,HIDDEN_GOD,STAGE,VOID,CLASH,JOIN,AGE,K\n"
-    "                      (K 0 before the start age, empty after the tenth). This year comes from\n"
-    "                      the environment variable KAZANE_TODAY=YYYY-MM-DD when it is set\n";
+    "                      (K 0 before the start age, empty before birth and after the tenth).\n"
+    "                      This year comes from the environment variable KAZANE_TODAY=YYYY-MM-DD\n"
+    "                      when it is set\n";
 
 // The chart of one row, or the reason there is none (a clock time that never existed).
 DetailedChart detailedChart(const BirthInput& input, const ChartSettings& settings) {

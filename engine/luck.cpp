@@ -120,10 +120,10 @@ std::vector<YearLuck> yearLuck(const LuckCourse& course, int firstYear, int last
         row.columns = luckColumns(course.natal, yearStem(year), yearBranch(year));
         const LuckPillar& first = course.pillars.front();
         const LuckPillar& last = course.pillars.back();
-        if (year < first.fromYear)
-            row.luckIndex = 0;
-        else if (year > last.toYear)
+        if (year < course.birthYear || year > last.toYear)
             row.luckIndex = -1;
+        else if (year < first.fromYear)
+            row.luckIndex = 0;
         else
             row.luckIndex = (year - first.fromYear) / 10 + 1;
         years.push_back(row);

@@ -98,7 +98,7 @@ constexpr StartAge startAgeOfMinutes(long long minutes) {
 struct YearLuck {
     int year = 0;
     int age = 0;        // year − birth year
-    int luckIndex = 0;  // 1..10; 0 before the start age (the month pillar rules); −1 after the tenth
+    int luckIndex = 0;  // 1..10; 0 before the start age (the month pillar rules); −1 before birth or after the tenth
     LuckColumns columns;
 };
 std::vector<YearLuck> yearLuck(const LuckCourse& course, int firstYear, int lastYear);

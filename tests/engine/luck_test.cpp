@@ -234,13 +234,15 @@ TEST(Luck, YearsChangeAtRisshunAndKnowTheirLuckPillar) {
     const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {}, LuckMethod::Days);
     const std::vector<YearLuck> years = yearLuck(course, 2007, 2108);
     ASSERT_EQ(years.size(), 102u);
-    EXPECT_EQ(years[0].luckIndex, 0);     // 2007, age 7: before the start age
-    EXPECT_EQ(years[1].luckIndex, 1);     // 2008
-    EXPECT_EQ(years[10].luckIndex, 1);    // 2017
-    EXPECT_EQ(years[11].luckIndex, 2);    // 2018
-    EXPECT_EQ(years[100].luckIndex, 10);  // 2107
-    EXPECT_EQ(years[101].luckIndex, -1);  // 2108: past the tenth
-    EXPECT_EQ(years[17].age, 24);         // 2024
+    EXPECT_EQ(years[0].luckIndex, 0);                          // 2007, age 7: before the start age
+    EXPECT_EQ(years[1].luckIndex, 1);                          // 2008
+    EXPECT_EQ(years[10].luckIndex, 1);                         // 2017
+    EXPECT_EQ(years[11].luckIndex, 2);                         // 2018
+    EXPECT_EQ(years[100].luckIndex, 10);                       // 2107
+    EXPECT_EQ(years[101].luckIndex, -1);                       // 2108: past the tenth
+    EXPECT_EQ(yearLuck(course, 1999, 2000)[0].luckIndex, -1);  // before birth: none
+    EXPECT_EQ(yearLuck(course, 1999, 2000)[1].luckIndex, 0);
+    EXPECT_EQ(years[17].age, 24);  // 2024
     EXPECT_EQ(utf8(pillarName(years[17].columns)), "甲辰");
     EXPECT_EQ(utf8(pillarName(years[16].columns)), "癸卯");
 }
