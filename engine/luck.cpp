@@ -120,7 +120,7 @@ std::vector<YearLuck> yearLuck(const LuckCourse& course, int firstYear, int last
         row.columns = luckColumns(course.natal, yearStem(year), yearBranch(year));
         const LuckPillar& first = course.pillars.front();
         const LuckPillar& last = course.pillars.back();
-        if (year < course.birthYear || year > last.toYear)
+        if (course.problem != LuckProblem::None || year < course.birthYear || year > last.toYear)
             row.luckIndex = -1;
         else if (year < first.fromYear)
             row.luckIndex = 0;

@@ -94,7 +94,8 @@ constexpr StartAge startAgeOfMinutes(long long minutes) {
             static_cast<int>(minutes % 360 / 12)};
 }
 
-// 年運: one year's pillar (from its 立春), its age and the luck pillar in force.
+// 年運: one year's pillar (from its 立春), its age and the luck pillar in force (none while the
+// course has a problem: the pillars are unknown then).
 struct YearLuck {
     int year = 0;
     int age = 0;        // year − birth year

@@ -100,14 +100,13 @@ void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& ch
         const LuckPerson person = buildLuckPerson(rows, row, choices);
         if (!person.shown) continue;
         SheetBlock block{person.title, {}, {}, {}};
-        if (!person.problem.empty()) {
+        if (person.problem.empty()) {
+            block.lines.push_back({u"大運", person.direction});
+            block.lines.push_back({u"立運", person.startAge});
+            block.lines.push_back({u"方法", person.method});
+        } else {
             block.lines.push_back({u"大運", person.problem});
-            sheet.blocks.push_back(std::move(block));
-            continue;
         }
-        block.lines.push_back({u"大運", person.direction});
-        block.lines.push_back({u"立運", person.startAge});
-        block.lines.push_back({u"方法", person.method});
         for (const LuckTableRow& pillar : person.pillars)
             block.lines.push_back(
                 {(pillar.label == u"月柱" ? pillar.label : u"大運" + pillar.label) + u" " + pillar.ages,
@@ -120,6 +119,31 @@ void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& ch
         sheet.blocks.push_back(std::move(block));
     }
 }
+
+namespace {
+
+// 年運 and 月運, which the course shows whether or not its direction is known.
+void addYearsAndMonths(LuckPerson& person, const LuckChoices& choices, bool classical) {
+    const LuckCourse& course = person.course;
+    person.firstYear = choices.firstYear;
+    person.lastYear = choices.lastYear;
+    for (const YearLuck& year : yearLuck(course, choices.firstYear, choices.lastYear)) {
+        std::u16string inForce = u"―";
+        if (year.luckIndex == 0) inForce = u"月柱";
+        if (year.luckIndex > 0)
+            inForce =
+                u"大運" + decimalText(year.luckIndex) + u" " +
+                luckColumnTexts(course.pillars[static_cast<std::size_t>(year.luckIndex - 1)].columns, classical).pillar;
+        person.years.push_back({decimalText(year.year), year.age >= 0 ? decimalText(year.age) + u"歳" : u"", inForce,
+                                luckColumnTexts(year.columns, classical), year.year == choices.todayLuckYear,
+                                year.columns.stage});
+    }
+    for (const MonthLuck& month : monthLuck(course.natal, choices.monthYear))
+        person.months.push_back({termName(month.termIndex), momentText(month.opening), u"",
+                                 luckColumnTexts(month.columns, classical), false, month.columns.stage});
+}
+
+}  // namespace
 
 LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& choices) {
     LuckPerson person;
@@ -138,9 +162,11 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
         case LuckProblem::NoSex:
             person.needsSex = true;
             person.problem = u"大運の向きは性別で決まります。男性か女性かを選んでください";
+            addYearsAndMonths(person, choices, classical);
             return person;
         case LuckProblem::NoMinute:
             person.problem = u"分単位には生まれた時刻（分）が必要です。詳細で時刻を入れるか、日数法を選んでください";
+            addYearsAndMonths(person, choices, classical);
             return person;
         case LuckProblem::NoChart: person.problem = u"生まれた時刻が使えないため大運を出せません"; return person;
         case LuckProblem::None: break;
@@ -156,29 +182,15 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
         person.pillars.push_back(
             {u"月柱", ageRange(0, lastAge), yearRange(course.birthYear, course.birthYear + lastAge),
              luckColumnTexts(course.monthPillar, classical),
-             choices.todayYear >= course.birthYear && choices.todayYear < course.pillars[0].fromYear});
+             choices.todayYear >= course.birthYear && choices.todayYear < course.pillars[0].fromYear,
+             course.monthPillar.stage});
     }
     for (const LuckPillar& pillar : course.pillars)
         person.pillars.push_back({decimalText(pillar.index), ageRange(pillar.fromAge, pillar.toAge),
                                   yearRange(pillar.fromYear, pillar.toYear), luckColumnTexts(pillar.columns, classical),
                                   choices.todayYear >= pillar.fromYear && choices.todayYear <= pillar.toYear,
                                   pillar.columns.stage});
-    person.firstYear = choices.firstYear;
-    person.lastYear = choices.lastYear;
-    for (const YearLuck& year : yearLuck(course, choices.firstYear, choices.lastYear)) {
-        std::u16string inForce = u"―";
-        if (year.luckIndex == 0) inForce = u"月柱";
-        if (year.luckIndex > 0)
-            inForce =
-                u"大運" + decimalText(year.luckIndex) + u" " +
-                luckColumnTexts(course.pillars[static_cast<std::size_t>(year.luckIndex - 1)].columns, classical).pillar;
-        person.years.push_back({decimalText(year.year), year.age >= 0 ? decimalText(year.age) + u"歳" : u"", inForce,
-                                luckColumnTexts(year.columns, classical), year.year == choices.todayLuckYear,
-                                year.columns.stage});
-    }
-    for (const MonthLuck& month : monthLuck(course.natal, choices.monthYear))
-        person.months.push_back({termName(month.termIndex), momentText(month.opening), u"",
-                                 luckColumnTexts(month.columns, classical), false, month.columns.stage});
+    addYearsAndMonths(person, choices, classical);
     return person;
 }
 

@@ -237,8 +237,16 @@ void CLuckDlg::refresh() {
         page.problem->setVisible(!course && !person.needsSex);
         page.problem->setText(toQString(person.problem));
         for (QWidget* widget : {static_cast<QWidget*>(page.direction), static_cast<QWidget*>(page.startAge),
-                                static_cast<QWidget*>(page.timeline), static_cast<QWidget*>(page.tables)})
+                                static_cast<QWidget*>(page.timeline)})
             widget->setVisible(course);
+        // Without a direction the 年運 and 月運 are still known; the luck pillars are not.
+        page.tables->setVisible(!person.years.empty());
+        const bool pillarsWereShown = page.tables->isTabVisible(0);
+        page.tables->setTabVisible(0, course);
+        if (!course)
+            page.tables->setCurrentIndex(1);
+        else if (!pillarsWereShown)
+            page.tables->setCurrentIndex(0);
         page.method->setText(toQString(person.method));
         page.direction->setText(QStringLiteral("大運　") + toQString(person.direction));
         page.startAge->setText(toQString(person.startAge));

@@ -95,6 +95,14 @@ TEST(LuckDlg, TheSexIsAskedForAndGoesBackToTheRow) {
     QPushButton* male = find<QPushButton>(dialog, QStringLiteral("luckSex0_0"));
     ASSERT_TRUE(male->isVisible());
     EXPECT_TRUE(dialog.person(0).pillars.empty());
+    // Meanwhile the 年運 and 月運 are shown, the luck pillars are not.
+    auto* tables = find<QTableWidget>(dialog, QStringLiteral("luckYears0"))->parentWidget()->parentWidget();
+    auto* tabs = qobject_cast<QTabWidget*>(tables);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_FALSE(tabs->isTabVisible(0));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(find<QTableWidget>(dialog, QStringLiteral("luckYears0"))->rowCount(), 10);
     EXPECT_FALSE(find<QPushButton>(dialog, QStringLiteral("luckSex1_1"))->isVisibleTo(&dialog));  // 鈴木 has one
     male->setFocus();
     QTest::keyClick(male, Qt::Key_Space);
@@ -104,6 +112,8 @@ TEST(LuckDlg, TheSexIsAskedForAndGoesBackToTheRow) {
     EXPECT_FALSE(male->isVisible());
     EXPECT_EQ(dialog.person(0).direction, u"逆行（陰年・男性）");
     EXPECT_EQ(find<QTableWidget>(dialog, QStringLiteral("luckPillars0"))->rowCount(), 11);
+    EXPECT_TRUE(tabs->isTabVisible(0));
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST(LuckDlg, TheMainWindowKeepsTheAnsweredSex) {

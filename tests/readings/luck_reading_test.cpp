@@ -70,7 +70,11 @@ TEST(LuckReading, WhatTheRowCannotTellIsAskedForNotGuessed) {
     EXPECT_FALSE(noSex.problem.empty());
     EXPECT_TRUE(noSex.direction.empty());
     EXPECT_TRUE(noSex.pillars.empty());
-    EXPECT_TRUE(noSex.years.empty());
+    // The 年運 and 月運 do not depend on the sex; the luck pillar in force does.
+    ASSERT_EQ(noSex.years.size(), 10u);
+    EXPECT_EQ(utf8(noSex.years[0].columns.pillar), "火午");
+    EXPECT_EQ(utf8(noSex.years[0].years), "―");
+    EXPECT_EQ(noSex.months.size(), 12u);
 
     LuckChoices byMinute = choices;
     byMinute.method = LuckMethod::Minutes;
@@ -78,6 +82,7 @@ TEST(LuckReading, WhatTheRowCannotTellIsAskedForNotGuessed) {
     EXPECT_FALSE(noMinute.needsSex);
     EXPECT_NE(noMinute.problem.find(u"日数法"), std::u16string::npos);
     EXPECT_TRUE(noMinute.pillars.empty());
+    EXPECT_EQ(noMinute.years.size(), 10u);
 
     EXPECT_FALSE(buildLuckPerson(luckRows(0, false, true), 1, choices).shown);
     EXPECT_TRUE(buildLuckPerson(luckRows(0), 1, choices).shown);
