@@ -84,8 +84,9 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, L
     course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0));
     long long span = 0;
     if (method == LuckMethod::Days) {
-        // Each term on the day the chart's rules give it.
-        const bool lateTermNextDay = settings.termRule == TermRule::Day || settings.dayChange == DayChange::At23;
+        // Each term on the day the chart's term rule gives it; the day change moves the day pillar
+        // only, never a term.
+        const bool lateTermNextDay = settings.termRule == TermRule::Day;
         const long long termDay =
             daysOf(course.term) + (lateTermNextDay && course.term.minuteOfDay >= LateTermMinute ? 1 : 0);
         span = course.forward ? termDay - daysOf(birth) : daysOf(birth) - termDay;

@@ -83,6 +83,8 @@ TEST(Luck, StartAgesAtTheEdges) {
     const ChartSettings byDay;
     ChartSettings byTime;
     byTime.termRule = TermRule::Time;
+    ChartSettings byTimeAt23 = byTime;  // the day change moves the day pillar, never a term
+    byTimeAt23.dayChange = DayChange::At23;
     const StartCase cases[] = {
         // 大雪 1999-12-07 22:48 → 2000-01-01: 25 days, remainder 1.
         {"worked example", birth(2000, 1, 1, hm(11, 30), Male), byDay, false, 25, 8, u"乙亥"},
@@ -107,6 +109,7 @@ TEST(Luck, StartAgesAtTheEdges) {
         {"23:43 term, forward", birth(2015, 10, 7, -1, Female), byDay, true, 2, 1, u"丙戌"},
         {"23:43 term, backward", birth(2015, 10, 10, -1, Male), byDay, false, 1, 0, u"乙酉"},
         {"23:43 term, minute rule", birth(2015, 10, 7, -1, Female), byTime, true, 1, 0, u"丙戌"},
+        {"23:43 term, minute rule, day change at 23", birth(2015, 10, 7, -1, Female), byTimeAt23, true, 1, 0, u"丙戌"},
         // The first days of 1600 count back to 大雪 1599, from the fallback row of a common year
         // (day 7, 15:32): Dec 7 → Jan 3 is 27 days.
         {"fallback row", birth(1600, 1, 3, -1, Male), byDay, false, 27, 9, u"乙亥"},
