@@ -92,6 +92,7 @@ LuckChoices defaultLuckChoices(int year, int month, int day) {
     choices.monthYear = year;
     choices.todayYear = year;
     choices.todayLuckYear = luckYearOn(year, month, day);
+    choices.todayKey = year * 10000 + month * 100 + day;
     return choices;
 }
 
@@ -138,9 +139,17 @@ void addYearsAndMonths(LuckPerson& person, const LuckChoices& choices, bool clas
                                 luckColumnTexts(year.columns, classical), year.year == choices.todayLuckYear,
                                 year.columns.stage});
     }
-    for (const MonthLuck& month : monthLuck(course.natal, choices.monthYear))
+    // A month runs from the day of its term to the day before the next one's.
+    const std::array<MonthLuck, 12> months = monthLuck(course.natal, choices.monthYear);
+    const auto dayKey = [](const CivilMoment& m) { return m.year * 10000 + m.month * 100 + m.day; };
+    const int yearEnd = dayKey(monthLuck(course.natal, choices.monthYear + 1)[0].opening);
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const MonthLuck& month = months[i];
+        const int end = i + 1 < months.size() ? dayKey(months[i + 1].opening) : yearEnd;
+        const bool current = dayKey(month.opening) <= choices.todayKey && choices.todayKey < end;
         person.months.push_back({termName(month.termIndex), momentText(month.opening), u"",
-                                 luckColumnTexts(month.columns, classical), false, month.columns.stage});
+                                 luckColumnTexts(month.columns, classical), current, month.columns.stage});
+    }
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(LuckReading, TheWorkedExampleInBothNotations) {
     EXPECT_EQ(utf8(person.months[0].label), "立春");
     EXPECT_EQ(utf8(person.months[11].label), "小寒");
     EXPECT_EQ(person.months[11].ages.substr(0, 4), u"2027");
+    // 2026-06-15 lies in the month of 芒種 (June 5), the fifth from 立春.
+    for (std::size_t month = 0; month < 12; ++month) EXPECT_EQ(person.months[month].current, month == 4) << month;
 
     // The default notation: element marks and stars, 補運 for the stage.
     const LuckPerson plain = buildLuckPerson(luckRows(0), 0, choices);
