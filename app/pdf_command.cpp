@@ -1,6 +1,6 @@
 // The batch PDF: the chart file is read as the window's open command reads it (a file of one line
-// prints the upper row only), the charts computed, and the pages written as the window's
-// "PDFに保存…" writes them.
+// prints the upper row only), the charts computed with the file's details under the settings of
+// 設定… as the window computes them, and the pages written as the window's "PDFに保存…" writes them.
 #include "app/pdf_command.h"
 
 #include <cstdio>
@@ -14,8 +14,10 @@
 #include "app/kazane_app.h"
 #include "chartfile/csv_file.h"
 #include "engine/calendar.h"
-#include "engine/chart.h"
+#include "engine/detailed_chart.h"
+#include "mainwindow/settings_dlg.h"
 #include "print/chart_pages.h"
+#include "print/print_commands.h"
 #include "readings/catalogue.h"
 #include "readings/today.h"
 
@@ -31,7 +33,7 @@ struct PdfArguments {
     std::string chartFile;
     bool classical = false;
     std::string reading;
-    print::Paper paper = print::Paper::A4;
+    std::optional<print::Paper> paper;  // nothing: the paper chosen in 設定…
 };
 
 // A message on standard error, the usage after a bad argument.
@@ -115,15 +117,19 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
         job.rows.inputs[1] = BirthInput{};
         job.rows.upperOnly = true;
     }
+    job.rows.settings = loadChartSettings();
     for (std::size_t row = 0; row < 2; ++row) {
         clampDayToMonth(job.rows.inputs[row]);
-        job.rows.charts[row] = computeChart(job.rows.inputs[row]);
+        const DetailedChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
+        job.rows.charts[row] = chart.chart;
+        job.rows.notices[row] = chart.noticeLine();
     }
     job.rows.stemNotation = parsed->classical;
     job.rows.readingIndex = *readingIndex;
     job.printedOn = today();
     job.reading = readingSheet(job.rows, job.printedOn.year);
-    if (!print::writePdf(QFile::decodeName(QByteArray::fromStdString(parsed->out)), job, parsed->paper))
+    if (!print::writePdf(QFile::decodeName(QByteArray::fromStdString(parsed->out)), job,
+                         parsed->paper.value_or(print::loadPaper())))
         return fail(parsed->out.substr(0, 200) + ": ファイルの保存に失敗しました。", 1);
     return 0;
 }

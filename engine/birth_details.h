@@ -43,6 +43,15 @@ enum class TermRule { Day, Time };          // 節入り日で判定 (default), 
 enum class DayChange { Midnight, At23 };    // 0時 (default), 23時
 enum class SolarTime { None, Mean, True };  // なし (default), 地方時, 真太陽時
 
+// The settings dialog's words: the name of each setting and of each choice, in the order of its
+// enumeration.
+inline constexpr std::u16string_view TermRuleTitle = u"月と年の変わり目";
+inline constexpr std::array<std::u16string_view, 2> TermRuleNames = {u"節入り日で判定", u"節入り時刻で判定"};
+inline constexpr std::u16string_view DayChangeTitle = u"日の変わり目";
+inline constexpr std::array<std::u16string_view, 2> DayChangeNames = {u"0時", u"23時"};
+inline constexpr std::u16string_view SolarTimeTitle = u"時刻の補正";
+inline constexpr std::array<std::u16string_view, 3> SolarTimeNames = {u"補正しない", u"地方時", u"真太陽時"};
+
 struct ChartSettings {
     TermRule termRule = TermRule::Day;
     DayChange dayChange = DayChange::Midnight;

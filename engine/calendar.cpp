@@ -50,18 +50,37 @@ constexpr std::array<std::array<int, 8>, BranchCount> YearHiddenRules = {{
 // A term at 23:00 or later belongs to the following day; 1380 = 23 × 60.
 constexpr int LateTermMinute = 1380;
 
+// The day a term counts for: its own, or the next one for a term at 23:00 or later.
+constexpr int termDayCounted(int instant) { return (instant + MinutesPerDay - LateTermMinute) / MinutesPerDay; }
+
+// The day rule on a term's instant: a birth on the term's day counts as after the term unless
+// the term falls at 23:00 or later. The birth hour is not consulted.
+constexpr bool beforeTermOnDay(int day, int instant) { return day * MinutesPerDay + LateTermMinute <= instant; }
+
 constexpr int monthLength(int month) { return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31; }
 
+// The year rules with their codes taken apart once: termMonth 0 for the last rule of a row.
+struct YearHiddenRule {
+    int termMonth;  // [4, 8]
+    int offset;     // [0, 25]
+    Stem stem;
+};
+constexpr auto YearHiddenRuleRows = [] {
+    std::array<std::array<YearHiddenRule, 4>, BranchCount> rows{};
+    for (std::size_t branch = 0; branch < BranchCount; ++branch)
+        for (std::size_t pair = 0; pair < 4; ++pair) {
+            const int code = YearHiddenRules[branch][pair * 2];
+            rows[branch][pair] = {code / 100, code % 100, YearHiddenRules[branch][pair * 2 + 1]};
+        }
+    return rows;
+}();
+
 Stem yearHiddenStem(int year, int month, int day, Branch branch) {
-    const auto& rules = YearHiddenRules[static_cast<std::size_t>(branch)];
-    for (std::size_t pair = 0; pair < 4; ++pair) {
-        const int code = rules[pair * 2];
-        const Stem stem = rules[pair * 2 + 1];
-        if (code == 0) return stem;
-        const int termMonth = code / 100;  // [4, 8]
-        const int offset = code % 100;     // [0, 25]
-        const int w = termInstant(year, termMonth);
-        int boundaryDay = w / MinutesPerDay + offset + (w % MinutesPerDay >= LateTermMinute ? 1 : 0);
+    for (const YearHiddenRule& rule : YearHiddenRuleRows[static_cast<std::size_t>(branch)]) {
+        if (rule.termMonth == 0) return rule.stem;
+        const int termMonth = rule.termMonth;
+        const Stem stem = rule.stem;
+        int boundaryDay = termDayCounted(termInstant(year, termMonth)) + rule.offset;
         int boundaryMonth = termMonth;
         if (boundaryDay > monthLength(termMonth)) {
             boundaryDay -= monthLength(termMonth);
@@ -93,18 +112,7 @@ void clampDayToMonth(BirthInput& input) {
     input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
 }
 
-bool beforeTermByDay(int year, int month, int day) {
-    const int v = termInstant(year, month);
-    const int termDay = v / MinutesPerDay;          // [3, 9]
-    const int termHour = (v % MinutesPerDay) / 60;  // [0, 23]
-    const int termMinute = v % 60;                  // [0, 59]
-
-    // The birth hour is not consulted: a birth on the term's day counts as after the term
-    // unless the term falls at 23:00 or later.
-    const int birthKey = day * 10000 + 2259;
-    const int termKey = termDay * 10000 + termHour * 100 + termMinute;
-    return birthKey < termKey;
-}
+bool beforeTermByDay(int year, int month, int day) { return beforeTermOnDay(day, termInstant(year, month)); }
 
 void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     computeDatePillars(year, month, day, pillars, TermSide::ByDay);
@@ -113,9 +121,7 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
 void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side) {
     // The term of the birth month.
     const int v = termInstant(year, month);
-    const int termDay = v / MinutesPerDay;          // [3, 9]
-    const int termHour = (v % MinutesPerDay) / 60;  // [0, 23]
-    const bool beforeTerm = side == TermSide::ByDay ? beforeTermByDay(year, month, day) : side == TermSide::Before;
+    const bool beforeTerm = side == TermSide::ByDay ? beforeTermOnDay(day, v) : side == TermSide::Before;
 
     // Year pillar: the year changes at 立春, the February term.
     const bool previousYear = month == 1 || (month == 2 && beforeTerm);
@@ -138,16 +144,19 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     if (beforeTerm) {
         pillars.month.hidden = MainHiddenStem[static_cast<std::size_t>(monthBranch)];
     } else {
-        int daysSinceTerm = day - termDay - (termHour >= 23 ? 1 : 0);  // [-1, 28]
+        int daysSinceTerm = day - termDayCounted(v);  // [-1, 28]
         if (side == TermSide::After) daysSinceTerm = std::max(daysSinceTerm, 0);
         pillars.month.hidden = monthHiddenStem(monthBranch, daysSinceTerm);
     }
 
     // Day pillar: a day count that steps through the sixty-day cycle. Note 365 × year, not
     // 365 × r: the constant 351 is set for it.
-    const int r = month < 3 ? year - 1 : year;
+    // The count is positive for every year from 1 on, so it is reckoned unsigned: the same
+    // figures in fewer steps.
+    const auto r = static_cast<unsigned>(month < 3 ? year - 1 : year);
     const int daysBefore = DayOffsetBeforeMonth[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
-    const int n = (day + r / 4 + daysBefore + r / 400 - r / 100 + 365 * year - 351) % 60;  // [0, 59]
+    const auto count = static_cast<unsigned>(day + daysBefore + 365 * year - 351) + r / 4 + r / 400 - r / 100;
+    const auto n = static_cast<int>(count % 60);  // [0, 59]
     pillars.day.stem = sexagenaryStem(n);
     pillars.day.branch = sexagenaryBranch(n);
     pillars.day.hidden = MainHiddenStem[static_cast<std::size_t>(pillars.day.branch)];

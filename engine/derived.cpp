@@ -21,13 +21,16 @@ constexpr Stage twelveStageOf(Stem dayStem, Branch branch) {
     return (StageBaseYin[element] - branch + 12) % 12;
 }
 
-// A rule's result for every day stem and every stem or branch below `Count`.
+// A rule's result for every day stem and every stem or branch below `Count`, each row led by
+// −1 for an unknown stem or branch: a row is read at index + 1.
 template <std::size_t Count, typename Rule>
 constexpr auto tableByDayStem(Rule rule) {
-    std::array<std::array<int, Count>, StemCount> table{};
-    for (std::size_t day = 0; day < table.size(); ++day)
+    std::array<std::array<int, Count + 1>, StemCount> table{};
+    for (std::size_t day = 0; day < table.size(); ++day) {
+        table[day][0] = -1;
         for (std::size_t index = 0; index < Count; ++index)
-            table[day][index] = rule(static_cast<Stem>(day), static_cast<int>(index));
+            table[day][index + 1] = rule(static_cast<Stem>(day), static_cast<int>(index));
+    }
     return table;
 }
 constexpr auto TenGods = tableByDayStem<StemCount>([](Stem day, Stem stem) { return tenGodOf(stem, day); });
@@ -49,13 +52,11 @@ void computeHourPillar(int hourIndex, FourPillars& pillars) {
 }
 
 TenGod tenGod(Stem stem, Stem dayStem) {
-    if (stem == -1) return -1;
-    return TenGods[static_cast<std::size_t>(dayStem)][static_cast<std::size_t>(stem)];
+    return TenGods[static_cast<std::size_t>(dayStem)][static_cast<std::size_t>(stem + 1)];
 }
 
 Stage twelveStage(Stem dayStem, Branch branch) {
-    if (branch == -1) return -1;
-    return TwelveStages[static_cast<std::size_t>(dayStem)][static_cast<std::size_t>(branch)];
+    return TwelveStages[static_cast<std::size_t>(dayStem)][static_cast<std::size_t>(branch + 1)];
 }
 
 void computeDerivedValues(const FourPillars& pillars, PersonChart& chart) {

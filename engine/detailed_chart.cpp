@@ -192,4 +192,15 @@ DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& 
                                 details, settings);
 }
 
+DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
+    DetailedChart chart = computeDetailedChart(input, input.details, settings);
+    if (chart.error.empty()) return chart;
+    BirthDetails withoutMinute = input.details;
+    withoutMinute.clockMinute = -1;
+    const std::u16string error = chart.error;
+    chart = computeDetailedChart(input, withoutMinute, settings);
+    chart.notices.insert(chart.notices.begin(), error);
+    return chart;
+}
+
 }  // namespace kazane

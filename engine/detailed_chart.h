@@ -33,6 +33,11 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
                                    const ChartSettings& settings);
 DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings);
 
+// The chart of an entered row with its own details, as the window shows it and the pages print
+// it: a clock time that cannot be used (one that never existed) gives way to the period alone,
+// and the reason comes first among the notices.
+DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
+
 // The names of the twelve month-opening terms, January's 小寒 first.
 extern const std::array<std::u16string_view, 12> MonthTermNames;
 

@@ -12,7 +12,10 @@ namespace kazane {
 
 // `index` brought into [0, count) with floored division, so that a step back from 0 wraps to
 // count − 1 and negative years keep the cycle.
-constexpr int wrapIndex(int index, int count) { return ((index % count) + count) % count; }
+constexpr int wrapIndex(int index, int count) {
+    const int rest = index % count;
+    return rest < 0 ? rest + count : rest;
+}
 
 constexpr Stem stepStem(Stem stem, int steps) { return wrapIndex(stem + steps, StemCount); }              // [0, 9]
 constexpr Branch stepBranch(Branch branch, int steps) { return wrapIndex(branch + steps, BranchCount); }  // [0, 11]

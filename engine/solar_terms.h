@@ -2,6 +2,7 @@
 // civil time of Japan, and the lookup that falls back to two fixed rows outside that range.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -21,7 +22,16 @@ extern const std::array<std::array<std::uint16_t, 12>, 2> FallbackTermRows;
 
 constexpr bool isGregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// The stored instant of the term opening month `month` (1..12, clamped) of `year`.
-int termInstant(int year, int month);
+// The fallback row's instant for a year outside the table (monthIndex 0..11).
+int fallbackTermInstant(int year, int monthIndex);
+
+// The stored instant of the term opening month `month` (1..12, clamped) of `year`. Inline: a
+// chart looks up several.
+inline int termInstant(int year, int month) {
+    const int monthIndex = std::clamp(month - 1, 0, 11);
+    if (year >= SolarTermFirstYear && year <= SolarTermLastYear) [[likely]]
+        return SolarTermTable[static_cast<std::size_t>((year - SolarTermFirstYear) * 12 + monthIndex)];
+    return fallbackTermInstant(year, monthIndex);
+}
 
 }  // namespace kazane

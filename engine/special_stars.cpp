@@ -112,16 +112,43 @@ constexpr auto columnsHolding(const std::array<std::array<Branch, Columns>, Rows
 constexpr auto DayStemColumns = columnsHolding(DayStemStarBranches);
 constexpr auto BranchColumns = columnsHolding(BranchStarBranches);
 
+// The month-branch table the same way, its stem entries and its branch entries apart.
+template <std::size_t Count>
+constexpr auto monthColumnsHolding(int entryBase) {
+    std::array<std::array<unsigned, Count>, BranchCount> columns{};
+    for (std::size_t row = 0; row < BranchCount; ++row)
+        for (std::size_t column = 0; column < MonthBranchColumnStars.size(); ++column) {
+            const int value = MonthBranchStars[row][column] - entryBase;
+            if (value >= 0 && value < static_cast<int>(Count))
+                columns[row][static_cast<std::size_t>(value)] |= 1u << column;
+        }
+    return columns;
+}
+constexpr auto MonthStemColumns = monthColumnsHolding<StemCount>(StemEntry);
+constexpr auto MonthBranchColumns = monthColumnsHolding<BranchCount>(0);
+
+// The day-pillar star of each day stem and branch (the first matching row), −1 for none.
+constexpr auto DayPillarStarOf = [] {
+    std::array<std::array<SpecialStar, BranchCount>, StemCount> table{};
+    for (auto& row : table) row.fill(-1);
+    for (auto it = DayPillarStars.rbegin(); it != DayPillarStars.rend(); ++it)
+        table[static_cast<std::size_t>(it->stem)][static_cast<std::size_t>(it->branch)] = it->star;
+    return table;
+}();
+
 // A pillar's star list as the rules fill it: the first free slot of the first 16 takes the
 // next star, and a full list drops it.
 class StarFiller {
 public:
-    explicit StarFiller(StarList& list) : list_(list), count_(std::min(starCount(list), StarsKept)) {}
+    // An empty list, the usual one, needs no count.
+    explicit StarFiller(StarList& list)
+        : list_(list), count_(list[0] == -1 ? 0 : std::min(starCount(list), StarsKept)) {}
     void add(SpecialStar star) {
         if (count_ < StarsKept) list_[static_cast<std::size_t>(count_++)] = star;
     }
     // The stars of the columns set in `columns`, in column order.
-    void addColumns(unsigned columns, const std::array<SpecialStar, 6>& columnStars) {
+    template <std::size_t N>
+    void addColumns(unsigned columns, const std::array<SpecialStar, N>& columnStars) {
         for (; columns != 0; columns &= columns - 1)
             add(columnStars[static_cast<std::size_t>(std::countr_zero(columns))]);
     }
@@ -133,59 +160,55 @@ private:
 
 }  // namespace
 
+// Each pillar's list takes the rules in their order; the lists do not depend on one another.
 void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarCount>& stars) {
     const std::array<const Pillar*, PillarCount> all = {&pillars.year, &pillars.month, &pillars.day, &pillars.hour};
-    std::array<StarFiller, PillarCount> lists = {StarFiller(stars[0]), StarFiller(stars[1]), StarFiller(stars[2]),
-                                                 StarFiller(stars[3])};
+    const auto& dayStemRow = DayStemColumns[static_cast<std::size_t>(pillars.day.stem)];
+    const auto month = static_cast<std::size_t>(pillars.month.branch);
+    const auto& yearRow = BranchColumns[static_cast<std::size_t>(pillars.year.branch)];
+    const auto& dayRow = BranchColumns[static_cast<std::size_t>(pillars.day.branch)];
     // An unknown hour takes part in no rule.
     const std::size_t pillarsTakingPart = pillars.hour.stem >= 0 ? 4 : 3;
 
-    // 1. Stars of the day stem, matched against each pillar's branch.
-    const auto& dayStemRow = DayStemColumns[static_cast<std::size_t>(pillars.day.stem)];
-    for (std::size_t index = 0; index < pillarsTakingPart; ++index)
-        lists[index].addColumns(dayStemRow[static_cast<std::size_t>(all[index]->branch)], DayStemColumnStars);
-
-    // 2. Stars of the month branch: a stem entry is compared with the stem and, separately,
-    // with the hidden stem, so one pillar can take the same star twice.
-    const auto& monthRow = MonthBranchStars[static_cast<std::size_t>(pillars.month.branch)];
     for (std::size_t index = 0; index < pillarsTakingPart; ++index) {
         const Pillar& pillar = *all[index];
-        for (std::size_t column = 0; column < monthRow.size(); ++column) {
-            const int entry = monthRow[column];
-            if (entry >= StemEntry) {
-                if (pillar.stem == entry - StemEntry) lists[index].add(MonthBranchColumnStars[column]);
-                if (pillar.hidden == entry - StemEntry) lists[index].add(MonthBranchColumnStars[column]);
-            } else if (pillar.branch == entry) {
-                lists[index].add(MonthBranchColumnStars[column]);
-            }
-        }
-    }
+        const auto branch = static_cast<std::size_t>(pillar.branch);
+        StarFiller list(stars[index]);
 
-    // 3. Stars of the year branch. The day pillar also meets the seasonal 咸池, whose test stands
-    // between the 咸池 and 隔角 columns.
-    const auto& yearRow = BranchColumns[static_cast<std::size_t>(pillars.year.branch)];
-    for (std::size_t index = 0; index < pillarsTakingPart; ++index) {
-        const Branch branch = all[index]->branch;
-        const unsigned columns = yearRow[static_cast<std::size_t>(branch)];
+        // 1. Stars of the day stem, matched against the pillar's branch.
+        list.addColumns(dayStemRow[branch], DayStemColumnStars);
+
+        // 2. Stars of the month branch: a stem entry is compared with the stem and, separately,
+        // with the hidden stem, so one pillar can take the same star twice.
+        const unsigned stemColumns = MonthStemColumns[month][static_cast<std::size_t>(pillar.stem)];
+        const unsigned hiddenColumns = MonthStemColumns[month][static_cast<std::size_t>(pillar.hidden)];
+        const unsigned branchColumns = MonthBranchColumns[month][branch];
+        for (unsigned columns = stemColumns | hiddenColumns | branchColumns; columns != 0; columns &= columns - 1) {
+            const unsigned column = columns & -columns;
+            const SpecialStar star = MonthBranchColumnStars[static_cast<std::size_t>(std::countr_zero(columns))];
+            if (stemColumns & column) list.add(star);
+            if (hiddenColumns & column) list.add(star);
+            if (branchColumns & column) list.add(star);
+        }
+
+        // 3. Stars of the year branch. The day pillar also meets the seasonal 咸池, whose test
+        // stands between the 咸池 and 隔角 columns.
+        const unsigned yearColumns = yearRow[branch];
         if (index != DayPillar) {
-            lists[index].addColumns(columns, BranchColumnStars);
-            continue;
+            list.addColumns(yearColumns, BranchColumnStars);
+        } else {
+            list.addColumns(yearColumns & 1u, BranchColumnStars);
+            if (pillar.branch == SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)]) list.add(Kanchi);
+            list.addColumns(yearColumns & ~1u, BranchColumnStars);
         }
-        lists[index].addColumns(columns & 1u, BranchColumnStars);
-        if (branch == SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)]) lists[index].add(Kanchi);
-        lists[index].addColumns(columns & ~1u, BranchColumnStars);
-    }
 
-    // 4. Stars of the day branch, the same table without the seasonal test.
-    const auto& dayRow = BranchColumns[static_cast<std::size_t>(pillars.day.branch)];
-    for (std::size_t index = 0; index < pillarsTakingPart; ++index)
-        lists[index].addColumns(dayRow[static_cast<std::size_t>(all[index]->branch)], BranchColumnStars);
+        // 4. Stars of the day branch, the same table without the seasonal test.
+        list.addColumns(dayRow[branch], BranchColumnStars);
 
-    // 5. Day-pillar stars: the first matching row only.
-    for (const DayPillarStar& row : DayPillarStars) {
-        if (row.stem == pillars.day.stem && row.branch == pillars.day.branch) {
-            lists[DayPillar].add(row.star);
-            break;
+        // 5. The day pillar's own star.
+        if (index == DayPillar) {
+            const SpecialStar star = DayPillarStarOf[static_cast<std::size_t>(pillar.stem)][branch];
+            if (star >= 0) list.add(star);
         }
     }
 }

@@ -17,15 +17,8 @@ void CKazaneDlg::computeCharts() {
         // Another period chosen in the hour list clears the minute.
         if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex)
             input.details.clockMinute = -1;
-        DetailedChart chart = computeDetailedChart(input, input.details, rows_.settings);
-        if (!chart.error.empty()) {
-            // A clock time that never existed (from a file): the period alone, and the reason.
-            BirthDetails withoutMinute = input.details;
-            withoutMinute.clockMinute = -1;
-            const std::u16string error = chart.error;
-            chart = computeDetailedChart(input, withoutMinute, rows_.settings);
-            chart.notices.insert(chart.notices.begin(), error);
-        }
+        // A clock time that never existed (from a file): the period alone, and the reason.
+        const DetailedChart chart = computeRowChart(input, rows_.settings);
         rows_.charts[row] = chart.chart;
         rows_.notices[row] = chart.noticeLine();
     }

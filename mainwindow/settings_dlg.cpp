@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "platform/profile.h"
+#include "platform/qt_text.h"
+#include "print/print_commands.h"
 
 namespace kazane {
 namespace {
@@ -22,9 +24,10 @@ int profileChoice(const QString& entry, const QStringList& words) {
     return std::max(0, static_cast<int>(words.indexOf(platform::GetProfileString(OptionsSection, entry))));
 }
 
-QComboBox* choiceList(QWidget* parent, const QStringList& texts, int current) {
+template <std::size_t N>
+QComboBox* choiceList(QWidget* parent, const std::array<std::u16string_view, N>& texts, int current) {
     auto* list = new QComboBox(parent);
-    list->addItems(texts);
+    for (const std::u16string_view text : texts) list->addItem(platform::toQString(text));
     list->setCurrentIndex(current);
     return list;
 }
@@ -51,15 +54,15 @@ bool saveChartSettings(const ChartSettings& settings) {
 CSettingsDlg::CSettingsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("設定"));
     const ChartSettings current = loadChartSettings();
-    termRule_ = choiceList(this, {QStringLiteral("節入り日で判定"), QStringLiteral("節入り時刻で判定")},
-                           static_cast<int>(current.termRule));
-    dayChange_ = choiceList(this, {QStringLiteral("0時"), QStringLiteral("23時")}, static_cast<int>(current.dayChange));
-    solarTime_ = choiceList(this, {QStringLiteral("補正しない"), QStringLiteral("地方時"), QStringLiteral("真太陽時")},
-                            static_cast<int>(current.solarTime));
+    termRule_ = choiceList(this, TermRuleNames, static_cast<int>(current.termRule));
+    dayChange_ = choiceList(this, DayChangeNames, static_cast<int>(current.dayChange));
+    solarTime_ = choiceList(this, SolarTimeNames, static_cast<int>(current.solarTime));
+    paper_ = choiceList(this, print::PaperNames, static_cast<int>(print::loadPaper()));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("月と年の変わり目"), termRule_);
-    form->addRow(QStringLiteral("日の変わり目"), dayChange_);
-    form->addRow(QStringLiteral("時刻の補正"), solarTime_);
+    form->addRow(platform::toQString(TermRuleTitle), termRule_);
+    form->addRow(platform::toQString(DayChangeTitle), dayChange_);
+    form->addRow(platform::toQString(SolarTimeTitle), solarTime_);
+    form->addRow(QStringLiteral("印刷とPDFの用紙"), paper_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -77,6 +80,7 @@ ChartSettings CSettingsDlg::chosen() const {
 
 void CSettingsDlg::accept() {
     saveChartSettings(chosen());
+    print::savePaper(static_cast<print::Paper>(paper_->currentIndex()));
     QDialog::accept();
 }
 

@@ -1,5 +1,5 @@
 // CSettingsDlg, "設定": how the birth details are used (the term decision, the day change,
-// local solar time), kept in the profile's Options section.
+// local solar time) and the paper printed on, kept in the profile's Options section.
 #pragma once
 
 #include <QDialog>
@@ -20,18 +20,20 @@ class CSettingsDlg : public QDialog {
 public:
     explicit CSettingsDlg(QWidget* parent = nullptr);
 
-    // The choices shown; accept() writes them to the profile.
+    // The choices shown; accept() writes them and the paper to the profile.
     ChartSettings chosen() const;
     void accept() override;
 
     QComboBox* termRuleList() const { return termRule_; }
     QComboBox* dayChangeList() const { return dayChange_; }
     QComboBox* solarTimeList() const { return solarTime_; }
+    QComboBox* paperList() const { return paper_; }
 
 private:
     QComboBox* termRule_;
     QComboBox* dayChange_;
     QComboBox* solarTime_;
+    QComboBox* paper_;
 };
 
 }  // namespace kazane

@@ -4,6 +4,7 @@
 #include "print/chart_pages.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "chartfile/chart_line.h"
 #include "engine/notation.h"
 #include "platform/font_faces.h"
 #include "platform/qt_text.h"
@@ -80,6 +82,39 @@ QString birthText(const BirthInput& input) {
            toQString(HourChoices[static_cast<std::size_t>(std::clamp(input.hourIndex, 0, HourChoiceCount - 1))]);
 }
 
+// The details given, as the header shows them: 時刻11:23　男　東京都　東経139.69度　UTC−05:00;
+// empty for none.
+QString detailsText(const BirthDetails& details) {
+    QStringList parts;
+    if (details.clockMinute >= 0) parts << QStringLiteral("時刻") + toQString(clockFieldText(details.clockMinute));
+    if (details.repeatedHourPass == 1 || details.repeatedHourPass == 2)
+        parts << (details.repeatedHourPass == 1 ? QStringLiteral("1回目（夏時刻）")
+                                                : QStringLiteral("2回目（標準時）"));
+    if (details.sex == 0 || details.sex == 1) parts << (details.sex == 0 ? QStringLiteral("男") : QStringLiteral("女"));
+    if (details.prefecture >= 0 && details.prefecture < PrefectureCount)
+        parts << toQString(Prefectures[static_cast<std::size_t>(details.prefecture)].name);
+    if (const std::optional<int> longitude = details.longitudeHundredths)
+        parts << (*longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経")) +
+                     toQString(longitudeText(std::abs(*longitude))) + QStringLiteral("度");
+    if (details.utcOffsetMinutes) parts << QStringLiteral("UTC") + toQString(utcOffsetText(*details.utcOffsetMinutes));
+    return parts.join(QStringLiteral("　"));
+}
+
+// The settings that differ from the default, in the settings dialog's words.
+QString settingsText(const ChartSettings& settings) {
+    const auto setting = [](std::u16string_view title, std::u16string_view choice) {
+        return toQString(title) + QStringLiteral("：") + toQString(choice);
+    };
+    QStringList parts;
+    if (settings.termRule != ChartSettings{}.termRule)
+        parts << setting(TermRuleTitle, TermRuleNames[static_cast<std::size_t>(settings.termRule)]);
+    if (settings.dayChange != ChartSettings{}.dayChange)
+        parts << setting(DayChangeTitle, DayChangeNames[static_cast<std::size_t>(settings.dayChange)]);
+    if (settings.solarTime != ChartSettings{}.solarTime)
+        parts << setting(SolarTimeTitle, SolarTimeNames[static_cast<std::size_t>(settings.solarTime)]);
+    return parts.join(QStringLiteral("　"));
+}
+
 // Lays the job out for one device and one width, all in points.
 class Layout {
 public:
@@ -98,7 +133,9 @@ public:
 
     const std::vector<Item>& items() const { return items_; }
     double headerHeight() const {
-        return 2 * lineHeight(title_) + static_cast<double>(headerLines().size()) * lineHeight(text_) + Gap;
+        double height = 2 * lineHeight(title_) + Gap;
+        for (const QString& line : headerLines()) height += headerLineHeight(line);
+        return height;
     }
 
     // The header of every page, with "page / pages" when there is more than one.
@@ -115,8 +152,9 @@ public:
         y += lineHeight(title_);
         painter.setFont(text_);
         for (const QString& line : headerLines()) {
-            painter.drawText(QRectF(0, y, width_, lineHeight(text_)), Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += lineHeight(text_);
+            const double height = headerLineHeight(line);
+            painter.drawText(QRectF(0, y, width_, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line);
+            y += height;
         }
         y += lineHeight(title_) / 2;
         painter.setPen(QPen(Qt::black, 1.0));
@@ -134,18 +172,28 @@ private:
     double textHeight(const QFont& f, double width, const QString& text) const {
         return QFontMetricsF(f, &device_).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
     }
+    // A line of the header; a long one wraps.
+    double headerLineHeight(const QString& line) const {
+        return std::max(lineHeight(text_), textHeight(text_, width_, line));
+    }
     std::vector<std::size_t> shownRows() const {
         return job_.rows.upperOnly ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
     }
 
     QStringList headerLines() const {
         QStringList lines;
-        for (std::size_t row : shownRows())
-            lines << rowName(job_.rows, row) + QStringLiteral("　") + birthText(job_.rows.inputs[row]);
+        for (std::size_t row : shownRows()) {
+            const BirthInput& input = job_.rows.inputs[row];
+            lines << rowName(job_.rows, row) + QStringLiteral("　") + birthText(input);
+            const QString details = detailsText(input.details);
+            if (!details.isEmpty()) lines << QStringLiteral("　　") + details;
+        }
         QString settings = job_.rows.stemNotation ? QStringLiteral("表記：甲乙丙丁と通変星")
                                                   : QStringLiteral("表記：記号とアルファベット星");
         if (job_.rows.upperOnly) settings += QStringLiteral("　上の段のみ使用");
         lines << settings;
+        const QString chartSettings = settingsText(job_.rows.settings);
+        if (!chartSettings.isEmpty()) lines << chartSettings;
         return lines;
     }
 
@@ -154,15 +202,15 @@ private:
         if (job_.reading) addReading(*job_.reading);
     }
 
-    // A heading: kept on the page of the item after it.
-    void addText(const QFont& f, const QString& text, double before = 0) {
+    // A paragraph; a heading is kept on the page of the item after it.
+    void addText(const QFont& f, const QString& text, double before = 0, bool heading = true) {
         const double height = before + textHeight(f, width_, text);
         items_.push_back({height,
                           [this, f, text, before](QPainter& painter, double top) {
                               painter.setFont(f);
                               painter.drawText(QRectF(0, top + before, width_, 1e6), Qt::TextWordWrap, text);
                           },
-                          true});
+                          heading});
     }
 
     // One person's chart: its title, then the grid of 基本欄, stars, stages and special stars by
@@ -180,6 +228,9 @@ private:
                              QString::fromStdU16String(cells.stages[pillar]),
                              starCell(cells.stars[pillar], StarShare * width_)});
         addTable(table, {0.07, 0.12, 0.19, 0.09, StarShare});
+        // The notices under the chart, as the window shows them.
+        const std::u16string& notices = job_.rows.notices[row];
+        if (!notices.empty()) addText(small_, toQString(notices), 0, false);
     }
 
     // A star cell's lines break only between stars: as many stars a line as its width takes.

@@ -4,7 +4,9 @@
 // again. The same painting serves the printer, the PDF file and the picture.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include <QImage>
 #include <QPageSize>
@@ -20,6 +22,8 @@ class QPrinter;
 namespace kazane::print {
 
 enum class Paper { A4, B5 };  // B5 is JIS B5
+// The names of the papers for a list, in the order of Paper.
+inline constexpr std::array<std::u16string_view, 2> PaperNames = {u"A4", u"B5（JIS）"};
 
 QPageSize pageSize(Paper paper);
 

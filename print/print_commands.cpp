@@ -9,6 +9,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "platform/shortcuts.h"
 
 namespace kazane::print {
@@ -20,7 +21,19 @@ QString proposedName(const ChartRows& rows, const QString& suffix) {
     return name.isEmpty() ? QString() : name + QStringLiteral(".") + suffix;
 }
 
+const QString OptionsSection = QStringLiteral("Options");
+const QString PaperEntry = QStringLiteral("paper");
+const QStringList PaperWords = {QStringLiteral("A4"), QStringLiteral("B5")};  // in the order of Paper
+
 }  // namespace
+
+Paper loadPaper() {
+    return platform::GetProfileString(OptionsSection, PaperEntry) == PaperWords[1] ? Paper::B5 : Paper::A4;
+}
+
+bool savePaper(Paper paper) {
+    return platform::WriteProfileString(OptionsSection, PaperEntry, PaperWords[static_cast<int>(paper)]);
+}
 
 QList<QAction*> createPrintCommands(QWidget* owner, std::function<PrintJob()> job) {
     const auto command = [owner](const QString& text, std::function<void()> run) {
@@ -39,7 +52,7 @@ QList<QAction*> createPrintCommands(QWidget* owner, std::function<PrintJob()> jo
 
 void printPages(QWidget* owner, const PrintJob& job, bool preview) {
     QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, Paper::A4);
+    preparePrinter(printer, loadPaper());
     if (preview) {
         QPrintPreviewDialog dialog(&printer, owner);
         dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
@@ -64,7 +77,7 @@ void savePages(QWidget* owner, const PrintJob& job, bool pdf) {
                 .save = true});
     const QString path = dialog.choosePath();
     if (path.isEmpty()) return;
-    if (!(pdf ? writePdf(path, job, Paper::A4) : writeImage(path, job)))
+    if (!(pdf ? writePdf(path, job, loadPaper()) : writeImage(path, job)))
         platform::messageBox(owner, QStringLiteral("ファイルの保存に失敗しました。"));
 }
 

@@ -18,10 +18,14 @@ namespace kazane::print {
 // `job` for what to print when it runs.
 QList<QAction*> createPrintCommands(QWidget* owner, std::function<PrintJob()> job);
 
-// Qt's print dialog or its preview, on A4 until the user chooses another paper.
+// The paper chosen in the settings (the profile's Options section); A4 until one is chosen.
+Paper loadPaper();
+bool savePaper(Paper paper);
+
+// Qt's print dialog or its preview, on the chosen paper until the user chooses another there.
 void printPages(QWidget* owner, const PrintJob& job, bool preview);
-// Asks for a file name, then writes the PDF (A4) or the PNG; a failure shows the save-failure
-// message and leaves no file behind.
+// Asks for a file name, then writes the PDF on the chosen paper or the PNG; a failure shows the
+// save-failure message and leaves no file behind.
 void savePages(QWidget* owner, const PrintJob& job, bool pdf);
 
 }  // namespace kazane::print

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,12 +23,15 @@
 
 #include "chartfile/csv_file.h"
 #include "engine/chart.h"
+#include "engine/detailed_chart.h"
 #include "engine/notation.h"
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
+#include "mainwindow/settings_dlg.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "print/chart_pages.h"
+#include "print/print_commands.h"
 #include "readings/catalogue.h"
 #include "readings/dialogs/open_reading.h"
 #include "readings/fortune.h"
@@ -41,6 +46,12 @@ namespace {
 
 // Two rows of a chart file: birth data only, as the reader takes them.
 const QByteArray SamplePair = "\xEF\xBB\xBF山田花子,昭和,49,7,30,不明\r\n鈴木一郎,平成,2,2,4,11:00～12:59\r\n";
+
+// The same pair with birth details: the upper row on the day of 立春 2024 (17:28) at 08:10, in
+// Tokyo; the lower row born abroad at a typed longitude and UTC offset.
+const QByteArray DetailedPair =
+    "\xEF\xBB\xBF山田花子,令和,6,2,4,7:00～8:59,,,,,,,,,,,,,,,,,08:10,女,東京都\r\n"
+    "鈴木一郎,平成,2,2,4,11:00～12:59,,,,,,,,,,,,,,,,,,男,,-74.01,-05:00\r\n";
 
 QString run(const QString& program, const QStringList& arguments, int* status = nullptr) {
     QProcess process;
@@ -73,10 +84,10 @@ QSizeF pdfPageSize(const QString& path) {
 }
 
 // The rows of the sample pair, computed, at a reading (−1: none).
-ChartRows sampleRows(int readingIndex, bool classical = false, bool upperOnly = false) {
+ChartRows sampleRows(int readingIndex, bool classical = false, bool upperOnly = false,
+                     const QByteArray& pair = SamplePair) {
     ChartRows rows;
-    EXPECT_EQ(CCsvFile(&rows).ReadChartBytes(
-                  std::string_view(SamplePair.constData(), static_cast<std::size_t>(SamplePair.size()))),
+    EXPECT_EQ(CCsvFile(&rows).ReadChartBytes(std::string_view(pair.constData(), static_cast<std::size_t>(pair.size()))),
               1);
     for (std::size_t row = 0; row < 2; ++row) rows.charts[row] = computeChart(rows.inputs[row]);
     rows.readingIndex = readingIndex;
@@ -135,6 +146,34 @@ TEST_F(PrintTest, PdfOfTheSamplePairHoldsHeaderChartsAndReading) {
         ASSERT_FALSE(fonts.isEmpty());
         for (const QString& font : fonts) EXPECT_TRUE(font.contains(u" yes "_s)) << font.toStdString();
     }
+}
+
+// The details of each row, the settings that differ from the default and each chart's notices
+// are printed; a page without them has none of their lines.
+TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
+    print::PrintJob job = sampleJob(-1);
+    const QString file = path(u"details.pdf"_s);
+    ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+    QString text = pdfText(file);
+    for (const QString& absent : {u"時刻"_s, u"変わり目"_s, u"補正"_s, u"※"_s, u"UTC"_s})
+        EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+
+    job.rows = sampleRows(-1, false, false, DetailedPair);
+    job.rows.settings = {TermRule::Time, DayChange::At23, SolarTime::True};
+    for (std::size_t row = 0; row < 2; ++row) {
+        const DetailedChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
+        job.rows.charts[row] = chart.chart;
+        job.rows.notices[row] = chart.noticeLine();
+    }
+    ASSERT_FALSE(job.rows.notices[0].empty());
+    ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+    EXPECT_EQ(pdfPages(file), 1);
+    text = pdfText(file);
+    for (const QString& expected :
+         {u"時刻08:10"_s, u"女東京都"_s, u"経74.01度UTC-05:00"_s, u"月と年の変わり目:節入り時刻で判定"_s,
+          u"日の変わり目:23時"_s, u"時刻の補正:真太陽時"_s, u"※立春(2月4日17:28)の日の生まれです"_s,
+          u"※時刻(分)がないため地方時の補正はしていません"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(PrintTest, A4AndJisB5PortraitPages) {
@@ -282,6 +321,36 @@ TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
     EXPECT_FALSE(QFileInfo::exists(blocker + u"/charts.pdf"_s));
 }
 
+// The paper chosen in 設定… is the PDF's and the print dialog's; A4 until one is chosen.
+TEST_F(PrintCommandsTest, ThePaperChosenInTheSettingsIsUsedForPdfAndPrinting) {
+    EXPECT_EQ(print::loadPaper(), print::Paper::A4);
+    const auto choosePaper = [&](print::Paper paper) {
+        CSettingsDlg settings(&window);
+        EXPECT_EQ(settings.paperList()->count(), 2);
+        settings.paperList()->setCurrentIndex(static_cast<int>(paper));
+        settings.accept();
+    };
+    choosePaper(print::Paper::B5);
+    EXPECT_EQ(print::loadPaper(), print::Paper::B5);
+    EXPECT_EQ(loadChartSettings(), ChartSettings{});  // the other settings as they were
+    EXPECT_TRUE(save(u"PDFに保存"_s, path(u"b5.pdf"_s)).isEmpty());
+    EXPECT_NEAR(pdfPageSize(path(u"b5.pdf"_s)).width(), 515.9, 1.0);
+    EXPECT_NEAR(pdfPageSize(path(u"b5.pdf"_s)).height(), 728.5, 1.0);
+    QPageSize::PageSizeId shown = QPageSize::Custom;
+    testing::whileModal([&] { command(u"印刷(&P)"_s)->trigger(); },
+                        [&](QWidget* modal) {
+                            if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                                shown = dialog->printer()->pageLayout().pageSize().id();
+                                dialog->reject();
+                            }
+                        });
+    EXPECT_EQ(shown, QPageSize::JisB5);
+
+    choosePaper(print::Paper::A4);
+    EXPECT_TRUE(save(u"PDFに保存"_s, path(u"a4.pdf"_s)).isEmpty());
+    EXPECT_NEAR(pdfPageSize(path(u"a4.pdf"_s)).width(), 595.3, 1.0);
+}
+
 // Every reading dialog prints itself from its right-click menu: the charts and its own sheet.
 TEST_F(PrintTest, ReadingDialogsPrintTheirReading) {
     for (const int reading : {1, 7, 10}) {  // 運勢, 未来, 大運
@@ -352,6 +421,24 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
     EXPECT_TRUE(text.contains(u"山田花子"_s));
     EXPECT_FALSE(text.contains(u"下段"_s));
     EXPECT_TRUE(text.contains(u"通変星"_s));
+    EXPECT_NEAR(pdfPageSize(out).width(), 515.9, 1.0);
+
+    // The file's details under the settings of 設定…, and the paper chosen there.
+    const QString detailed = path(u"detailed.csv"_s);
+    QFile detailedFile(detailed);
+    ASSERT_TRUE(detailedFile.open(QIODevice::WriteOnly));
+    detailedFile.write(DetailedPair);
+    detailedFile.close();
+    ASSERT_TRUE(saveChartSettings({TermRule::Time, DayChange::Midnight, SolarTime::None}));
+    ASSERT_TRUE(print::savePaper(print::Paper::B5));
+    const int status = kazane({u"--pdf"_s, out, detailed});
+    ASSERT_TRUE(saveChartSettings({}));
+    ASSERT_TRUE(print::savePaper(print::Paper::A4));
+    ASSERT_EQ(status, 0);
+    text = pdfText(out);
+    for (const QString& expected : {u"時刻08:10"_s, u"経74.01度"_s, u"月と年の変わり目:節入り時刻で判定"_s,
+                                    u"※立春(2月4日17:28)の日の生まれです。節入り日で判定すると甲辰年丙寅月"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_NEAR(pdfPageSize(out).width(), 515.9, 1.0);
 
     QString errors;
