@@ -52,7 +52,9 @@ void CKazaneDlg::setFonts() {
     if (const auto& labelFont = platform::fontFaces().labelFont) {
         setControlsFont({platform::IdOk, platform::IdCancel, resources::IdcWindowMenu}, *labelFont);
         for (const auto& row : RowControls)
-            setControlsFont({row.name, row.era, row.year, row.month, row.day, row.hour}, *labelFont);
+            setControlsFont(
+                {row.name, row.era, row.year, row.month, row.day, row.hour, row.details, row.summary, row.notice},
+                *labelFont);
         setControlsFont({resources::IdcUpperOnly, resources::IdcStemNotation, resources::IdcSwap, resources::IdcCompute,
                          resources::IdcReadings, resources::IdcBasicHeading},
                         *labelFont);
@@ -72,6 +74,8 @@ void CKazaneDlg::connectControls() {
     for (int row = 0; row < 2; ++row) {
         connect(comboBox(RowControls[row].era), &QComboBox::activated, this, [this, row] { eraChanged(row); });
         connect(comboBox(RowControls[row].month), &QComboBox::activated, this, [this, row] { monthChanged(row); });
+        connect(comboBox(RowControls[row].hour), &QComboBox::activated, this, [this, row] { hourChanged(row); });
+        connect(button(RowControls[row].details), &QPushButton::clicked, this, [this, row] { showDetails(row); });
     }
     connect(checkBox(resources::IdcUpperOnly), &QCheckBox::clicked, this, &CKazaneDlg::upperOnlyClicked);
     connect(checkBox(resources::IdcStemNotation), &QCheckBox::clicked, this, &CKazaneDlg::stemNotationClicked);
@@ -107,6 +111,7 @@ void CKazaneDlg::DoDataExchange(platform::DataExchange& exchange) {
         exchange.text(resources::FirstCellId + index, cells_[static_cast<std::size_t>(index)]);
     const QSignalBlocker quiet(exchange.fromControls() ? nullptr : listBox(resources::IdcReadings));
     exchange.listIndex(resources::IdcReadings, rows_.readingIndex);
+    if (!exchange.fromControls()) showDetailSummaries();
 }
 
 }  // namespace kazane

@@ -2,10 +2,9 @@
 #include "mainwindow/settings_dlg.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 
+#include "mainwindow/form_dialog.h"
 #include "platform/profile.h"
 
 namespace kazane {
@@ -60,14 +59,7 @@ CSettingsDlg::CSettingsDlg(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("月と年の変わり目"), termRule_);
     form->addRow(QStringLiteral("日の変わり目"), dayChange_);
     form->addRow(QStringLiteral("時刻の補正"), solarTime_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layOutForm(*this, form);
 }
 
 ChartSettings CSettingsDlg::chosen() const {
