@@ -135,16 +135,25 @@ void saveFileDialogs(ScreenshotWriter& writer, CKazaneDlg& window) {
     platform::answerMessageBoxesWith({});
 }
 
-// The upper row born on 立春's day, 2024-02-04 at 08:15, with a sex and a birthplace: the
-// details dialog, the summary on the row, the notice under the chart and in a reading.
+// The upper row born on 立春's day, 2024-02-04 at 08:15, with a sex and a birthplace, the lower
+// one in the summer time of 1950 with only a period: the details dialog, the summary on the
+// row, the notices under the charts and in a reading.
 void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     BirthInput& upper = window.rows().inputs[0];
     upper.eraIndex = 4;  // 令和6 (2024)
     upper.yearIndex = 5;
     upper.monthIndex = 1;
     upper.dayIndex = 3;
-    window.fillYearList(0);
-    window.fillDayList(0);
+    BirthInput& lower = window.rows().inputs[1];
+    lower.eraIndex = 2;  // 昭和25 (1950)
+    lower.yearIndex = 24;
+    lower.monthIndex = 6;
+    lower.dayIndex = 14;
+    lower.hourIndex = 7;
+    for (int row = 0; row < 2; ++row) {
+        window.fillYearList(row);
+        window.fillDayList(row);
+    }
     window.UpdateData(false);
     BirthDetails details;
     details.clockMinute = 8 * 60 + 15;
@@ -159,8 +168,12 @@ void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     window.button(resources::IdcCompute)->click();
     writer.save(QStringLiteral("main-details"), window);
     ChartRows rows = window.rows();
-    rows.readingIndex = 0;
-    saveReading(writer, QStringLiteral("reading-personality-notice"), window, rows);
+    for (int index = 0; index < ReadingCount; ++index) {
+        const ReadingEntry& reading = Readings[static_cast<std::size_t>(index)];
+        if (reading.dialog != ReadingDialogKind::Personality && reading.dialog != ReadingDialogKind::Future) continue;
+        rows.readingIndex = index;
+        saveReading(writer, pictureName(reading) + QStringLiteral("-notice"), window, rows);
+    }
 }
 
 }  // namespace

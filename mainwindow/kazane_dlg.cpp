@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -20,7 +21,8 @@ using resources::RowControls;
 
 namespace {
 
-constexpr int ChartFontTenths = 200;  // the 24 cells of the first three columns: 20 points
+constexpr int ChartFontTenths = 200;      // the 24 cells of the first three columns: 20 points
+constexpr qreal NoticeFontSmallerBy = 1;  // point
 
 }  // namespace
 
@@ -52,9 +54,8 @@ void CKazaneDlg::setFonts() {
     if (const auto& labelFont = platform::fontFaces().labelFont) {
         setControlsFont({platform::IdOk, platform::IdCancel, resources::IdcWindowMenu}, *labelFont);
         for (const auto& row : RowControls)
-            setControlsFont(
-                {row.name, row.era, row.year, row.month, row.day, row.hour, row.details, row.summary, row.notice},
-                *labelFont);
+            setControlsFont({row.name, row.era, row.year, row.month, row.day, row.hour, row.details, row.summary},
+                            *labelFont);
         setControlsFont({resources::IdcUpperOnly, resources::IdcStemNotation, resources::IdcSwap, resources::IdcCompute,
                          resources::IdcReadings, resources::IdcBasicHeading},
                         *labelFont);
@@ -68,6 +69,11 @@ void CKazaneDlg::setFonts() {
     // The basic, gods and stage cells always take the chart font.
     for (int id = resources::FirstCellId; id < resources::cellId(0, resources::StarsColumn, 0); ++id)
         setControlsFont({id}, chartFont_);
+    // The notice lines: the star cells' face a point smaller, so that the line under the lower
+    // chart keeps clear of the list below it.
+    QFont noticeFont = label(resources::cellId(0, resources::StarsColumn, 0))->font();
+    noticeFont.setPointSizeF(noticeFont.pointSizeF() - NoticeFontSmallerBy);
+    for (const auto& row : RowControls) setControlsFont({row.notice}, noticeFont);
 }
 
 void CKazaneDlg::connectControls() {

@@ -31,7 +31,7 @@ constexpr unsigned HeadingStyle = Style::Centered;
 // A row's detail summary sits on its group's top edge, right-aligned, over the frame line; the
 // notice line under a chart is one line, ending in "…" (the whole text its tooltip) when long.
 constexpr unsigned SummaryStyle = Style::RightAligned | Style::EndEllipsis | Style::Hidden;
-constexpr unsigned NoticeStyle = Style::EndEllipsis | Style::Hidden;
+constexpr unsigned NoticeStyle = Style::EndEllipsis | Style::VCentered | Style::Hidden;
 
 const ControlTemplate Controls[] = {
     // 上段

@@ -41,10 +41,10 @@ constexpr int TypedLongitudeEntry = PrefectureCount + 1;  // after なし and th
 
 // What the dialog's user types and chooses.
 struct Entries {
-    QString clock;
+    QString clock = {};
     int sex = 0;    // 指定しない, 男, 女
     int place = 0;  // 指定しない, 北海道 … 沖縄県, 経度で指定
-    QString longitude;
+    QString longitude = {};
     QString utcOffset = u"+09:00"_s;
 };
 
@@ -272,7 +272,9 @@ TEST_F(BirthDetailsWindowTest, NoticeLineUnderAChartOnlyWhenItDependsOnSomething
     EXPECT_TRUE(notice(Upper)->isVisible());
     EXPECT_TRUE(notice(Upper)->text().startsWith(u"※立春（2月4日 17:28）の日の生まれです。"_s))
         << notice(Upper)->text().toStdString();
-    EXPECT_EQ(notice(Upper)->font(), window.label(resources::cellId(Upper, resources::StarsColumn, 0))->font());
+    const QFont starFont = window.label(resources::cellId(Upper, resources::StarsColumn, 0))->font();
+    EXPECT_EQ(notice(Upper)->font().family(), starFont.family());
+    EXPECT_EQ(notice(Upper)->font().pointSizeF(), starFont.pointSizeF() - 1);
     EXPECT_FALSE(notice(Lower)->isVisible());
     EXPECT_TRUE(notice(Lower)->text().isEmpty());
 
