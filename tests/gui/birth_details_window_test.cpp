@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "engine/chart.h"
 #include "gui_test_support.h"
@@ -159,6 +160,17 @@ TEST_F(BirthDetailsWindowTest, DetailsDialogSetsTheRowItsSummaryAndItsPeriod) {
     EXPECT_EQ(details(Upper), BirthDetails{});
     EXPECT_FALSE(summary(Upper)->isVisible());
 
+    // Esc closes the dialog and changes nothing.
+    const BirthDetails before = details(Lower);
+    whileModal([&] { window.button(RowControls[Lower].details)->click(); },
+               [&](QWidget* modal) {
+                   ASSERT_NE(modal, nullptr);
+                   qobject_cast<CDetailsDlg*>(modal)->clockEdit()->setText(u"12:00"_s);
+                   QTest::keyClick(modal, Qt::Key_Escape);
+                   EXPECT_FALSE(modal->isVisible());
+               });
+    EXPECT_EQ(details(Lower), before);
+
     // Emptied again: nothing to show.
     giveDetails(Lower, {});
     EXPECT_TRUE(details(Lower).empty());
@@ -284,6 +296,7 @@ TEST_F(BirthDetailsWindowTest, NoticeLineUnderAChartOnlyWhenItDependsOnSomething
     EXPECT_TRUE(notice(Lower)->isVisible());
     window.checkBox(resources::IdcUpperOnly)->click();
     EXPECT_FALSE(notice(Lower)->isVisible());
+    EXPECT_FALSE(window.button(RowControls[Lower].details)->isEnabled());
     window.checkBox(resources::IdcUpperOnly)->click();
     EXPECT_TRUE(notice(Lower)->isVisible());
 
