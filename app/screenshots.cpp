@@ -1,7 +1,7 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
 // 1974-07-30, hour unknown (lower): the main window, its menu, the about box, the settings, every reading
-// in both notations and in upper-only mode (the luck reading also asking for the sex), and the save
-// dialog with its replace question.
+// in both notations and in upper-only mode (the luck reading also asking for the sex), the save dialog
+// with its replace question, and the upper row with birth details and a notice.
 #include "app/screenshots.h"
 
 #include <QApplication>
@@ -22,6 +22,7 @@
 
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
+#include "mainwindow/details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "mainwindow/settings_dlg.h"
 #include "platform/dialog.h"
@@ -140,6 +141,47 @@ void saveFileDialogs(ScreenshotWriter& writer, CKazaneDlg& window) {
     platform::answerMessageBoxesWith({});
 }
 
+// The upper row born on 立春's day, 2024-02-04 at 08:15, with a sex and a birthplace, the lower
+// one in the summer time of 1950 with only a period: the details dialog, the summary on the
+// row, the notices under the charts and in a reading.
+void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
+    BirthInput& upper = window.rows().inputs[0];
+    upper.eraIndex = 4;  // 令和6 (2024)
+    upper.yearIndex = 5;
+    upper.monthIndex = 1;
+    upper.dayIndex = 3;
+    BirthInput& lower = window.rows().inputs[1];
+    lower.eraIndex = 2;  // 昭和25 (1950)
+    lower.yearIndex = 24;
+    lower.monthIndex = 6;
+    lower.dayIndex = 14;
+    lower.hourIndex = 7;
+    for (int row = 0; row < 2; ++row) {
+        window.fillYearList(row);
+        window.fillDayList(row);
+    }
+    window.UpdateData(false);
+    BirthDetails details;
+    details.clockMinute = 8 * 60 + 15;
+    details.sex = 1;
+    details.prefecture = 0;  // 北海道
+    CDetailsDlg dialog(&window, details, 2024, 2, 4);
+    writer.save(QStringLiteral("details"), dialog);
+    dialog.accept();
+    upper.details = dialog.details();
+    upper.hourIndex = hourIndexOfMinute(upper.details.clockMinute);
+    window.UpdateData(false);
+    window.button(resources::IdcCompute)->click();
+    writer.save(QStringLiteral("main-details"), window);
+    ChartRows rows = window.rows();
+    for (int index = 0; index < ReadingCount; ++index) {
+        const ReadingEntry& reading = Readings[static_cast<std::size_t>(index)];
+        if (reading.dialog != ReadingDialogKind::Personality && reading.dialog != ReadingDialogKind::Future) continue;
+        rows.readingIndex = index;
+        saveReading(writer, pictureName(reading) + QStringLiteral("-notice"), window, rows);
+    }
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -172,6 +214,7 @@ int writeScreenshots(const QString& directory) {
     writer.save(QStringLiteral("settings"), settings);
 
     saveFileDialogs(writer, window);
+    saveDetails(writer, window);
 
     return writer.failed() == 0 && writer.written() > 0 ? 0 : 1;
 }

@@ -3,8 +3,9 @@
 
 namespace kazane {
 
-// Longitudes of the prefectural offices, rounded to 0.01°, from the Geospatial Information
-// Authority of Japan's table of the prefectural offices' latitudes and longitudes (JGD2011).
+// Longitudes of the prefectural offices, rounded to 0.01° (a half up: 岡山県庁's 133°56′06″ is
+// 133.935°, so 133.94), from the Geospatial Information Authority of Japan's table of the
+// prefectural offices' latitudes and longitudes.
 const std::array<Prefecture, PrefectureCount> Prefectures = {{
     {u"北海道", 14135},   {u"青森県", 14074}, {u"岩手県", 14115}, {u"宮城県", 14087},   {u"秋田県", 14010},
     {u"山形県", 14036},   {u"福島県", 14047}, {u"茨城県", 14045}, {u"栃木県", 13988},   {u"群馬県", 13906},
@@ -12,7 +13,7 @@ const std::array<Prefecture, PrefectureCount> Prefectures = {{
     {u"富山県", 13721},   {u"石川県", 13663}, {u"福井県", 13622}, {u"山梨県", 13857},   {u"長野県", 13818},
     {u"岐阜県", 13672},   {u"静岡県", 13838}, {u"愛知県", 13691}, {u"三重県", 13651},   {u"滋賀県", 13587},
     {u"京都府", 13576},   {u"大阪府", 13552}, {u"兵庫県", 13518}, {u"奈良県", 13583},   {u"和歌山県", 13517},
-    {u"鳥取県", 13424},   {u"島根県", 13305}, {u"岡山県", 13393}, {u"広島県", 13246},   {u"山口県", 13147},
+    {u"鳥取県", 13424},   {u"島根県", 13305}, {u"岡山県", 13394}, {u"広島県", 13246},   {u"山口県", 13147},
     {u"徳島県", 13456},   {u"香川県", 13404}, {u"愛媛県", 13277}, {u"高知県", 13353},   {u"福岡県", 13042},
     {u"佐賀県", 13030},   {u"長崎県", 12987}, {u"熊本県", 13074}, {u"大分県", 13161},   {u"宮崎県", 13142},
     {u"鹿児島県", 13056}, {u"沖縄県", 12768},

@@ -42,6 +42,7 @@ void CKazaneDlg::showCharts() {
                     (*columns[static_cast<std::size_t>(column)])[static_cast<std::size_t>(pillar)]);
             }
     }
+    showNotices();
     UpdateData(false);
 }
 

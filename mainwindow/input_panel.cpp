@@ -78,14 +78,17 @@ void CKazaneDlg::eraChanged(int row) {
     UpdateData(false);
 }
 
+bool CKazaneDlg::readControlsAfterChoice(int comboId, int& member) {
+    const int previous = member;
+    if (UpdateData(true)) return true;
+    comboBox(comboId)->setCurrentIndex(previous);
+    member = previous;
+    return false;
+}
+
 void CKazaneDlg::monthChanged(int row) {
-    BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    const int previousMonth = input.monthIndex;
-    if (!UpdateData(true)) {
-        comboBox(RowControls[row].month)->setCurrentIndex(previousMonth);
-        input.monthIndex = previousMonth;
+    if (!readControlsAfterChoice(RowControls[row].month, rows_.inputs[static_cast<std::size_t>(row)].monthIndex))
         return;
-    }
     fillDayList(row);
     UpdateData(false);
 }
@@ -105,7 +108,8 @@ void CKazaneDlg::upperOnlyClicked() {
 
 void CKazaneDlg::enableLowerRow(bool enabled) {
     const auto& lower = RowControls[1];
-    for (int id : {lower.name, lower.era, lower.year, lower.month, lower.day, lower.hour, resources::IdcSwap})
+    for (int id :
+         {lower.name, lower.era, lower.year, lower.month, lower.day, lower.hour, lower.details, resources::IdcSwap})
         enableControl(id, enabled);
     for (QAction* command : lowerRowCommands_) command->setEnabled(enabled);
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -20,7 +21,8 @@ using resources::RowControls;
 
 namespace {
 
-constexpr int ChartFontTenths = 200;  // the 24 cells of the first three columns: 20 points
+constexpr int ChartFontTenths = 200;      // the 24 cells of the first three columns: 20 points
+constexpr qreal NoticeFontSmallerBy = 1;  // point
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void CKazaneDlg::setFonts() {
     if (const auto& labelFont = platform::fontFaces().labelFont) {
         setControlsFont({platform::IdOk, platform::IdCancel, resources::IdcWindowMenu}, *labelFont);
         for (const auto& row : RowControls)
-            setControlsFont({row.name, row.era, row.year, row.month, row.day, row.hour}, *labelFont);
+            setControlsFont({row.name, row.era, row.year, row.month, row.day, row.hour, row.details, row.summary},
+                            *labelFont);
         setControlsFont({resources::IdcUpperOnly, resources::IdcStemNotation, resources::IdcSwap, resources::IdcCompute,
                          resources::IdcReadings, resources::IdcBasicHeading},
                         *labelFont);
@@ -66,12 +69,19 @@ void CKazaneDlg::setFonts() {
     // The basic, gods and stage cells always take the chart font.
     for (int id = resources::FirstCellId; id < resources::cellId(0, resources::StarsColumn, 0); ++id)
         setControlsFont({id}, chartFont_);
+    // The notice lines: the star cells' face a point smaller, so that the line under the lower
+    // chart keeps clear of the list below it.
+    QFont noticeFont = label(resources::cellId(0, resources::StarsColumn, 0))->font();
+    noticeFont.setPointSizeF(noticeFont.pointSizeF() - NoticeFontSmallerBy);
+    for (const auto& row : RowControls) setControlsFont({row.notice}, noticeFont);
 }
 
 void CKazaneDlg::connectControls() {
     for (int row = 0; row < 2; ++row) {
         connect(comboBox(RowControls[row].era), &QComboBox::activated, this, [this, row] { eraChanged(row); });
         connect(comboBox(RowControls[row].month), &QComboBox::activated, this, [this, row] { monthChanged(row); });
+        connect(comboBox(RowControls[row].hour), &QComboBox::activated, this, [this, row] { hourChanged(row); });
+        connect(button(RowControls[row].details), &QPushButton::clicked, this, [this, row] { showDetails(row); });
     }
     connect(checkBox(resources::IdcUpperOnly), &QCheckBox::clicked, this, &CKazaneDlg::upperOnlyClicked);
     connect(checkBox(resources::IdcStemNotation), &QCheckBox::clicked, this, &CKazaneDlg::stemNotationClicked);
@@ -107,6 +117,7 @@ void CKazaneDlg::DoDataExchange(platform::DataExchange& exchange) {
         exchange.text(resources::FirstCellId + index, cells_[static_cast<std::size_t>(index)]);
     const QSignalBlocker quiet(exchange.fromControls() ? nullptr : listBox(resources::IdcReadings));
     exchange.listIndex(resources::IdcReadings, rows_.readingIndex);
+    if (!exchange.fromControls()) showDetailSummaries();
 }
 
 }  // namespace kazane

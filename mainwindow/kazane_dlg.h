@@ -53,6 +53,9 @@ public:
     void SaveChartFile(bool lowerOnly);
     // The about box (template 100), modal.
     void showAboutBox();
+    // "詳細…" of row 0 or 1: the details dialog for the row's clock time, sex and birthplace.
+    // A clock time moves the hour list to its period.
+    void showDetails(int row);
 
 protected:
     bool OnInitDialog() override;
@@ -75,6 +78,7 @@ private:
     // Handlers.
     void eraChanged(int row);
     void monthChanged(int row);
+    void hourChanged(int row);
     void upperOnlyClicked();
     void showSettings();
     void stemNotationClicked();
@@ -84,8 +88,14 @@ private:
     // Copies the controls to the members after a check box toggled itself; when that fails,
     // flips the box back and answers false.
     bool readControlsAfterClick(int checkBoxId);
+    // Copies the controls to the members after a list's choice; when that fails, puts the list
+    // and its member back to the previous choice and answers false.
+    bool readControlsAfterChoice(int comboId, int& member);
     void enableLowerRow(bool enabled);
     void showHeadings();
+    // The rows' detail summaries from their details, the notice lines from the last computation.
+    void showDetailSummaries();
+    void showNotices();
 
     ChartRows rows_;
     std::array<bool, 2> eraIsJapanese_ = {false, false};

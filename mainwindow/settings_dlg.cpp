@@ -2,10 +2,9 @@
 #include "mainwindow/settings_dlg.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 
+#include "mainwindow/form_dialog.h"
 #include "platform/profile.h"
 #include "platform/qt_text.h"
 #include "print/print_commands.h"
@@ -63,14 +62,7 @@ CSettingsDlg::CSettingsDlg(QWidget* parent) : QDialog(parent) {
     form->addRow(platform::toQString(DayChangeTitle), dayChange_);
     form->addRow(platform::toQString(SolarTimeTitle), solarTime_);
     form->addRow(QStringLiteral("印刷とPDFの用紙"), paper_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layOutForm(*this, form);
 }
 
 ChartSettings CSettingsDlg::chosen() const {

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include <QAbstractButton>
+
 namespace kazane::platform {
 namespace {
 
@@ -30,6 +32,16 @@ void messageBox(QWidget* owner, const QString& text) {
 bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
+    return run(box) == QMessageBox::Yes;
+}
+
+bool askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second, bool firstIsDefault) {
+    QMessageBox box(QMessageBox::Question, messageCaption(), text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.button(QMessageBox::Yes)->setText(first);
+    box.button(QMessageBox::No)->setText(second);
+    box.setDefaultButton(firstIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    // Esc and the close box keep the default rather than give an answer nobody chose.
+    box.setEscapeButton(box.button(firstIsDefault ? QMessageBox::Yes : QMessageBox::No));
     return run(box) == QMessageBox::Yes;
 }
 

@@ -28,6 +28,10 @@ constexpr std::u16string_view MonthChoices[] = {u"1", u"2", u"3", u"4",  u"5",  
 constexpr unsigned CellStyle = Style::Centered | Style::VCentered | Style::SunkenFrame;
 constexpr unsigned StarCellStyle = Style::BreakAtSpaces | Style::ShrinkToFit | Style::SunkenFrame;
 constexpr unsigned HeadingStyle = Style::Centered;
+// A row's detail summary sits on its group's top edge, right-aligned, over the frame line; the
+// notice line under a chart is one line, ending in "…" (the whole text its tooltip) when long.
+constexpr unsigned SummaryStyle = Style::RightAligned | Style::EndEllipsis | Style::Hidden;
+constexpr unsigned NoticeStyle = Style::EndEllipsis | Style::VCentered | Style::Hidden;
 
 const ControlTemplate Controls[] = {
     // 上段
@@ -43,6 +47,8 @@ const ControlTemplate Controls[] = {
     {1405, Static, {76, 58, 9, 8}, u"日"},
     {1406, Static, {12, 71, 20, 8}, u"時刻"},
     {1012, ComboList, {12, 81, 74, 12}, {}, Style::None, HourChoices},
+    {1601, PushButton, {56, 69, 30, 11}, u"詳細…"},
+    {1603, Static, SummaryRects[0], {}, SummaryStyle},
     // 下段: the same, 91 units lower
     {1412, GroupBox, {7, 103, 82, 86}, u"下段"},
     {1407, Static, {11, 113, 16, 8}, u"氏名"},
@@ -56,6 +62,8 @@ const ControlTemplate Controls[] = {
     {1410, Static, {76, 149, 9, 8}, u"日"},
     {1411, Static, {12, 162, 20, 8}, u"時刻"},
     {1013, ComboList, {12, 172, 74, 12}, {}, Style::None, HourChoices},
+    {1602, PushButton, {56, 160, 30, 11}, u"詳細…"},
+    {1604, Static, SummaryRects[1], {}, SummaryStyle},
     // column headings; of each pair one is shown, by notation
     {1421, Static, {113, 7, 46, 9}, u"基本欄", HeadingStyle},
     {1053, Static, {161, 7, 56, 9}, u"アルファベット星", HeadingStyle},
@@ -85,6 +93,7 @@ const ControlTemplate Controls[] = {
     {1035, Static, {161, 78, 56, 19}, {}, CellStyle},
     {1043, Static, {218, 78, 34, 19}, {}, CellStyle},
     {1051, Static, {253, 78, 106, 19}, {}, StarCellStyle},
+    {1605, Static, {96, 98, 263, 10}, {}, NoticeStyle},
     // the lower chart: row labels, then per pillar the 基本欄, gods, stage and star cells
     {1417, Static, {96, 114, 16, 9}, u"年柱"},
     {1418, Static, {96, 134, 16, 9}, u"月柱"},
@@ -106,6 +115,7 @@ const ControlTemplate Controls[] = {
     {1036, Static, {161, 169, 56, 19}, {}, CellStyle},
     {1044, Static, {218, 169, 34, 19}, {}, CellStyle},
     {1052, Static, {253, 169, 106, 19}, {}, StarCellStyle},
+    {1606, Static, {96, 189, 263, 8}, {}, NoticeStyle},
     // below the rows
     {1018, CheckBox, {16, 197, 100, 10}, u"上の段のみ使用"},
     {1019, CheckBox, {16, 208, 118, 10}, u"甲乙丙丁戊己庚辛壬癸で表示"},

@@ -18,11 +18,17 @@ struct RowControlIds {
     int day;
     int hour;
     int group;
+    int details;  // "詳細…": the birth's clock time, sex and birthplace
+    int summary;  // what the details give, on the group's top edge ("08:15 女 北海道")
+    int notice;   // the notice line under the row's chart
 };
 inline constexpr RowControlIds RowControls[2] = {
-    {1016, 1000, 1002, 1008, 1010, 1012, 1401},
-    {1017, 1001, 1003, 1009, 1011, 1013, 1412},
+    {1016, 1000, 1002, 1008, 1010, 1012, 1401, 1601, 1603, 1605},
+    {1017, 1001, 1003, 1009, 1011, 1013, 1412, 1602, 1604, 1606},
 };
+
+// Where a row's detail summary may reach: it is right-aligned in this rectangle, as wide as its text.
+inline constexpr platform::DialogRect SummaryRects[2] = {{30, 12, 56, 8}, {30, 103, 56, 8}};
 
 inline constexpr int IdcUpperOnly = 1018;     // "上の段のみ使用"
 inline constexpr int IdcStemNotation = 1019;  // "甲乙丙丁戊己庚辛壬癸で表示"

@@ -1,7 +1,8 @@
 // What the five reading dialogs have in common: a copy of the rows they were opened with, the
 // 16-point reading font of the display face, the label font given only when a preferred face was
 // found, an Enter key that never closes the reading (the future reading applies its start
-// year instead), and the print commands in a right-click menu, Ctrl+P among them.
+// year instead), the print commands in a right-click menu, Ctrl+P among them, and the notice
+// lines of the charts it reads at its foot.
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include "platform/font_faces.h"
 #include "platform/fonts.h"
 #include "print/print_commands.h"
+#include "readings/dialogs/reading_notices.h"
 #include "readings/reading_sheet.h"
 #include "readings/today.h"
 
@@ -29,6 +31,7 @@ protected:
             return print::PrintJob{rows_, printedSheet(), today()};
         }));
         setContextMenuPolicy(Qt::ActionsContextMenu);
+        addNoticeLines(*this, rows_);
     }
 
     // What the printed page shows of the reading: its texts as the dialog opened them.

@@ -296,6 +296,23 @@ TEST(Prefectures, NamesLongitudesAndShortNames) {
         EXPECT_GE(p.longitudeHundredths, 12760) << test::utf8(p.name);
         EXPECT_LE(p.longitudeHundredths, 14140) << test::utf8(p.name);
     }
+    // The published degrees, minutes and seconds of some offices, rounded to 0.01° a half up
+    // (岡山's 133°56′06″ is 133.935° exactly).
+    struct Office {
+        std::u16string_view prefecture;
+        int degrees, minutes, seconds;
+    };
+    const Office offices[] = {
+        {u"北海道", 141, 20, 49}, {u"東京都", 139, 41, 30}, {u"神奈川県", 139, 38, 33}, {u"大阪府", 135, 31, 12},
+        {u"岡山県", 133, 56, 6},  {u"大分県", 131, 36, 45}, {u"沖縄県", 127, 40, 52},
+    };
+    for (const Office& o : offices) {
+        const int index = findPrefecture(o.prefecture);
+        ASSERT_GE(index, 0);
+        const int arcSeconds = (o.degrees * 60 + o.minutes) * 60 + o.seconds;
+        EXPECT_EQ(Prefectures[static_cast<std::size_t>(index)].longitudeHundredths, (arcSeconds * 100 + 1800) / 3600)
+            << test::utf8(o.prefecture);
+    }
 }
 
 TEST(SolarTime, DeltaTAtTheEndsOfTheRange) {

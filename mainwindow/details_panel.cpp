@@ -1,0 +1,69 @@
+// The rows' birth details in the window: the "詳細…" buttons, the summaries on the groups' top
+// edges, the hour list that follows a clock time, and the notice line under each chart.
+#include <algorithm>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "engine/calendar.h"
+#include "mainwindow/details_dlg.h"
+#include "mainwindow/kazane_dlg.h"
+#include "resources/main_window_template.h"
+
+namespace kazane {
+
+using resources::RowControls;
+
+void CKazaneDlg::showDetails(int row) {
+    if (!UpdateData(true)) return;
+    BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
+    CDetailsDlg dialog(this, input.details, gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1);
+    dialog.setWindowTitle(row == 0 ? QStringLiteral("上段の詳細") : QStringLiteral("下段の詳細"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    input.details = dialog.details();
+    // A clock time chooses its period: 0:00-0:59 the early 子, 23:00-23:59 the late one.
+    if (input.details.clockMinute >= 0) input.hourIndex = hourIndexOfMinute(input.details.clockMinute);
+    UpdateData(false);
+}
+
+// Another period than the clock time's clears the minute (and the pass of a repeated hour).
+void CKazaneDlg::hourChanged(int row) {
+    BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
+    if (!readControlsAfterChoice(RowControls[row].hour, input.hourIndex)) return;
+    if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex) {
+        input.details.clockMinute = -1;
+        input.details.repeatedHourPass = 0;
+    }
+    UpdateData(false);
+}
+
+// The summary is as wide as its text, right-aligned on the group's top edge, so the frame line
+// runs on to its left; the label's background hides the line behind the text.
+void CKazaneDlg::showDetailSummaries() {
+    for (int row = 0; row < 2; ++row) {
+        auto* summary = label(RowControls[row].summary);
+        const QString text = detailsSummary(rows_.inputs[static_cast<std::size_t>(row)].details);
+        const QRect room = toPixels(resources::SummaryRects[row]);
+        const int padding = summary->fontMetrics().horizontalAdvance(u' ');
+        const int width = std::min(room.width(), summary->fontMetrics().horizontalAdvance(text) + 2 * padding);
+        summary->setGeometry(room.right() + 1 - width, room.top(), width, room.height());
+        summary->setAutoFillBackground(true);
+        summary->setText(text);
+        summary->setVisible(!text.isEmpty());
+    }
+}
+
+// One line under each chart when it depends on something not given or chosen; nothing for an
+// ordinary chart, nor for the lower chart in upper-only mode.
+void CKazaneDlg::showNotices() {
+    for (int row = 0; row < 2; ++row) {
+        const bool shown = chartComputed_ && (row == 0 || !rows_.upperOnly);
+        const QString text =
+            shown ? QString::fromStdU16String(rows_.notices[static_cast<std::size_t>(row)]) : QString();
+        QLabel* notice = label(RowControls[row].notice);
+        notice->setText(text);
+        notice->setVisible(!text.isEmpty());
+    }
+}
+
+}  // namespace kazane
