@@ -255,7 +255,14 @@ int CCsvFile::DetectTextEncoding(const unsigned char* b, std::size_t n) {
 }
 
 int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
-    bytes = bytes.substr(0, ReadLimit);
+    return decodeTextBytes(bytes.substr(0, ReadLimit), 2 * MaxLineLength, text);
+}
+
+int CCsvFile::ReadAllTextBytes(std::string_view bytes, std::u16string& text) {
+    return decodeTextBytes(bytes, std::u16string::npos, text);
+}
+
+int CCsvFile::decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std::u16string& text) {
     enum class Encoding { Utf8, Utf16Le, Ansi } encoding;
     const std::string_view sample = bytes.substr(0, SampleSize);
     if (startsWith(sample, "\xEF\xBB\xBF")) {
@@ -298,8 +305,8 @@ int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
             if (!decodeAnsi(bytes, delivered)) return 0;
             break;
     }
-    // Two lines of the longest are all a reading can take; the rest would only take memory.
-    if (delivered.size() > 2 * MaxLineLength) delivered.resize(2 * MaxLineLength);
+    // What a reading can take (two lines of the longest for a chart); the rest would only take memory.
+    if (delivered.size() > maxUnits) delivered.resize(maxUnits);
     text = lfAsCrLf(delivered);
     return 1;
 }
