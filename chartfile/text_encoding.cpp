@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
+#include "chartfile/utf8.h"
 
 namespace kazane {
 namespace {
@@ -61,6 +62,8 @@ void appendCodePoint(std::u16string& text, char32_t code) {
     }
 }
 
+}  // namespace
+
 // UTF-8 to UTF-16. A malformed sequence becomes one U+FFFD per maximal ill-formed part, and the
 // reading goes on. The three-byte form of a surrogate (ED A0..BF xx) is taken as that unit: it is
 // how the writer stores a lone low surrogate of a name, which must read back as it was saved.
@@ -102,6 +105,8 @@ std::u16string decodeUtf8(std::string_view bytes) {
     }
     return text;
 }
+
+namespace {
 
 std::u16string decodeUtf16Le(std::string_view bytes) {
     std::u16string text;
