@@ -177,9 +177,11 @@ void savePersonBook(ScreenshotWriter& writer, CKazaneDlg& window) {
         book->registerRow(0);
         book->table()->setCurrentIndex(book->model()->index(1, 0));
         writer.save(QStringLiteral("person-book"), *book);
-        QStringList groups = {QStringLiteral("お客様"), QStringLiteral("友人"), QStringLiteral("家族")};
-        CPersonDlg edit(book, *book->model()->personAt(1), groups);
-        writer.save(QStringLiteral("person-book-edit"), edit);
+        {  // gone before the window that owns it
+            QStringList groups = {QStringLiteral("お客様"), QStringLiteral("友人"), QStringLiteral("家族")};
+            CPersonDlg edit(book, *book->model()->personAt(1), groups);
+            writer.save(QStringLiteral("person-book-edit"), edit);
+        }
         book->close();
         QApplication::processEvents();
     }
