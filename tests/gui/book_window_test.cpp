@@ -334,6 +334,25 @@ TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
     EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s}));
 }
 
+// A second program changes the book while the window is in the background: the window reads it
+// again when it comes to the front.
+TEST_F(BookWindowTest, AChangeByAnotherProgramShowsWhenTheWindowComesToTheFront) {
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->model()->totalCount(), 0);
+    {
+        PersonBook::Opened other = PersonBook::open(path);
+        ASSERT_TRUE(other.book);
+        other.book->add(stored(u"別のプログラム", 9, 1, 0, 0, 0));
+    }
+    window.activateWindow();
+    QApplication::processEvents();
+    book->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(book->isActiveWindow());
+    EXPECT_EQ(listed(book), QStringList{u"別のプログラム"_s});
+}
+
 TEST_F(BookWindowTest, ADamagedBookIsKeptAndANewOneOfferedBesideIt) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::string garbage(4096, '\x5A');
