@@ -142,6 +142,24 @@ void checkReadable(sqlite::Database& db) {
     if (check != "ok") throw sqlite::Error(SQLITE_CORRUPT, "quick_check: " + check);
 }
 
+// A connection that only reads, with the checks done. A read-only book in WAL mode needs its
+// -shm file; in a folder the user may not write it cannot be made, and the file is then read
+// as it stands.
+std::unique_ptr<sqlite::Database> openForChecks(const std::string& path, bool writable) {
+    std::unique_ptr<sqlite::Database> db;
+    try {
+        db = std::make_unique<sqlite::Database>(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
+        checkReadable(*db);
+    } catch (const sqlite::Error& error) {
+        if (writable || error.damaged()) throw;
+        db = std::make_unique<sqlite::Database>(fileUri(path),
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+        checkReadable(*db);
+    }
+    return db;
+}
+
 }  // namespace
 
 bool sameBirthAndName(const BirthInput& a, const BirthInput& b) {
@@ -187,57 +205,63 @@ PersonBook::Opened PersonBook::open(const std::string& path) {
         }
     }
     const bool writable = !exists || ::access(path.c_str(), W_OK) == 0;
+    // The log files the checking connection makes beside a damaged book that says it is in WAL
+    // mode go again when it is refused: the folder is left as it was found. (A newer program may
+    // be using its own book's log files: those stay.)
+    const std::string logs[] = {path + "-wal", path + "-shm"};
+    const bool logsFound[] = {::access(logs[0].c_str(), F_OK) == 0, ::access(logs[1].c_str(), F_OK) == 0};
+    bool checking = true;
+    std::unique_ptr<sqlite::Database> db;
+    const auto refuse = [&](BookFailure failure, std::string detail) {
+        db.reset();
+        if (checking && failure == BookFailure::Damaged)
+            for (std::size_t i = 0; i < std::size(logs); ++i)
+                if (!logsFound[i]) ::unlink(logs[i].c_str());
+        opened.failure = failure;
+        opened.detail = std::move(detail);
+        return std::move(opened);
+    };
     try {
-        std::unique_ptr<sqlite::Database> db;
-        bool readOnly = !writable;
-        try {
-            const int flags =
-                writable ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
-            db = std::make_unique<sqlite::Database>(path, flags | SQLITE_OPEN_NOMUTEX);
-            sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
-            checkReadable(*db);
-            readOnly = readOnly || db->readOnly();
-        } catch (const sqlite::Error& error) {
-            // A read-only book in WAL mode needs its -shm file; in a folder the user may not
-            // write it cannot be made, and the file is read as it stands.
-            if (!readOnly || error.damaged()) throw;
-            db = std::make_unique<sqlite::Database>(fileUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-            checkReadable(*db);
-        }
-
-        const std::int64_t version = db->integer("PRAGMA user_version");
-        if (version > SchemaVersion) {
-            opened.failure = BookFailure::Newer;
-            opened.detail = "schema version " + std::to_string(version);
-            return opened;
-        }
-        // A database of version 0 that holds tables is another program's, not an empty book.
-        if (version == 0 && db->integer("SELECT count(*) FROM sqlite_schema") > 0) {
-            opened.failure = BookFailure::Damaged;
-            opened.detail = "not a person book";
-            return opened;
-        }
-        if (version < SchemaVersion && readOnly) {
-            opened.failure = BookFailure::CannotOpen;
-            opened.detail = "a book of an older version that cannot be written";
-            return opened;
-        }
-        if (!readOnly) {
-            db->execute("PRAGMA journal_mode = WAL");
-            db->execute("PRAGMA foreign_keys = ON");
-            if (version < SchemaVersion) {
-                sqlite::Transaction upgrade(*db);
-                // Another program may have upgraded it while this one waited for the lock.
-                for (auto step = db->integer("PRAGMA user_version"); step < SchemaVersion; ++step)
-                    db->execute(Migrations[step]);
-                db->execute(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
-                upgrade.commit();
+        if (exists) {
+            // The checks run on a connection that cannot write: a file refused here keeps every
+            // byte it had, and SQLite does not even fold a log into it on closing.
+            db = openForChecks(path, writable);
+            const std::int64_t version = db->integer("PRAGMA user_version");
+            if (version > SchemaVersion) return refuse(BookFailure::Newer, "schema version " + std::to_string(version));
+            // A database of version 0 that holds tables is another program's, not an empty book.
+            if (version == 0 && db->integer("SELECT count(*) FROM sqlite_schema") > 0)
+                return refuse(BookFailure::Damaged, "not a person book");
+            if (!writable) {
+                if (version < SchemaVersion)
+                    return refuse(BookFailure::CannotOpen, "a book of an older version that cannot be written");
+                opened.book.reset(new PersonBook(path, std::move(db), true));
+                return opened;
             }
+            db.reset();
         }
-        opened.book.reset(new PersonBook(path, std::move(db), readOnly));
+        checking = false;
+        db = std::make_unique<sqlite::Database>(
+            path, SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX);
+        sqlite3_busy_timeout(db->handle(), BusyTimeoutMs);
+        if (db->readOnly()) {  // a file system mounted read-only, which access() does not see
+            if (db->integer("PRAGMA user_version") != SchemaVersion)
+                return refuse(BookFailure::CannotOpen, "a book that cannot be written");
+            opened.book.reset(new PersonBook(path, std::move(db), true));
+            return opened;
+        }
+        db->execute("PRAGMA journal_mode = WAL");
+        db->execute("PRAGMA foreign_keys = ON");
+        if (db->integer("PRAGMA user_version") < SchemaVersion) {
+            sqlite::Transaction upgrade(*db);
+            // Another program may have upgraded it while this one waited for the lock.
+            for (auto step = db->integer("PRAGMA user_version"); step < SchemaVersion; ++step)
+                db->execute(Migrations[step]);
+            db->execute(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
+            upgrade.commit();
+        }
+        opened.book.reset(new PersonBook(path, std::move(db), false));
     } catch (const sqlite::Error& error) {
-        opened.failure = error.damaged() ? BookFailure::Damaged : BookFailure::CannotOpen;
-        opened.detail = error.what();
+        return refuse(error.damaged() ? BookFailure::Damaged : BookFailure::CannotOpen, error.what());
     }
     return opened;
 }
