@@ -1,7 +1,8 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
 // 1974-07-30, hour unknown (lower): the main window, its menu, the about box, the settings, every reading
 // in both notations and in upper-only mode (the luck reading also asking for the sex), the save dialog
-// with its replace question, and the upper row with birth details and a notice.
+// with its replace question, the upper row with birth details and a notice, and the person book with
+// its edit dialog.
 #include "app/screenshots.h"
 
 #include <QApplication>
@@ -17,13 +18,18 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "book/person_book.h"
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
 #include "mainwindow/details_dlg.h"
+#include "mainwindow/book_window.h"
 #include "mainwindow/kazane_dlg.h"
+#include "mainwindow/person_dlg.h"
+#include "mainwindow/person_table.h"
 #include "mainwindow/settings_dlg.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -182,6 +188,58 @@ void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     }
 }
 
+// 名簿 over a book of a few persons in a folder of its own (never the user's book), the upper
+// row registered from the window and the second person chosen; then its edit dialog.
+void savePersonBook(ScreenshotWriter& writer, CKazaneDlg& window) {
+    QTemporaryDir data;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    {
+        PersonBook::Opened opened = PersonBook::open(defaultBookPath());
+        if (!opened.book) return;
+        struct Sample {
+            std::u16string_view name, furigana, group, memo;
+            int era, year, month, day, hour, clock, sex;
+        };
+        constexpr Sample Samples[] = {
+            {u"佐藤 一郎", u"さとう いちろう", u"お客様", u"山田様のご紹介", 2, 48, 6, 29, 0, -1, 0},
+            {u"鈴木 美咲", u"すずき みさき", u"友人", u"", 3, 7, 2, 2, 8, 13 * 60 + 40, 1},
+            {u"田中 健太", u"たなか けんた", u"お客様", u"転職の相談（2024年）\n再鑑定の予定", 2, 59, 10, 22, 11, -1,
+             0},
+            {u"高橋 恵子", u"たかはし けいこ", u"家族", u"", 2, 22, 4, 5, 3, 3 * 60 + 15, 1},
+            {u"伊藤 翔", u"いとう しょう", u"", u"", 4, 1, 7, 8, 0, -1, 0},
+        };
+        for (const Sample& sample : Samples) {
+            Person person;
+            person.input = {
+                std::u16string(sample.name), sample.era, sample.year, sample.month, sample.day, sample.hour, {}};
+            person.input.details.clockMinute = sample.clock;
+            person.input.details.sex = sample.sex;
+            person.furigana = sample.furigana;
+            person.group = sample.group;
+            person.memo = sample.memo;
+            opened.book->add(person);
+        }
+    }
+    window.showPersonBook();
+    if (CBookWindow* book = window.personBookWindow()) {
+        book->registerRow(0);
+        book->table()->setCurrentIndex(book->model()->index(1, 0));
+        writer.save(QStringLiteral("person-book"), *book);
+        {  // gone before the window that owns it
+            QStringList groups = {QStringLiteral("お客様"), QStringLiteral("友人"), QStringLiteral("家族")};
+            CPersonDlg edit(book, *book->model()->personAt(1), groups);
+            writer.save(QStringLiteral("person-book-edit"), edit);
+        }
+        book->close();
+        QApplication::processEvents();
+    }
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -215,6 +273,7 @@ int writeScreenshots(const QString& directory) {
 
     saveFileDialogs(writer, window);
     saveDetails(writer, window);
+    savePersonBook(writer, window);
 
     return writer.failed() == 0 && writer.written() > 0 ? 0 : 1;
 }

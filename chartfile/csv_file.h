@@ -59,6 +59,8 @@ public:
     // once, without waiting for a writer.
     static int ReadTextFile(const std::string& path, std::u16string& text);
     static int ReadTextBytes(std::string_view bytes, std::u16string& text);
+    // The same for a file of many persons (the person book's import): every line of it.
+    static int ReadAllTextBytes(std::string_view bytes, std::u16string& text);
 
     // Takes the field at `start`; returns where the next one starts, or −1 after the last.
     static std::ptrdiff_t ParseCsvField(std::u16string_view line, std::ptrdiff_t start, std::u16string& field);
@@ -68,6 +70,7 @@ public:
     static RowResult ReadRow(std::u16string_view line, BirthInput& row);
 
 private:
+    static int decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std::u16string& text);
     int readChartText(std::u16string_view text);
     int readLowerRowText(std::u16string_view text);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "chartfile/csv_file.h"
+#include "chartfile/utf8.h"
 
 namespace kazane {
 namespace {
@@ -61,6 +62,8 @@ void appendCodePoint(std::u16string& text, char32_t code) {
     }
 }
 
+}  // namespace
+
 // UTF-8 to UTF-16. A malformed sequence becomes one U+FFFD per maximal ill-formed part, and the
 // reading goes on. The three-byte form of a surrogate (ED A0..BF xx) is taken as that unit: it is
 // how the writer stores a lone low surrogate of a name, which must read back as it was saved.
@@ -102,6 +105,8 @@ std::u16string decodeUtf8(std::string_view bytes) {
     }
     return text;
 }
+
+namespace {
 
 std::u16string decodeUtf16Le(std::string_view bytes) {
     std::u16string text;
@@ -255,7 +260,14 @@ int CCsvFile::DetectTextEncoding(const unsigned char* b, std::size_t n) {
 }
 
 int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
-    bytes = bytes.substr(0, ReadLimit);
+    return decodeTextBytes(bytes.substr(0, ReadLimit), 2 * MaxLineLength, text);
+}
+
+int CCsvFile::ReadAllTextBytes(std::string_view bytes, std::u16string& text) {
+    return decodeTextBytes(bytes, std::u16string::npos, text);
+}
+
+int CCsvFile::decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std::u16string& text) {
     enum class Encoding { Utf8, Utf16Le, Ansi } encoding;
     const std::string_view sample = bytes.substr(0, SampleSize);
     if (startsWith(sample, "\xEF\xBB\xBF")) {
@@ -298,8 +310,8 @@ int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
             if (!decodeAnsi(bytes, delivered)) return 0;
             break;
     }
-    // Two lines of the longest are all a reading can take; the rest would only take memory.
-    if (delivered.size() > 2 * MaxLineLength) delivered.resize(2 * MaxLineLength);
+    // What a reading can take (two lines of the longest for a chart); the rest would only take memory.
+    if (delivered.size() > maxUnits) delivered.resize(maxUnits);
     text = lfAsCrLf(delivered);
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "chartfile/utf8.h"
 #include "cli/batch.h"
 #include "cli/luck_cli.h"
+#include "cli/book_cli.h"
 #include "cli/terminal_text.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
@@ -30,7 +31,8 @@ constexpr const char* Usage =
     "  or:  kazane-chart [--classical] [--csv] [SETTINGS] --file PATH\n"
     "  or:  kazane-chart terms FIRST [LAST]\n"
     "  or:  kazane-chart luck [--classical] [--csv] --sex=m|f [--luck-method=days|minutes] [--years=FROM-TO]\n"
-    "                         [OPTIONS] DATE [HOUR]\n";
+    "                         [OPTIONS] DATE [HOUR]\n"
+    "  or:  kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n";
 
 // The usage, then every option and command: the manual page is made from this text.
 constexpr const char* HelpDetails =
@@ -89,7 +91,25 @@ constexpr const char* HelpDetails =
     "                        年運,YEAR,PILLAR,GOD,HIDDEN_GOD,STAGE,VOID,CLASH,JOIN,AGE,K\n"
     "                      (K 0 before the start age, empty before birth and after the tenth).\n"
     "                      This year comes from the environment variable KAZANE_TODAY=YYYY-MM-DD\n"
-    "                      when it is set\n";
+    "                      when it is set\n"
+    "  book [--book=PATH] COMMAND\n"
+    "                      the person book (名簿) the window keeps: by default\n"
+    "                      $XDG_DATA_HOME/Hoshiro Applications/Kazane/book.sqlite (with\n"
+    "                      ~/.local/share when XDG_DATA_HOME is not set), made on first use, or\n"
+    "                      the file that --book=PATH names. COMMAND is one of:\n"
+    "    list              every person in the order added: id, name, western birth date and\n"
+    "                      time (HH:MM, or the two-hour period), group; tab-separated\n"
+    "    find TEXT         the persons whose name, furigana or memo hold every word of TEXT\n"
+    "                      (hiragana and katakana, full and half width match each other)\n"
+    "    import FILE       a person for every line of a chart file (UTF-8, UTF-16LE or\n"
+    "                      Shift_JIS); a line that cannot be read, and a person already in the\n"
+    "                      book (the same name and birth), is reported with its number and not\n"
+    "                      added, and the status is then 1\n"
+    "    export FILE [--classical]\n"
+    "                      every person as a chart-file line (UTF-8 with BOM, CR LF, the details\n"
+    "                      in fields 23-28), in the order added\n"
+    "                      A damaged book, or one of a newer version, is reported and left byte\n"
+    "                      for byte as it was (status 1).\n";
 
 // The chart of one row, or the reason there is none (a clock time that never existed).
 DetailedChart detailedChart(const BirthInput& input, const ChartSettings& settings) {
@@ -248,10 +268,6 @@ BirthInput birthInput(const Date& date, int hourIndex, const BirthDetails& detai
     return input;
 }
 
-namespace {
-
-// One option that takes a value, as --name=value or --name value. Returns 0 when `arg` is not
-// that option, 1 when the value was taken, −1 when the value is missing.
 int optionValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
     const std::string& arg = args[i];
     if (arg == name) {
@@ -265,6 +281,8 @@ int optionValue(const std::vector<std::string>& args, std::size_t& i, std::strin
     }
     return 0;
 }
+
+namespace {
 
 // An argument's UTF-8 as UTF-16, as far as the names it is compared with need (the basic
 // plane); anything else gives an empty text, which names nothing.
@@ -350,6 +368,7 @@ constexpr ValueOption ValueOptions[] = {
 
 int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "terms") return runTerms(args, out, err);
+    if (!args.empty() && args[0] == "book") return runBook(args, out, err);
 
     bool classical = false;
     bool csv = false;

@@ -37,6 +37,10 @@ struct ChartOptions {
     ChartSettings settings;
 };
 
+// One option that takes a value, as --name=value or --name value, at args[i]. Returns 0 when it
+// is not that option, 1 when the value was taken (i then at the value), −1 when it is missing.
+int optionValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value);
+
 // Runs the tool with the arguments after the program name; returns the exit status.
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 

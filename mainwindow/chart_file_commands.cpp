@@ -70,6 +70,9 @@ void CKazaneDlg::OpenChartFile(bool lowerOnly) {
         platform::messageBox(this, QStringLiteral("ファイルの内容に異常がありました。"));
         return;
     }
+    // The rows read from the file are no longer the persons of the book they may have been.
+    if (!lowerOnly) rowPersonIds_[Upper] = 0;
+    if (lowerOnly || !rows_.upperOnly) rowPersonIds_[Lower] = 0;
     fillYearList(Upper);
     if (!rows_.upperOnly) fillYearList(Lower);
     fillDayList(Upper);  // a 31st read into a month of 30 days becomes the 30th

@@ -4,14 +4,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include <QFont>
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include "engine/records.h"
+#include "mainwindow/book_window.h"
 #include "platform/dialog.h"
 
 class QAction;
@@ -57,6 +61,18 @@ public:
     // A clock time moves the hour list to its period.
     void showDetails(int row);
 
+    // 名簿 (Ctrl+B): the person book's window, non-modal; brought to the front when it is open.
+    void showPersonBook();
+    CBookWindow* personBookWindow() const { return bookWindow_; }
+    // A person of the book into row 0 (upper) or 1 (lower): the inputs and details, the lists
+    // rebuilt, both charts recomputed. `personId` is remembered as the row's person.
+    void loadRow(int row, const BirthInput& input, std::int64_t personId);
+    // The row as the controls hold it now; false when they cannot be read.
+    bool readRow(int row, BirthInput& input);
+    // The person of the book a row was loaded from or registered as; 0 for none.
+    std::int64_t rowPersonId(int row) const { return rowPersonIds_[static_cast<std::size_t>(row)]; }
+    void setRowPersonId(int row, std::int64_t id) { rowPersonIds_[static_cast<std::size_t>(row)] = id; }
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& exchange) override;
@@ -69,6 +85,7 @@ private:
     void createWindowMenu();
     void addChartFileCommands();
     void addPrintCommands();
+    QAction* windowCommand(const QString& text, const QKeySequence& shortcut, const std::function<void()>& run);
     QAction* chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
                               bool lowerOnly);
     void setFonts();
@@ -106,6 +123,9 @@ private:
 
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> lowerRowCommands_;  // greyed in upper-only mode
+
+    QPointer<CBookWindow> bookWindow_;
+    std::array<std::int64_t, 2> rowPersonIds_ = {0, 0};
 };
 
 }  // namespace kazane

@@ -23,6 +23,9 @@ void CKazaneDlg::createWindowMenu() {
     windowMenu_ = new QMenu(this);
     addChartFileCommands();
     windowMenu_->addSeparator();
+    windowMenu_->addAction(windowCommand(QStringLiteral("名簿(&B)...\tCtrl+B"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                                         [this] { showPersonBook(); }));
+    windowMenu_->addSeparator();
     addPrintCommands();
     windowMenu_->addSeparator();
     connect(windowMenu_->addAction(QStringLiteral("設定(&T)...")), &QAction::triggered, this,
@@ -70,14 +73,19 @@ void CKazaneDlg::addChartFileCommands() {
 
 // One command with a shortcut that works while the menu is closed, whichever control has the
 // focus. `text` carries the shortcut after a tab.
-QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
-                                      bool lowerOnly) {
+QAction* CKazaneDlg::windowCommand(const QString& text, const QKeySequence& shortcut,
+                                   const std::function<void()>& run) {
     auto* action = new QAction(text, this);
     action->setShortcuts(platform::ctrlShortcuts(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
-    connect(action, &QAction::triggered, this, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
+    connect(action, &QAction::triggered, this, run);
     return action;
+}
+
+QAction* CKazaneDlg::chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
+                                      bool lowerOnly) {
+    return windowCommand(text, shortcut, [this, run, lowerOnly] { (this->*run)(lowerOnly); });
 }
 
 void CKazaneDlg::showAboutBox() {

@@ -1,6 +1,6 @@
 # Fails on an #include that points up the layers: app → mainwindow (and cli) → readings,
 # chartfile, book, print → engine, platform, resources. A folder may include its own layer and the layers
-# under it; the Qt-free code (engine, chartfile, the reading text builders) includes no Qt.
+# under it; the Qt-free code (engine, chartfile, book, the reading text builders) includes no Qt.
 #   cmake -DSOURCE_DIR=<top of the checkout> -P check_layers.cmake
 set(layers app mainwindow cli readings chartfile book print engine platform resources)
 set(rank_app 4)
@@ -29,7 +29,7 @@ foreach(layer ${layers})
         endif()
       endif()
       # The Qt-free layers: the reading dialogs are the only Qt code under readings/.
-      if(line MATCHES "#[ \t]*include[ \t]*<Q" AND source MATCHES "^(engine|chartfile|readings)/"
+      if(line MATCHES "#[ \t]*include[ \t]*<Q" AND source MATCHES "^(engine|chartfile|book|readings)/"
          AND NOT source MATCHES "^readings/dialogs/")
         string(APPEND violations "  ${source}: ${line} (${layer} is Qt-free)\n")
       endif()

@@ -2,10 +2,14 @@
 // come in, and a scratch folder that is removed afterwards.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -83,6 +87,30 @@ inline std::string fileBytes(std::u16string_view text, Encoding encoding) {
         case Encoding::Cp932: return cp932(text);
     }
     return {};
+}
+
+inline constexpr uid_t Nobody = 65534;
+
+// Runs `action` in a child process as nobody when the tests run as root, as this user otherwise,
+// and returns what it returned (or -1 when it could not run).
+inline int asUnprivilegedUser(const std::function<int()>& action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(100);
+        ::_exit(action());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// A path the unprivileged user owns, with the given permissions.
+inline void prepare(const std::string& path, mode_t mode) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
 }
 
 class ScratchFolder {

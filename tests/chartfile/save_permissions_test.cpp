@@ -18,35 +18,15 @@
 namespace kazane {
 namespace {
 
-constexpr uid_t Nobody = 65534;
+using test::asUnprivilegedUser;
+using test::Nobody;
+using test::prepare;
 
 const std::string NewBytes =
     "\xEF\xBB\xBF"
     "new\r\n";
 
 int save(const std::string& path) { return CCsvFile::WriteUtf8File(path, u"new\r\n"); }
-
-// Runs `action` in a child process as nobody when the tests run as root, as this user otherwise,
-// and returns what it returned (or -1 when it could not run).
-int asUnprivilegedUser(const std::function<int()>& action) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-            ::_exit(100);
-        ::_exit(action());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
-}
-
-// A path the unprivileged user owns, with the given permissions.
-void prepare(const std::string& path, mode_t mode) {
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
-    }
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-}
 
 struct stat statOf(const std::string& path) {
     struct stat info {};

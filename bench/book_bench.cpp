@@ -1,0 +1,129 @@
+// The person book at 100 000 persons: opening the book and reading every person, the window
+// opening until its list is painted (open-to-list), and one search keystroke until the list is
+// painted again. The book is made once, in a temporary folder, before the timings.
+//
+//   build/bench/book_bench [--benchmark_repetitions=9 --benchmark_report_aggregates_only=true]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "app/kazane_app.h"
+#include "book/person_book.h"
+#include "mainwindow/book_window.h"
+#include "mainwindow/kazane_dlg.h"
+#include "mainwindow/person_table.h"
+
+namespace {
+
+constexpr int PersonCount = 100000;
+
+// Persons with names, furigana, groups and memos of the kinds a user keeps, spread over every
+// era, from a fixed seed.
+void fillBook(const std::string& path) {
+    constexpr std::pair<std::u16string_view, std::u16string_view> Families[] = {
+        {u"山田", u"やまだ"},   {u"佐藤", u"さとう"},   {u"鈴木", u"すずき"},   {u"高橋", u"たかはし"},
+        {u"田中", u"たなか"},   {u"伊藤", u"いとう"},   {u"渡辺", u"わたなべ"}, {u"中村", u"なかむら"},
+        {u"小林", u"こばやし"}, {u"加藤", u"かとう"},   {u"吉田", u"よしだ"},   {u"山本", u"やまもと"},
+        {u"松本", u"まつもと"}, {u"井上", u"いのうえ"}, {u"木村", u"きむら"},   {u"林", u"はやし"},
+        {u"清水", u"しみず"},   {u"山崎", u"やまざき"}, {u"森", u"もり"},       {u"池田", u"いけだ"},
+    };
+    constexpr std::pair<std::u16string_view, std::u16string_view> Given[] = {
+        {u"花子", u"はなこ"},   {u"一郎", u"いちろう"}, {u"美咲", u"みさき"}, {u"健太", u"けんた"},
+        {u"恵子", u"けいこ"},   {u"翔", u"しょう"},     {u"陽菜", u"ひな"},   {u"大輔", u"だいすけ"},
+        {u"真由美", u"まゆみ"}, {u"拓也", u"たくや"},   {u"愛", u"あい"},     {u"誠", u"まこと"},
+    };
+    constexpr std::u16string_view Groups[] = {u"", u"家族", u"お客様", u"友人", u"会社"};
+    kazane::PersonBook::Opened opened = kazane::PersonBook::open(path);
+    unsigned state = 20261217;
+    auto next = [&state](unsigned bound) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % bound);
+    };
+    opened.book->inOneChange([&] {
+        for (int i = 0; i < PersonCount; ++i) {
+            const auto& family = Families[next(std::size(Families))];
+            const auto& given = Given[next(std::size(Given))];
+            kazane::Person person;
+            person.input.name = std::u16string(family.first) + u' ' + std::u16string(given.first);
+            person.furigana = std::u16string(family.second) + u' ' + std::u16string(given.second);
+            person.input.eraIndex = 1 + next(9);  // 大正 … 21
+            person.input.yearIndex = next(
+                static_cast<unsigned>(kazane::EraTable[static_cast<std::size_t>(person.input.eraIndex)].yearsOffered));
+            person.input.monthIndex = next(12);
+            person.input.dayIndex = next(28);
+            person.input.hourIndex = next(14);
+            person.group = Groups[next(std::size(Groups))];
+            if (next(4) == 0)
+                person.memo = u"紹介: " + std::u16string(Families[next(std::size(Families))].first) + u"様";
+            opened.book->add(person);
+        }
+    });
+}
+
+kazane::CKazaneDlg* mainWindow;
+
+void BookOpenAndList(benchmark::State& state) {
+    for (auto _ : state) {
+        kazane::PersonBook::Opened opened = kazane::PersonBook::open(kazane::defaultBookPath());
+        benchmark::DoNotOptimize(opened.book->list());
+    }
+}
+BENCHMARK(BookOpenAndList)->Unit(benchmark::kMillisecond);
+
+// Ctrl+B until the list is on the screen: the book opened, every person read and folded for the
+// search, the window laid out and painted.
+void WindowOpenToList(benchmark::State& state) {
+    for (auto _ : state) {
+        mainWindow->showPersonBook();
+        QApplication::processEvents();
+        kazane::CBookWindow* window = mainWindow->personBookWindow();
+        if (window != nullptr) window->repaint();  // painted now, whatever the platform defers
+        if (window == nullptr || window->model()->rowCount() != PersonCount) state.SkipWithError("no list");
+        state.PauseTiming();
+        window->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(WindowOpenToList)->Unit(benchmark::kMillisecond);
+
+// One key of a search typed as a user types it (や, やま, やまだ, then back), until the list shows
+// the persons it finds.
+void SearchKeystroke(benchmark::State& state) {
+    mainWindow->showPersonBook();
+    QApplication::processEvents();
+    kazane::CBookWindow* window = mainWindow->personBookWindow();
+    const QString typed[] = {QStringLiteral("や"),   QStringLiteral("やま"), QStringLiteral("やまだ"),
+                             QStringLiteral("やま"), QStringLiteral("や"),   QString()};
+    std::size_t at = 0;
+    for (auto _ : state) {
+        window->searchBox()->setText(typed[at++ % std::size(typed)]);
+        QApplication::processEvents();
+        window->repaint();
+    }
+    state.counters["shown"] = window->model()->rowCount();
+    window->close();
+    QApplication::processEvents();
+}
+BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    kazane::CKazaneApp app(argc, argv);
+    app.prepare();
+    fillBook(kazane::defaultBookPath());
+    kazane::CKazaneDlg window;
+    window.show();
+    mainWindow = &window;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

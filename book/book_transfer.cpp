@@ -1,0 +1,119 @@
+// Import and export of persons through the chart-file line.
+#include "book/book_transfer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "chartfile/chart_line.h"
+#include "chartfile/csv_file.h"
+#include "engine/calendar.h"
+
+namespace kazane {
+namespace {
+
+// An import reads the whole file into memory: a file larger than this is no chart file.
+constexpr std::size_t MaxImportBytes = std::size_t{512} << 20;
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > MaxImportBytes) {
+        ::close(fd);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) ok = false;
+        if (count <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+        if (bytes.size() > MaxImportBytes) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool blank(std::u16string_view line) { return line.find_first_not_of(u"\r\n") == std::u16string_view::npos; }
+
+}  // namespace
+
+ImportReport importChartFile(PersonBook& book, const std::string& path) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) return {};
+    return importChartBytes(book, bytes);
+}
+
+ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
+    ImportReport report;
+    std::u16string text;
+    if (!CCsvFile::ReadAllTextBytes(bytes, text)) return report;
+    report.fileRead = true;
+    book.inOneChange([&] {
+        long number = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            ++number;
+            auto end = text.find(u'\n', start);
+            end = end == std::u16string::npos ? text.size() : end + 1;
+            const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+            start = end;
+            if (blank(line)) continue;
+            if (line.size() > CCsvFile::MaxLineLength) {
+                report.problems.push_back({number, ImportProblem::Kind::TooLong, {}});
+                continue;
+            }
+            Person person;
+            switch (CCsvFile::ReadRow(line, person.input)) {
+                case CCsvFile::RowResult::Rejected:
+                    report.problems.push_back({number, ImportProblem::Kind::Unreadable, {}});
+                    continue;
+                case CCsvFile::RowResult::Stopped:
+                    report.problems.push_back({number, ImportProblem::Kind::Incomplete, person.input.name});
+                    continue;
+                case CCsvFile::RowResult::Complete: break;
+            }
+            clampDayToMonth(person.input);
+            bool duplicate = false;
+            for (const Person& known : book.byName(person.input.name))
+                duplicate = duplicate || sameBirthAndName(known.input, person.input);
+            if (duplicate) {
+                report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name});
+                continue;
+            }
+            report.added.push_back(book.add(person));
+        }
+    });
+    return report;
+}
+
+DetailedChart chartWithFallback(const BirthInput& input, const ChartSettings& settings) {
+    DetailedChart chart = computeDetailedChart(input, input.details, settings);
+    if (chart.error.empty()) return chart;
+    BirthDetails withoutMinute = input.details;
+    withoutMinute.clockMinute = -1;
+    const std::u16string error = chart.error;
+    chart = computeDetailedChart(input, withoutMinute, settings);
+    chart.notices.insert(chart.notices.begin(), error);
+    return chart;
+}
+
+std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings) {
+    std::u16string text;
+    for (const Person& person : persons)
+        appendChartLine(text, person.input, chartWithFallback(person.input, settings).chart, classical);
+    return text;
+}
+
+bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings) {
+    return CCsvFile::WriteUtf8File(path, exportText(book.list(), classical, settings)) == 1;
+}
+
+}  // namespace kazane

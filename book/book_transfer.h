@@ -1,0 +1,49 @@
+// Persons to and from chart files: an import adds one person a line (fields 1-6 and the detail
+// fields 23-28), an export writes one chart-file line a person.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "book/person_book.h"
+#include "engine/detailed_chart.h"
+
+namespace kazane {
+
+struct ImportProblem {
+    enum class Kind {
+        Unreadable,  // not a chart-file line: too few fields, an unknown era, a year out of range
+        Incomplete,  // the month, the day or the period is missing or wrong
+        TooLong,     // longer than a chart file's line may be
+        Duplicate,   // the same name and birth as a person already in the book
+    };
+    long line = 0;  // from 1
+    Kind kind = Kind::Unreadable;
+    std::u16string name;  // the name read, for a duplicate
+};
+
+struct ImportReport {
+    bool fileRead = false;  // false: the file could not be read as text; nothing was added
+    std::vector<std::int64_t> added;
+    std::vector<ImportProblem> problems;  // in line order
+};
+
+// Every line of a chart file in any of its encodings, added in one transaction. Blank lines are
+// no persons and are passed over; every other line is added or reported.
+ImportReport importChartFile(PersonBook& book, const std::string& path);
+ImportReport importChartBytes(PersonBook& book, std::string_view bytes);
+
+// The chart-file text of the persons, each line computed with its details under `settings`: a
+// clock time that never existed falls back to the period, as in the window.
+std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings);
+// Every person of the book, in the order added, as a chart file (UTF-8 with byte order mark,
+// CR LF); false when the file could not be written, which then keeps what it held.
+bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings);
+
+// The chart of a row with its details; a clock time that never existed gives the period's chart
+// with the reason as the first notice.
+DetailedChart chartWithFallback(const BirthInput& input, const ChartSettings& settings);
+
+}  // namespace kazane

@@ -1,0 +1,120 @@
+// The person book (名簿): every person the user keeps, in one SQLite file. A person is a row's
+// birth input with its details, a furigana, a memo and a group. Each change is its own
+// transaction, committed before the call returns; several connections, in one program or in
+// several, may read and write the same book at once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/records.h"
+
+namespace kazane {
+
+namespace sqlite {
+class Database;
+}
+
+struct Person {
+    std::int64_t id = 0;  // 0: not stored yet
+    BirthInput input;     // the name, the six inputs as entered and every birth detail
+    std::u16string furigana;
+    std::u16string memo;
+    std::u16string group;
+    std::int64_t created = 0;  // seconds since 1970 (UTC)
+    std::int64_t changed = 0;
+};
+
+// The same person for an import: the same name and the same birth (the same western year,
+// month, day and period, whether the year was entered in an era or as a western year).
+bool sameBirthAndName(const BirthInput& a, const BirthInput& b);
+
+// The text a search looks through: name, furigana and memo, folded.
+std::u16string searchKey(const Person& person);
+
+// Why a book could not be opened.
+enum class BookFailure {
+    None,
+    Damaged,     // not a database, a damaged one, or a database of another program
+    Newer,       // written by a newer version of the program
+    CannotOpen,  // no access, a folder that cannot be made, an old book that cannot be upgraded
+};
+
+class PersonBook {
+public:
+    // The schema version this program writes; older books are upgraded when opened.
+    static constexpr int SchemaVersion = 2;
+
+    struct Opened;
+    // Opens the book at `path`, creating it (and its folders) when there is no file there. A
+    // file that is damaged or newer is left exactly as it was. A file the user may not write is
+    // opened read-only.
+    static Opened open(const std::string& path);
+
+    ~PersonBook();
+    PersonBook(const PersonBook&) = delete;
+    PersonBook& operator=(const PersonBook&) = delete;
+
+    const std::string& path() const { return path_; }
+    bool readOnly() const { return readOnly_; }
+
+    // Every person, in the order they were added.
+    std::vector<Person> list() const;
+    // Those whose name, furigana or memo holds every word of `typed` (see search_text.h).
+    std::vector<Person> find(std::u16string_view typed) const;
+    std::vector<Person> byName(std::u16string_view name) const;
+    std::optional<Person> get(std::int64_t id) const;
+    // The groups in use, sorted.
+    std::vector<std::u16string> groups() const;
+
+    // Stores a new person; returns its id. The times are set here.
+    std::int64_t add(const Person& person);
+    // Writes every field of the stored person person.id (not its created time); false when there
+    // is no such person.
+    bool update(const Person& person);
+    // False when there was no such person.
+    bool remove(std::int64_t id);
+    // Puts a removed person back with its id and times, so that it keeps its place.
+    void restore(const Person& person);
+
+    // Runs `work` as one transaction: every add inside it is committed together or not at all.
+    template <typename Work>
+    void inOneChange(Work&& work) {
+        beginChange();
+        try {
+            work();
+        } catch (...) {
+            endChange(false);
+            throw;
+        }
+        endChange(true);
+    }
+
+    // A number that changes whenever another connection has changed the book.
+    std::int64_t dataVersion() const;
+
+private:
+    PersonBook(std::string path, std::unique_ptr<sqlite::Database> db, bool readOnly);
+    void beginChange();
+    void endChange(bool commit);
+    void requireWritable() const;
+
+    std::string path_;
+    std::unique_ptr<sqlite::Database> db_;
+    bool readOnly_;
+    int changeDepth_ = 0;
+};
+
+struct PersonBook::Opened {
+    std::unique_ptr<PersonBook> book;  // null on failure
+    BookFailure failure = BookFailure::None;
+    std::string detail;  // SQLite's or the system's words, for a log or the command line
+};
+
+// `${XDG_DATA_HOME:-~/.local/share}/Hoshiro Applications/Kazane/book.sqlite`.
+std::string defaultBookPath();
+
+}  // namespace kazane

@@ -1,0 +1,120 @@
+// The SQLite handles and their failures.
+#include "book/sqlite.h"
+
+#include <sqlite3.h>
+
+namespace kazane::sqlite {
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int code) {
+    const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw Error(code & 0xFF, message);
+}
+
+}  // namespace
+
+bool Error::damaged() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+
+Database::Database(const std::string& path, int flags) {
+    const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Error(code & 0xFF, message);
+    }
+    sqlite3_extended_result_codes(db_, 0);
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+void Database::execute(const char* sql) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) fail(db_, code);
+}
+
+std::int64_t Database::integer(const char* sql) {
+    Statement statement(*this, sql);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+std::string Database::text(const char* sql) {
+    Statement statement(*this, sql);
+    return statement.step() ? statement.utf8(0) : std::string();
+}
+
+std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+bool Database::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+Statement::Statement(const Database& db, std::string_view sql) : db_(db.handle()) {
+    const int code = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+    if (code != SQLITE_OK) fail(db_, code);
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    const int code = sqlite3_bind_int64(statement_, index, value);
+    if (code != SQLITE_OK) fail(db_, code);
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::optional<int> value) {
+    const int code = value ? sqlite3_bind_int64(statement_, index, *value) : sqlite3_bind_null(statement_, index);
+    if (code != SQLITE_OK) fail(db_, code);
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::u16string_view text) {
+    const int code =
+        sqlite3_bind_text16(statement_, index, text.data(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
+    if (code != SQLITE_OK) fail(db_, code);
+    return *this;
+}
+
+bool Statement::step() {
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    sqlite3_reset(statement_);
+    fail(db_, code);
+}
+
+void Statement::reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+int Statement::number(int column) const { return sqlite3_column_int(statement_, column); }
+
+std::optional<int> Statement::optionalNumber(int column) const {
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_column_int(statement_, column);
+}
+
+std::string Statement::utf8(int column) const {
+    const unsigned char* value = sqlite3_column_text(statement_, column);
+    return value != nullptr ? reinterpret_cast<const char*>(value) : "";
+}
+
+std::u16string Statement::text(int column) const {
+    const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
+    if (units == nullptr) return {};
+    return std::u16string(units, static_cast<std::size_t>(sqlite3_column_bytes16(statement_, column)) / 2);
+}
+
+Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+    if (!done_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+    db_.execute("COMMIT");
+    done_ = true;
+}
+
+}  // namespace kazane::sqlite

@@ -1,0 +1,93 @@
+// A thin owner of SQLite's C handles: the connection, a prepared statement and a transaction
+// close, finalize and roll back on every way out. Failures are thrown as sqlite::Error with
+// SQLite's result code, so that a caller can tell a damaged file from a busy one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kazane::sqlite {
+
+class Error : public std::runtime_error {
+public:
+    Error(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    // SQLite's primary result code (SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_BUSY …).
+    int code() const { return code_; }
+    // The file is no database, or a damaged one.
+    bool damaged() const;
+
+private:
+    int code_;
+};
+
+class Database {
+public:
+    // sqlite3_open_v2 with these flags (SQLITE_OPEN_READONLY, …); throws when it fails.
+    Database(const std::string& path, int flags);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    // One or more statements without parameters or results.
+    void execute(const char* sql);
+    // The first column of the first row of a query without parameters.
+    std::int64_t integer(const char* sql);
+    std::string text(const char* sql);
+    std::int64_t lastInsertId() const;
+    bool readOnly() const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Statement {
+public:
+    Statement(const Database& db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Parameters count from 1, as in SQL.
+    Statement& bind(int index, std::int64_t value);
+    Statement& bind(int index, std::optional<int> value);  // nothing binds NULL
+    Statement& bind(int index, std::u16string_view text);
+    // True with a row to read, false when the statement is done.
+    bool step();
+    // Ready to run again with new parameters.
+    void reset();
+
+    // Columns count from 0.
+    std::int64_t integer(int column) const;
+    int number(int column) const;  // an int column
+    std::optional<int> optionalNumber(int column) const;
+    std::u16string text(int column) const;
+    std::string utf8(int column) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// BEGIN IMMEDIATE: the write lock is taken at once (waiting out another writer for the busy
+// timeout), so that two writers never deadlock halfway. Rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace kazane::sqlite

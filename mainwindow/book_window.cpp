@@ -1,0 +1,452 @@
+// The person book's window.
+#include "mainwindow/book_window.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "book/book_transfer.h"
+#include "book/sqlite.h"
+#include "chartfile/csv_file.h"
+#include "mainwindow/chart_file_commands.h"
+#include "mainwindow/kazane_dlg.h"
+#include "mainwindow/person_dlg.h"
+#include "mainwindow/person_table.h"
+#include "mainwindow/settings_dlg.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/qt_text.h"
+
+namespace kazane {
+namespace {
+
+QString qPath(const std::string& path) { return QString::fromStdString(path); }
+
+QString personName(const Person& person) {
+    return person.input.name.empty() ? QStringLiteral("（氏名なし）") : platform::toQString(person.input.name);
+}
+
+// The folder the import and export dialogs start in: that of the chart-file dialogs.
+QString startFolder() {
+    return initialChartFolder(platform::GetProfileString(QStringLiteral("Misc"), QStringLiteral("recentFile")),
+                              QCoreApplication::applicationDirPath());
+}
+
+QString problemText(const ImportProblem& problem) {
+    QString what;
+    switch (problem.kind) {
+        case ImportProblem::Kind::Unreadable: what = QStringLiteral("チャートファイルの行として読めません"); break;
+        case ImportProblem::Kind::Incomplete: what = QStringLiteral("月・日・時刻が欠けているか誤っています"); break;
+        case ImportProblem::Kind::TooLong: what = QStringLiteral("行が長すぎます"); break;
+        case ImportProblem::Kind::Duplicate:
+            what = QStringLiteral("「%1」は同じ生年月日で名簿にあります").arg(platform::toQString(problem.name));
+            break;
+    }
+    return QStringLiteral("%1行目：%2").arg(problem.line).arg(what);
+}
+
+// Moves the damaged book (and the log files SQLite keeps beside it) out of the way, unchanged.
+bool setAside(const std::string& path, const std::string& aside) {
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(path + suffix, error))
+            std::filesystem::rename(path + suffix, aside + suffix, error);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string damagedBookName(const std::string& path, long long secondsSince1970) {
+    const std::time_t when = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path file(path);
+    return (file.parent_path() / (file.stem().string() + ".damaged-" + stamp + file.extension().string())).string();
+}
+
+CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) {
+    PersonBook::Opened opened = PersonBook::open(path);
+    if (opened.failure == BookFailure::Damaged) {
+        const std::string aside = damagedBookName(path, static_cast<long long>(std::time(nullptr)));
+        const bool renew = platform::askYesNo(
+            mainWindow, platform::messageCaption(),
+            QStringLiteral("名簿のファイルが壊れているため開けません。ファイルには手を加えていません。\n%1\n\n"
+                           "新しい名簿を作りますか？ 壊れたファイルは同じフォルダーに次の名前で残します。\n%2")
+                .arg(qPath(path), qPath(std::filesystem::path(aside).filename().string())));
+        if (!renew) return nullptr;
+        if (!setAside(path, aside)) {
+            platform::messageBox(
+                mainWindow, QStringLiteral("壊れた名簿のファイルの名前を変えられませんでした。\n%1").arg(qPath(path)));
+            return nullptr;
+        }
+        opened = PersonBook::open(path);
+    }
+    switch (opened.failure) {
+        case BookFailure::None: break;
+        case BookFailure::Newer:
+            platform::messageBox(mainWindow, QStringLiteral("この名簿は新しい版のカザネで作られているため開けません。"
+                                                            "ファイルには手を加えていません。\n%1")
+                                                 .arg(qPath(path)));
+            return nullptr;
+        default:
+            platform::messageBox(mainWindow, QStringLiteral("名簿を開けませんでした。\n%1\n(%2)")
+                                                 .arg(qPath(path), QString::fromStdString(opened.detail)));
+            return nullptr;
+    }
+    return new CBookWindow(mainWindow, std::move(opened.book));
+}
+
+CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> book)
+    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), book_(std::move(book)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(book_->readOnly() ? QStringLiteral("名簿（読み取り専用）") : QStringLiteral("名簿"));
+    setWindowIcon(mainWindow->windowIcon());
+
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(QStringLiteral("氏名・ふりがな・メモで検索"));
+    search_->setClearButtonEnabled(true);
+    groups_ = new QComboBox(this);
+    groups_->setMinimumContentsLength(8);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("検索"), this));
+    filters->addWidget(search_, 1);
+    filters->addSpacing(12);
+    filters->addWidget(new QLabel(QStringLiteral("グループ"), this));
+    filters->addWidget(groups_);
+
+    model_ = new PersonTableModel(this);
+    table_ = new QTableView(this);
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(-1, Qt::AscendingOrder);  // the order added until a heading is clicked
+    table_->horizontalHeader()->setSortIndicatorShown(true);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setWordWrap(false);
+    const int widths[] = {110, 120, 190, 44, 130, 80};
+    for (int column = 0; column < 6; ++column) table_->setColumnWidth(column, widths[column]);
+
+    auto* commands = new QHBoxLayout;
+    auto addButton = [&](const QString& text, auto&& run, bool writes) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, run);
+        commands->addWidget(button);
+        if (writes) writers_.push_back(button);
+        return button;
+    };
+    addButton(
+        QStringLiteral("上段へ"), [this] { loadIntoRow(0); }, false);
+    addButton(
+        QStringLiteral("下段へ"), [this] { loadIntoRow(1); }, false);
+    commands->addSpacing(8);
+    addButton(
+        QStringLiteral("上段を登録"), [this] { registerRow(0); }, true);
+    addButton(
+        QStringLiteral("下段を登録"), [this] { registerRow(1); }, true);
+    commands->addSpacing(8);
+    addButton(
+        QStringLiteral("編集…"), [this] { editSelected(); }, true);
+    addButton(
+        QStringLiteral("削除"), [this] { deleteSelected(); }, true);
+    undo_ = addButton(
+        QStringLiteral("元に戻す"), [this] { undoDelete(); }, false);
+    commands->addStretch();
+    addButton(
+        QStringLiteral("読み込み…"), [this] { importFile(); }, true);
+    addButton(
+        QStringLiteral("書き出し…"), [this] { exportFile(); }, false);
+    commands->addSpacing(8);
+    addButton(
+        QStringLiteral("閉じる"), [this] { close(); }, false);
+
+    status_ = new QLabel(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(table_, 1);
+    layout->addLayout(commands);
+    layout->addWidget(status_);
+
+    connect(search_, &QLineEdit::textChanged, this, &CBookWindow::filterChanged);
+    connect(groups_, &QComboBox::currentIndexChanged, this, &CBookWindow::filterChanged);
+    connect(table_, &QTableView::doubleClicked, this, [this] { loadIntoRow(0); });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CBookWindow::enableCommands);
+    connect(model_, &QAbstractItemModel::modelReset, this, &CBookWindow::enableCommands);
+
+    resize(900, 460);
+    move(mainWindow->frameGeometry().center() - rect().center());
+    reload();
+}
+
+CBookWindow::~CBookWindow() = default;
+
+QPushButton* CBookWindow::commandButton(const QString& text) const {
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+template <typename Change>
+bool CBookWindow::change(Change&& run) {
+    try {
+        run();
+        return true;
+    } catch (const sqlite::Error& error) {
+        platform::messageBox(this,
+                             QStringLiteral("名簿に書き込めませんでした。\n(%1)").arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+void CBookWindow::reload() {
+    change([this] {
+        seenVersion_ = book_->dataVersion();
+        model_->setPersons(book_->list());
+        refreshGroups();
+    });
+    showCount();
+}
+
+void CBookWindow::refreshGroups() {
+    const QString chosen = groups_->currentIndex() > 0 ? groups_->currentText() : QString();
+    const QSignalBlocker quiet(groups_);
+    groups_->clear();
+    groups_->addItem(QStringLiteral("すべて"));
+    for (const std::u16string& group : book_->groups()) groups_->addItem(platform::toQString(group));
+    groups_->setCurrentIndex(std::max(0, groups_->findText(chosen)));
+    model_->setFilter(search_->text(), groups_->currentIndex() > 0 ? groups_->currentText() : QString());
+}
+
+void CBookWindow::filterChanged() {
+    model_->setFilter(search_->text(), groups_->currentIndex() > 0 ? groups_->currentText() : QString());
+    showCount();
+}
+
+void CBookWindow::showCount(const QString& message) {
+    QString line = model_->rowCount() == model_->totalCount()
+                       ? QStringLiteral("%1 人").arg(model_->totalCount())
+                       : QStringLiteral("%1 人中 %2 人").arg(model_->totalCount()).arg(model_->rowCount());
+    if (book_->readOnly()) line += QStringLiteral("　この名簿は読み取り専用です（変更できません）。");
+    if (!message.isEmpty()) line += QStringLiteral("　") + message;
+    status_->setText(line);
+    enableCommands();
+}
+
+void CBookWindow::enableCommands() {
+    const bool chosen = selected() != nullptr;
+    for (QPushButton* button : writers_) {
+        const QString text = button->text();
+        const bool needsPerson = text == QStringLiteral("編集…") || text == QStringLiteral("削除");
+        button->setEnabled(!book_->readOnly() && (chosen || !needsPerson));
+    }
+    commandButton(QStringLiteral("上段へ"))->setEnabled(chosen);
+    commandButton(QStringLiteral("下段へ"))->setEnabled(chosen);
+    undo_->setEnabled(!deleted_.empty() && !book_->readOnly());
+}
+
+const Person* CBookWindow::selected() const { return model_->personAt(table_->currentIndex().row()); }
+
+void CBookWindow::select(std::int64_t id) {
+    const int row = model_->rowOf(id);
+    if (row < 0) return;
+    table_->setCurrentIndex(model_->index(row, 0));
+    table_->scrollTo(model_->index(row, 0));
+}
+
+void CBookWindow::loadIntoRow(int row) {
+    const Person* person = selected();
+    if (person == nullptr) return;
+    mainWindow_->loadRow(row, person->input, person->id);
+    showCount(QStringLiteral("「%1」を%2に読み込みました。")
+                  .arg(personName(*person), row == 0 ? QStringLiteral("上段") : QStringLiteral("下段")));
+}
+
+void CBookWindow::registerRow(int row) {
+    BirthInput input;
+    if (!mainWindow_->readRow(row, input)) return;
+    if (input.name.empty()) {
+        platform::messageBox(this, QStringLiteral("%1の氏名を入力してください。")
+                                       .arg(row == 0 ? QStringLiteral("上段") : QStringLiteral("下段")));
+        return;
+    }
+    const std::int64_t from = mainWindow_->rowPersonId(row);
+    std::optional<Person> stored;
+    bool updated = false;
+    const bool done = change([&] {
+        if (from > 0) stored = book_->get(from);
+        // A row whose name was changed may hold another person now: the user says which.
+        if (stored && stored->input.name != input.name &&
+            !platform::askYesNo(this, platform::messageCaption(),
+                                QStringLiteral("名簿の「%1」を「%2」に書き換えますか？\n"
+                                               "「いいえ」のときは新しい人として登録します。")
+                                    .arg(personName(*stored), platform::toQString(input.name))))
+            stored.reset();
+        if (stored) {
+            stored->input = input;
+            updated = book_->update(*stored);
+        }
+        if (!updated) {
+            Person person;
+            person.input = input;
+            if (groups_->currentIndex() > 0) person.group = groups_->currentText().toStdU16String();
+            stored = book_->get(book_->add(person));
+        }
+    });
+    if (!done || !stored) return;
+    model_->replacePerson(*stored);
+    refreshGroups();
+    mainWindow_->setRowPersonId(row, stored->id);
+    select(stored->id);
+    showCount((updated ? QStringLiteral("「%1」を更新しました。") : QStringLiteral("「%1」を名簿に登録しました。"))
+                  .arg(personName(*stored)));
+}
+
+void CBookWindow::editSelected() {
+    const Person* person = selected();
+    if (person == nullptr || book_->readOnly()) return;
+    QStringList groups;
+    for (const std::u16string& group : book_->groups()) groups << platform::toQString(group);
+    CPersonDlg dialog(this, *person, groups);
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::optional<Person> stored;
+    if (!change([&] {
+            if (book_->update(dialog.person())) stored = book_->get(dialog.person().id);
+        }))
+        return;
+    if (!stored) {
+        platform::messageBox(this, QStringLiteral("この人はほかのウィンドウで削除されています。"));
+        reload();
+        return;
+    }
+    model_->replacePerson(*stored);
+    refreshGroups();
+    select(stored->id);
+    showCount(QStringLiteral("「%1」を更新しました。").arg(personName(*stored)));
+}
+
+void CBookWindow::deleteSelected() {
+    const Person* chosen = selected();
+    if (chosen == nullptr || book_->readOnly()) return;
+    const Person person = *chosen;
+    if (!platform::askYesNo(this, platform::messageCaption(),
+                            QStringLiteral("「%1」を名簿から削除しますか？").arg(personName(person))))
+        return;
+    if (!change([&] { book_->remove(person.id); })) return;
+    deleted_.push_back(person);
+    const int row = table_->currentIndex().row();
+    model_->removePerson(person.id);
+    refreshGroups();
+    if (model_->rowCount() > 0) table_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
+    showCount(QStringLiteral("「%1」を削除しました（元に戻せます）。").arg(personName(person)));
+}
+
+void CBookWindow::undoDelete() {
+    if (deleted_.empty()) return;
+    const Person person = deleted_.back();
+    if (!change([&] { book_->restore(person); })) return;
+    deleted_.pop_back();
+    model_->addPerson(person);
+    refreshGroups();
+    select(person.id);
+    showCount(QStringLiteral("「%1」を元に戻しました。").arg(personName(person)));
+}
+
+void CBookWindow::importFile() {
+    if (book_->readOnly()) return;
+    platform::FileDialog dialog(this, {.title = QStringLiteral("名簿に読み込む CSVファイル選択"),
+                                       .folder = startFolder(),
+                                       .filter = QStringLiteral("CSVﾌｧｲﾙ (*.csv)"),
+                                       .defaultSuffix = QStringLiteral("csv"),
+                                       .proposedName = {},
+                                       .save = false});
+    const QString path = dialog.choosePath();
+    if (path.isEmpty()) return;
+    ImportReport report;
+    if (!change([&] { report = importChartFile(*book_, path.toStdString()); })) return;
+    if (!report.fileRead) {
+        platform::messageBox(this, QStringLiteral("ファイルの内容に異常がありました。"));
+        return;
+    }
+    reload();
+    QString text = QStringLiteral("%1 人を名簿に加えました。").arg(report.added.size());
+    if (!report.problems.empty()) {
+        text += QStringLiteral("\n\n加えなかった行が %1 行あります。").arg(report.problems.size());
+        constexpr std::size_t Shown = 20;
+        for (std::size_t i = 0; i < std::min(Shown, report.problems.size()); ++i)
+            text += QLatin1Char('\n') + problemText(report.problems[i]);
+        if (report.problems.size() > Shown) text += QStringLiteral("\nほか %1 行").arg(report.problems.size() - Shown);
+    }
+    if (!report.added.empty()) select(report.added.front());
+    platform::messageBox(this, text);
+    showCount(QStringLiteral("%1 人を読み込みました。").arg(report.added.size()));
+}
+
+void CBookWindow::exportFile() {
+    platform::FileDialog dialog(this, {.title = QStringLiteral("名簿を書き出す CSVファイル選択"),
+                                       .folder = startFolder(),
+                                       .filter = QStringLiteral("CSVﾌｧｲﾙ (*.csv)"),
+                                       .defaultSuffix = QStringLiteral("csv"),
+                                       .proposedName = QStringLiteral("名簿.csv"),
+                                       .save = true});
+    const QString path = dialog.choosePath();
+    if (path.isEmpty()) return;
+    bool written = false;
+    if (!change([&] {
+            written =
+                exportChartFile(*book_, path.toStdString(), mainWindow_->rows().stemNotation, loadChartSettings());
+        }))
+        return;
+    if (!written) {
+        platform::messageBox(this, QStringLiteral("ファイルの保存に失敗しました。"));
+        return;
+    }
+    showCount(QStringLiteral("%1 人を書き出しました。").arg(model_->totalCount()));
+}
+
+// Another program (or another kazane) may have changed the book while this window was in the
+// background: read it again when it comes to the front.
+void CBookWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    std::int64_t version = seenVersion_;
+    change([&] { version = book_->dataVersion(); });
+    if (version != seenVersion_) reload();
+}
+
+void CBookWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+    } else if (event->matches(QKeySequence::Undo)) {
+        undoDelete();
+    } else if (event->key() == Qt::Key_Delete && table_->hasFocus()) {
+        deleteSelected();
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && table_->hasFocus()) {
+        loadIntoRow(0);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace kazane

@@ -1,0 +1,193 @@
+// The person dialog of the book.
+#include "mainwindow/person_dlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "chartfile/chart_line.h"
+#include "engine/birth_details.h"
+#include "engine/vocabulary.h"
+#include "mainwindow/input_lists.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
+
+namespace kazane {
+namespace {
+
+QComboBox* list(QWidget* parent, const QStringList& texts, int current) {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(texts);
+    combo->setCurrentIndex(current);
+    return combo;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& text, const QString& placeholder) {
+    auto* line = new QLineEdit(text, parent);
+    line->setPlaceholderText(placeholder);
+    return line;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QHBoxLayout;
+    for (QWidget* widget : widgets) layout->addWidget(widget);
+    layout->addStretch();
+    return layout;
+}
+
+}  // namespace
+
+CPersonDlg::CPersonDlg(QWidget* parent, const Person& person, const QStringList& groups)
+    : QDialog(parent), shownEra_(person.input.eraIndex), person_(person) {
+    setWindowTitle(QStringLiteral("名簿の編集"));
+    const BirthInput& input = person.input;
+    const BirthDetails& details = input.details;
+
+    name_ = edit(this, platform::toQString(input.name), {});
+    furigana_ = edit(this, platform::toQString(person.furigana), QStringLiteral("やまだ はなこ"));
+    QStringList eras;
+    for (const Era& era : EraTable) eras << platform::toQString(era.name);
+    era_ = list(this, eras, input.eraIndex);
+    year_ = list(this, yearListTexts(input.eraIndex), input.yearIndex);
+    QStringList months;
+    for (int month = 1; month <= 12; ++month) months << QString::number(month);
+    month_ = list(this, months, input.monthIndex);
+    day_ = new QComboBox(this);
+    fillDays();
+    day_->setCurrentIndex(std::min(input.dayIndex, day_->count() - 1));
+    QStringList hours;
+    for (const std::u16string_view hour : HourChoices) hours << platform::toQString(hour);
+    hour_ = list(this, hours, input.hourIndex);
+    clock_ = edit(this, details.clockMinute >= 0 ? platform::toQString(clockFieldText(details.clockMinute)) : QString(),
+                  QStringLiteral("9:30"));
+    clock_->setMaximumWidth(80);
+
+    sex_ = list(this, {QStringLiteral("―"), QStringLiteral("男"), QStringLiteral("女")}, details.sex + 1);
+    QStringList prefectures = {QStringLiteral("―")};
+    for (const Prefecture& prefecture : Prefectures) prefectures << platform::toQString(prefecture.name);
+    prefecture_ = list(this, prefectures, details.prefecture + 1);
+    longitude_ =
+        edit(this,
+             details.longitudeHundredths ? platform::toQString(longitudeText(*details.longitudeHundredths)) : QString(),
+             QStringLiteral("135.50"));
+    utcOffset_ =
+        edit(this, details.utcOffsetMinutes ? platform::toQString(utcOffsetText(*details.utcOffsetMinutes)) : QString(),
+             QStringLiteral("+09:00"));
+    longitude_->setMaximumWidth(80);
+    utcOffset_->setMaximumWidth(80);
+    pass_ = list(this, {QStringLiteral("―"), QStringLiteral("1回目（夏時刻）"), QStringLiteral("2回目（標準時）")},
+                 details.repeatedHourPass);
+
+    group_ = new QComboBox(this);
+    group_->setEditable(true);
+    group_->addItems(groups);
+    group_->setCurrentText(platform::toQString(person.group));
+    memo_ = new QPlainTextEdit(platform::toQString(person.memo), this);
+    memo_->setTabChangesFocus(true);
+    memo_->setMinimumHeight(70);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("氏名"), name_);
+    form->addRow(QStringLiteral("ふりがな"), furigana_);
+    form->addRow(QStringLiteral("生年月日"),
+                 row({era_, year_, new QLabel(QStringLiteral("年"), this), month_,
+                      new QLabel(QStringLiteral("月"), this), day_, new QLabel(QStringLiteral("日"), this)}));
+    form->addRow(QStringLiteral("時刻"), row({hour_, clock_}));
+    form->addRow(QStringLiteral("性別"), row({sex_}));
+    form->addRow(QStringLiteral("出生地"), row({prefecture_, new QLabel(QStringLiteral("経度"), this), longitude_}));
+    form->addRow(QStringLiteral("UTCとの時差"), row({utcOffset_}));
+    form->addRow(QStringLiteral("夏時刻の重複時間"), row({pass_}));
+    form->addRow(QStringLiteral("グループ"), group_);
+    form->addRow(QStringLiteral("メモ"), memo_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPersonDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(era_, &QComboBox::activated, this, &CPersonDlg::eraChanged);
+    connect(year_, &QComboBox::activated, this, [this] { fillDays(); });
+    connect(month_, &QComboBox::activated, this, [this] { fillDays(); });
+}
+
+// The year kept as the main window keeps it; the day list follows the year too.
+void CPersonDlg::eraChanged(int era) {
+    const int yearIndex = yearIndexForEra(shownEra_, year_->currentIndex(), era);
+    shownEra_ = era;
+    year_->clear();
+    year_->addItems(yearListTexts(era));
+    year_->setCurrentIndex(yearIndex);
+    fillDays();
+}
+
+// A day past the end of the month becomes its last day.
+void CPersonDlg::fillDays() {
+    const int era = era_->currentIndex();
+    const int year = EraTable[static_cast<std::size_t>(era)].baseYear + std::max(0, year_->currentIndex());
+    const int day = std::max(0, day_->currentIndex());
+    day_->clear();
+    day_->addItems(dayListTexts(year, month_->currentIndex()));
+    day_->setCurrentIndex(std::min(day, day_->count() - 1));
+}
+
+void CPersonDlg::accept() {
+    Person edited = person_;
+    BirthInput& input = edited.input;
+    input.name = name_->text().toStdU16String();
+    edited.furigana = furigana_->text().trimmed().toStdU16String();
+    input.eraIndex = era_->currentIndex();
+    input.yearIndex = year_->currentIndex();
+    input.monthIndex = month_->currentIndex();
+    input.dayIndex = day_->currentIndex();
+    input.hourIndex = hour_->currentIndex();
+
+    BirthDetails& details = input.details;
+    details = {};
+    const QString clock = clock_->text().trimmed();
+    if (!clock.isEmpty()) {
+        details.clockMinute = parseClockText(clock.toStdU16String());
+        if (details.clockMinute < 0) {
+            platform::messageBox(this, QStringLiteral("時刻は 9:30 のように時と分で入力してください。"));
+            return;
+        }
+        // A clock time with the period 不明 chooses its period; another period must hold it.
+        if (input.hourIndex == 0) {
+            input.hourIndex = hourIndexOfMinute(details.clockMinute);
+        } else if (hourIndexOfMinute(details.clockMinute) != input.hourIndex) {
+            platform::messageBox(this, QStringLiteral("時刻が選んだ時間帯に入っていません。"));
+            return;
+        }
+    }
+    details.sex = sex_->currentIndex() - 1;
+    details.prefecture = prefecture_->currentIndex() - 1;
+    if (const QString typed = longitude_->text().trimmed(); !typed.isEmpty()) {
+        details.longitudeHundredths = parseLongitudeText(typed.toStdU16String());
+        if (!details.longitudeHundredths) {
+            platform::messageBox(this, QStringLiteral("経度は 135.50 のように度で入力してください（西経は負の数）。"));
+            return;
+        }
+    }
+    if (const QString typed = utcOffset_->text().trimmed(); !typed.isEmpty()) {
+        details.utcOffsetMinutes = parseUtcOffsetText(typed.toStdU16String());
+        if (!details.utcOffsetMinutes) {
+            platform::messageBox(this, QStringLiteral("UTCとの時差は +09:00 のように入力してください。"));
+            return;
+        }
+    }
+    details.repeatedHourPass = pass_->currentIndex();
+    edited.group = group_->currentText().trimmed().toStdU16String();
+    edited.memo = memo_->toPlainText().toStdU16String();
+    person_ = std::move(edited);
+    QDialog::accept();
+}
+
+}  // namespace kazane

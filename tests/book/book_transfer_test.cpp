@@ -1,0 +1,161 @@
+// Persons to and from chart files: every field through an export and the chart-file reader, and
+// an import of each encoding that reports each line it does not add.
+#include <gtest/gtest.h>
+
+#include "../chartfile/file_test_support.h"
+#include "book/book_transfer.h"
+#include "chartfile/csv_file.h"
+
+namespace kazane {
+namespace {
+
+using test::ScratchFolder;
+
+std::unique_ptr<PersonBook> openBook(const std::string& path) {
+    PersonBook::Opened opened = PersonBook::open(path);
+    EXPECT_EQ(opened.failure, BookFailure::None) << opened.detail;
+    return std::move(opened.book);
+}
+
+// Persons that use every field a chart-file line carries: eras and western years, the late
+// 子 period, a name with a comma and quotes, every detail.
+std::vector<Person> samplePersons() {
+    std::vector<Person> persons(5);
+    persons[0].input = test::row(u"山田花子", 2, 49, 3, 11, 6);
+    persons[0].input.details.clockMinute = 9 * 60 + 30;
+    persons[0].input.details.sex = 1;
+    persons[0].input.details.prefecture = 12;
+    persons[1].input = test::row(u"田中,\"次郎\"", 0, 0, 0, 0, 13);
+    persons[1].input.details = {23 * 60 + 10, 0, -1, -7401, -300, 0};
+    persons[2].input = test::row(u"佐藤", 7, 50, 8, 11, 0);    // 1850
+    persons[3].input = test::row(u"鈴木 𠮷", 4, 5, 1, 28, 1);  // 令和6年2月29日, a name beyond the BMP
+    persons[4].input = test::row(u"夏時間", 8, 49, 8, 9, 1);   // 1949-09-10 0:30, the repeated hour
+    persons[4].input.details.clockMinute = 30;
+    persons[4].input.details.repeatedHourPass = 2;
+    return persons;
+}
+
+std::vector<std::string> lines(std::u16string_view text) {
+    std::vector<std::string> all;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find(u"\r\n", start);
+        all.push_back(test::utf8(text.substr(start, end - start)));
+        start = end + 2;
+    }
+    return all;
+}
+
+TEST(BookExport, EveryPersonReadsBackThroughTheChartFileReaderAndImportsAgain) {
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    const std::vector<Person> persons = samplePersons();
+    for (const Person& p : persons) book->add(p);
+    const std::string file = folder.file("book.csv");
+    ASSERT_TRUE(exportChartFile(*book, file, false, {}));
+
+    const std::string bytes = test::readBytes(file);
+    ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    std::u16string text;
+    ASSERT_EQ(CCsvFile::ReadAllTextBytes(bytes, text), 1);
+    ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // every line end is CR LF
+    std::size_t start = 0;
+    for (const Person& p : persons) {
+        const std::size_t end = text.find(u'\n', start) + 1;
+        BirthInput read;
+        ASSERT_EQ(CCsvFile::ReadRow(std::u16string_view(text).substr(start, end - start), read),
+                  CCsvFile::RowResult::Complete);
+        EXPECT_EQ(test::describe(read), test::describe(p.input));
+        EXPECT_EQ(read.details, p.input.details) << test::describe(p.input);
+        start = end;
+    }
+    EXPECT_EQ(start, text.size());
+
+    // The same file imported into another book gives the same persons in the same order.
+    auto other = openBook(folder.file("other.sqlite"));
+    const ImportReport report = importChartFile(*other, file);
+    EXPECT_TRUE(report.fileRead);
+    EXPECT_TRUE(report.problems.empty());
+    const std::vector<Person> imported = other->list();
+    ASSERT_EQ(imported.size(), persons.size());
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        EXPECT_EQ(test::describe(imported[i].input), test::describe(persons[i].input));
+        EXPECT_EQ(imported[i].input.details, persons[i].input.details);
+    }
+    // And exported again, byte for byte the first export.
+    EXPECT_EQ(test::utf8(exportText(imported, false, {})), test::utf8(exportText(book->list(), false, {})));
+}
+
+TEST(BookExport, TheNotationOnlyChangesTheChartFields) {
+    const std::vector<Person> persons = samplePersons();
+    const std::vector<std::string> plain = lines(exportText(persons, false, {}));
+    const std::vector<std::string> classical = lines(exportText(persons, true, {}));
+    ASSERT_EQ(plain.size(), persons.size());
+    EXPECT_NE(plain, classical);
+    EXPECT_NE(classical[0].find("甲"), std::string::npos);  // a stem kanji somewhere in the first line
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i].substr(0, plain[i].find(",", 20)), classical[i].substr(0, classical[i].find(",", 20)));
+}
+
+// One file in each encoding: good lines, a line that is no chart line, one without a day, a
+// duplicate of a person already in the book, a duplicate of an earlier line, blank lines.
+TEST(BookImport, EveryEncodingAddsTheGoodLinesAndReportsTheRestByNumber) {
+    const std::u16string text =
+        u"山田花子,昭和,50,4,12,9:00～10:59\r\n"                       // 1
+        u"\r\n"                                                        // 2 blank: passed over
+        u"名無し,江戸,5,1,1,不明\r\n"                                  // 3 unreadable
+        u"途中,西暦,1990,13,1,不明\r\n"                                // 4 incomplete
+        u"既存,西暦,2001,1,1,不明\r\n"                                 // 5 already in the book
+        u"ﾊﾝｶｸ,平成,3,2,31,13:00～14:59,,,,,,,,,,,,,,,,,14:20,女\r\n"  // 6 the 31st of February → the 28th
+        u"山田花子,西暦,1975,4,12,9:00～10:59\r\n"                     // 7 line 1 again, as a western year
+        u"最後,令和,1,5,1,不明";                                       // 8 no line end: still read
+    for (const test::Encoding encoding : test::AllEncodings) {
+        SCOPED_TRACE(test::encodingName(encoding));
+        ScratchFolder folder;
+        auto book = openBook(folder.file("book.sqlite"));
+        Person known;
+        known.input = test::row(u"既存", 9, 1, 0, 0, 0);
+        book->add(known);
+        const ImportReport report = importChartBytes(*book, test::fileBytes(text, encoding));
+        ASSERT_TRUE(report.fileRead);
+        EXPECT_EQ(report.added.size(), 3u);
+        ASSERT_EQ(report.problems.size(), 4u);
+        const std::pair<long, ImportProblem::Kind> expected[] = {{3, ImportProblem::Kind::Unreadable},
+                                                                 {4, ImportProblem::Kind::Incomplete},
+                                                                 {5, ImportProblem::Kind::Duplicate},
+                                                                 {7, ImportProblem::Kind::Duplicate}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(report.problems[i].line, expected[i].first);
+            EXPECT_EQ(report.problems[i].kind, expected[i].second);
+        }
+        const std::vector<Person> persons = book->list();
+        ASSERT_EQ(persons.size(), 4u);
+        EXPECT_EQ(persons[1].input.name, u"山田花子");
+        EXPECT_EQ(persons[2].input.name, u"ﾊﾝｶｸ");
+        EXPECT_EQ(persons[2].input.dayIndex, 27);
+        EXPECT_EQ(persons[2].input.details.clockMinute, 14 * 60 + 20);
+        EXPECT_EQ(persons[2].input.details.sex, 1);
+        EXPECT_EQ(persons[3].input.name, u"最後");
+    }
+}
+
+TEST(BookImport, ALineTooLongIsReportedAndTheFileNotTextAddsNothing) {
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    const std::u16string longName(CCsvFile::MaxLineLength, u'長');
+    const ImportReport report = importChartBytes(
+        *book,
+        test::fileBytes(longName + u",西暦,2001,1,1,不明\r\n短い,西暦,2001,1,1,不明\r\n", test::Encoding::Utf8Bom));
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].kind, ImportProblem::Kind::TooLong);
+    EXPECT_EQ(report.problems[0].line, 1);
+    EXPECT_EQ(report.added.size(), 1u);
+
+    const ImportReport binary = importChartBytes(*book, std::string("\x01\x02\x7F garbage", 11));
+    EXPECT_FALSE(binary.fileRead);
+    EXPECT_FALSE(importChartFile(*book, folder.file("missing.csv")).fileRead);
+    EXPECT_EQ(book->list().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kazane

@@ -1,0 +1,327 @@
+// The person book on SQLite: its schema and upgrade, the changes, the search, and the files it
+// must leave alone (damaged, newer, another program's) or only read (read-only).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <thread>
+
+#include "../chartfile/file_test_support.h"
+#include "book/person_book.h"
+#include "book/search_text.h"
+#include "book/sqlite.h"
+
+namespace kazane {
+namespace {
+
+using test::ScratchFolder;
+
+Person person(std::u16string name, std::u16string furigana, int era, int year, int month, int day, int hour) {
+    Person p;
+    p.input = test::row(std::move(name), era, year, month, day, hour);
+    p.furigana = std::move(furigana);
+    return p;
+}
+
+std::unique_ptr<PersonBook> openBook(const std::string& path) {
+    PersonBook::Opened opened = PersonBook::open(path);
+    EXPECT_EQ(opened.failure, BookFailure::None) << opened.detail;
+    return std::move(opened.book);
+}
+
+std::vector<std::u16string> names(const std::vector<Person>& persons) {
+    std::vector<std::u16string> all;
+    for (const Person& p : persons) all.push_back(p.input.name);
+    return all;
+}
+
+// The book's own statements through a connection of the test's.
+std::string pragma(const std::string& path, const char* sql) {
+    sqlite::Database db(path, SQLITE_OPEN_READONLY);
+    return db.text(sql);
+}
+
+TEST(PersonBookSchema, ANewBookIsMadeWithItsFoldersAtTheLatestVersionInWalMode) {
+    ScratchFolder folder;
+    const std::string path = folder.file("data/Hoshiro Applications/Kazane/book.sqlite");
+    {
+        auto book = openBook(path);
+        ASSERT_TRUE(book);
+        EXPECT_FALSE(book->readOnly());
+        EXPECT_TRUE(book->list().empty());
+    }
+    EXPECT_EQ(pragma(path, "PRAGMA user_version"), std::to_string(PersonBook::SchemaVersion));
+    EXPECT_EQ(pragma(path, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(pragma(path, "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name LIKE 'persons_by_%'"),
+              "2");
+}
+
+TEST(PersonBookSchema, TheDefaultPathFollowsXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string old = saved != nullptr ? saved : "";
+    ::setenv("XDG_DATA_HOME", "/data/x", 1);
+    EXPECT_EQ(defaultBookPath(), "/data/x/Hoshiro Applications/Kazane/book.sqlite");
+    ::setenv("XDG_DATA_HOME", "", 1);  // empty (or relative): the default under HOME
+    EXPECT_EQ(defaultBookPath(),
+              std::string(std::getenv("HOME")) + "/.local/share/Hoshiro Applications/Kazane/book.sqlite");
+    if (saved != nullptr)
+        ::setenv("XDG_DATA_HOME", old.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+// A book as the first version wrote it: its table and one person, without the indexes.
+TEST(PersonBookSchema, ABookOfVersionOneIsUpgradedAndKeepsItsPersons) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    {
+        sqlite::Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.execute(
+            "CREATE TABLE persons (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, furigana TEXT NOT NULL "
+            "DEFAULT '', era INTEGER NOT NULL CHECK (era BETWEEN 0 AND 10), year INTEGER NOT NULL CHECK (year BETWEEN "
+            "0 AND 99), month INTEGER NOT NULL CHECK (month BETWEEN 0 AND 11), day INTEGER NOT NULL CHECK (day BETWEEN "
+            "0 AND 30), hour INTEGER NOT NULL CHECK (hour BETWEEN 0 AND 13), clock_minute INTEGER CHECK (clock_minute "
+            "BETWEEN 0 AND 1439), sex INTEGER CHECK (sex IN (0, 1)), prefecture INTEGER CHECK (prefecture BETWEEN 0 "
+            "AND 46), longitude INTEGER, utc_offset INTEGER, repeated_hour_pass INTEGER NOT NULL DEFAULT 0 CHECK "
+            "(repeated_hour_pass IN (0, 1, 2)), memo TEXT NOT NULL DEFAULT '', group_name TEXT NOT NULL DEFAULT '', "
+            "created INTEGER NOT NULL, changed INTEGER NOT NULL);"
+            "INSERT INTO persons (name, furigana, era, year, month, day, hour, sex, memo, group_name, created, "
+            "changed) "
+            "VALUES ('山田花子', 'やまだはなこ', 2, 49, 3, 11, 6, 1, '古い名簿', '家族', 100, 200);"
+            "PRAGMA user_version = 1;");
+    }
+    auto book = openBook(path);
+    ASSERT_TRUE(book);
+    const std::vector<Person> persons = book->list();
+    ASSERT_EQ(persons.size(), 1u);
+    EXPECT_EQ(persons[0].input.name, u"山田花子");
+    EXPECT_EQ(gregorianYear(persons[0].input), 1975);
+    EXPECT_EQ(persons[0].input.details.sex, 1);
+    EXPECT_EQ(persons[0].group, u"家族");
+    EXPECT_EQ(persons[0].changed, 200);
+    book.reset();
+    EXPECT_EQ(pragma(path, "PRAGMA user_version"), "2");
+    EXPECT_EQ(pragma(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'persons_by_name'"), "1");
+}
+
+TEST(PersonBookChanges, AddGetUpdateRemoveAndRestoreKeepEveryField) {
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    Person full = person(u"佐藤一郎", u"さとういちろう", 3, 9, 7, 14, 7);  // 平成10年8月15日 11:00～12:59
+    full.input.details = {.clockMinute = 11 * 60 + 5,
+                          .sex = 0,
+                          .prefecture = 12,
+                          .longitudeHundredths = -7401,
+                          .utcOffsetMinutes = -300,
+                          .repeatedHourPass = 2};
+    full.memo = u"一行目\n二行目, \"引用\"";
+    full.group = u"お客様";
+    const std::int64_t first = book->add(full);
+    const std::int64_t second = book->add(person(u"鈴木", u"", 9, 1, 0, 0, 0));
+    EXPECT_LT(first, second);
+
+    std::optional<Person> stored = book->get(first);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->input.details, full.input.details);
+    EXPECT_EQ(test::describe(stored->input), test::describe(full.input));
+    EXPECT_EQ(stored->memo, full.memo);
+    EXPECT_EQ(stored->group, full.group);
+    EXPECT_GT(stored->created, 0);
+
+    stored->input.name = u"佐藤一朗";
+    stored->input.details = {};
+    stored->group = u"家族";
+    EXPECT_TRUE(book->update(*stored));
+    const Person updated = *book->get(first);
+    EXPECT_EQ(updated.input.name, u"佐藤一朗");
+    EXPECT_TRUE(updated.input.details.empty());
+    EXPECT_EQ(updated.created, stored->created);
+    EXPECT_EQ(book->groups(), (std::vector<std::u16string>{u"家族"}));
+
+    EXPECT_TRUE(book->remove(first));
+    EXPECT_FALSE(book->remove(first));
+    EXPECT_FALSE(book->get(first));
+    EXPECT_EQ(names(book->list()), (std::vector<std::u16string>{u"鈴木"}));
+    // Put back, it takes its old place before the later person.
+    book->restore(updated);
+    EXPECT_EQ(names(book->list()), (std::vector<std::u16string>{u"佐藤一朗", u"鈴木"}));
+    EXPECT_EQ(book->get(first)->created, updated.created);
+
+    Person missing = updated;
+    missing.id = 9999;
+    EXPECT_FALSE(book->update(missing));
+}
+
+TEST(PersonBookChanges, AFailedChangeInsideOneChangeLeavesNothing) {
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    Person bad = person(u"範囲外", u"", 9, 1, 0, 0, 0);
+    bad.input.monthIndex = 12;  // refused by the table's check
+    EXPECT_THROW(book->inOneChange([&] {
+        book->add(person(u"先", u"", 9, 1, 0, 0, 0));
+        book->add(bad);
+    }),
+                 sqlite::Error);
+    EXPECT_TRUE(book->list().empty());
+}
+
+TEST(PersonBookSearch, KanaAndWidthsFold) {
+    struct Case {
+        std::u16string_view text, folded;
+    } cases[] = {
+        {u"ヤマダ", u"やまだ"},
+        {u"ﾔﾏﾀﾞ", u"やまだ"},
+        {u"ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", u"ぱぴぷぺぽ"},
+        {u"ﾂﾞﾃﾞﾄﾞｳﾞ", u"づでどゔ"},
+        {u"ｯﾞｱﾞ", u"っ゛あ゛"},
+        {u"ＡＢＣ１２３", u"abc123"},
+        {u"山田　Ｔａｒｏ", u"山田 taro"},
+        {u"ケーキ", u"けーき"},
+        {u"ｹｰｷ", u"けーき"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(test::utf8(foldForSearch(c.text)), test::utf8(c.folded)) << test::utf8(c.text);
+    EXPECT_EQ(searchTerms(u"  やまだ　ﾊﾅｺ "), (std::vector<std::u16string>{u"やまだ", u"はなこ"}));
+}
+
+TEST(PersonBookSearch, FindLooksThroughNameFuriganaAndMemoWithEveryWord) {
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    Person hanako = person(u"山田花子", u"やまだはなこ", 2, 49, 3, 11, 6);
+    hanako.group = u"家族";
+    Person taro = person(u"山田太郎", u"ヤマダタロウ", 2, 45, 0, 0, 0);
+    taro.memo = u"ケーキが好き";
+    Person other = person(u"田中", u"たなか", 9, 80, 5, 5, 0);
+    other.group = u"やまだ";  // the group is not searched
+    for (const Person* p : {&hanako, &taro, &other}) book->add(*p);
+    struct Case {
+        std::u16string_view typed;
+        std::vector<std::u16string> found;
+    } cases[] = {
+        {u"ヤマダ", {u"山田花子", u"山田太郎"}},
+        {u"ﾀﾛｳ", {u"山田太郎"}},
+        {u"山田 はな", {u"山田花子"}},
+        {u"ｹｰｷ", {u"山田太郎"}},
+        {u"  ", {u"山田花子", u"山田太郎", u"田中"}},
+        {u"鈴木", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(names(book->find(c.typed)), c.found) << test::utf8(c.typed);
+}
+
+// Two programs at once: each writer waits for the other's transaction, none is refused.
+TEST(PersonBookConcurrency, TwoConnectionsWritingAtOnceLoseNothing) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto first = openBook(path);
+    auto second = openBook(path);
+    constexpr int Each = 150;
+    auto write = [](PersonBook& book, const char16_t* name) {
+        for (int i = 0; i < Each; ++i)
+            book.add(person(name + std::u16string(1, u'0' + static_cast<char16_t>(i % 10)), u"", 9, i % 100, 0, 0, 0));
+    };
+    std::exception_ptr failure;
+    std::thread other([&] {
+        try {
+            write(*second, u"下");
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    write(*first, u"上");
+    other.join();
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(first->list().size(), 2u * Each);
+    EXPECT_EQ(second->find(u"下").size(), std::size_t{Each});
+}
+
+class DamagedBook : public ::testing::Test {
+protected:
+    // Opening fails with `expected`, and the file and its folder are as they were.
+    void expectRefused(const std::string& path, BookFailure expected) {
+        const std::string before = test::readBytes(path);
+        const std::string listing = folder.listing();
+        const PersonBook::Opened opened = PersonBook::open(path);
+        EXPECT_FALSE(opened.book);
+        EXPECT_EQ(opened.failure, expected) << opened.detail;
+        EXPECT_TRUE(test::readBytes(path) == before) << "the file was changed";
+        EXPECT_EQ(folder.listing(), listing);
+    }
+    ScratchFolder folder;
+};
+
+TEST_F(DamagedBook, RandomBytesAreRefusedAndKept) {
+    std::string bytes(8192, '\0');
+    unsigned state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 16);
+    }
+    test::writeBytes(folder.file("book.sqlite"), bytes);
+    expectRefused(folder.file("book.sqlite"), BookFailure::Damaged);
+}
+
+TEST_F(DamagedBook, ATruncatedBookIsRefusedAndKept) {
+    const std::string path = folder.file("book.sqlite");
+    {
+        auto book = openBook(path);
+        book->inOneChange([&] {
+            for (int i = 0; i < 3000; ++i) {
+                Person p =
+                    person(u"名前" + std::u16string(static_cast<std::size_t>(i % 40), u'長'), u"", 9, i % 100, 0, 0, 0);
+                p.memo = std::u16string(50, u'メ');
+                book->add(p);
+            }
+        });
+    }  // closed: the last connection folds the log into the file
+    const std::string whole = test::readBytes(path);
+    ASSERT_GT(whole.size(), 100000u);
+    test::writeBytes(path, whole.substr(0, whole.size() / 2));
+    expectRefused(path, BookFailure::Damaged);
+}
+
+TEST_F(DamagedBook, ABookOfANewerVersionIsRefusedAndKept) {
+    const std::string path = folder.file("book.sqlite");
+    openBook(path).reset();
+    {
+        sqlite::Database db(path, SQLITE_OPEN_READWRITE);
+        db.execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 3");
+    }
+    expectRefused(path, BookFailure::Newer);
+}
+
+TEST_F(DamagedBook, AnotherProgramsDatabaseIsNotTakenForAnEmptyBook) {
+    const std::string path = folder.file("book.sqlite");
+    {
+        sqlite::Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.execute("CREATE TABLE notes (text TEXT)");
+    }
+    expectRefused(path, BookFailure::Damaged);
+}
+
+// Run as a user who may read the book but write neither it nor its folder.
+TEST(ReadOnlyBook, OpensReadOnlyListsAndRefusesChanges) {
+    ScratchFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const std::string path = folder.file("book.sqlite");
+    {
+        auto book = openBook(path);
+        book->add(person(u"読むだけ", u"", 9, 1, 0, 0, 0));
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const std::string before = test::readBytes(path);
+    const int result = test::asUnprivilegedUser([&] {
+        PersonBook::Opened opened = PersonBook::open(path);
+        if (!opened.book) return 1;
+        if (!opened.book->readOnly()) return 2;
+        if (names(opened.book->list()) != std::vector<std::u16string>{u"読むだけ"}) return 3;
+        try {
+            opened.book->add(person(u"書けない", u"", 9, 1, 0, 0, 0));
+            return 4;
+        } catch (const sqlite::Error&) {}
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(test::readBytes(path) == before);
+}
+
+}  // namespace
+}  // namespace kazane

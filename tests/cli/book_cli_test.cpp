@@ -1,0 +1,89 @@
+// kazane-chart book run in-process: list, find, import and export, and a damaged book.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../chartfile/file_test_support.h"
+#include "cli/chart_cli.h"
+
+namespace kazane::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result runBook(const std::string& book, std::vector<std::string> args) {
+    args.insert(args.begin(), {"book", "--book=" + book});
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+constexpr const char* ChartFile =
+    "\xEF\xBB\xBF"
+    "山田花子,昭和,50,4,12,9:00～10:59,,,,,,,,,,,,,,,,,09:30,女\r\n"
+    "ヤマダ\tタロウ,西暦,1600,1,1,不明\r\n"
+    "読めない行\r\n"
+    "山田花子,昭和,50,4,12,9:00～10:59\r\n";
+
+TEST(BookCommand, ImportListFindAndExportTheSameBook) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv"), out = folder.file("out.csv");
+    test::writeBytes(in, ChartFile);
+
+    Result result = runBook(book, {"import", in});
+    EXPECT_EQ(result.status, 1);  // two lines were not added
+    EXPECT_EQ(result.out, "2 added, 2 not added\n");
+    EXPECT_NE(result.err.find("in.csv':3: not a chart-file line"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("in.csv':4: 山田花子: already in the book"), std::string::npos) << result.err;
+
+    result = runBook(book, {"list"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "1\t山田花子\t1975-04-12 09:30\t\n"
+              "2\tヤマダ\\x09タロウ\t1600-01-01 不明\t\n");
+    EXPECT_EQ(runBook(book, {"find", "やまだ"}).out, "2\tヤマダ\\x09タロウ\t1600-01-01 不明\t\n");
+    EXPECT_EQ(runBook(book, {"find", "鈴木"}).out, "");
+
+    result = runBook(book, {"export", out, "--classical"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string exported = test::readBytes(out);
+    EXPECT_EQ(exported.rfind("\xEF\xBB\xBF山田花子,昭和,50,4,12,9:00～10:59,", 0), 0u) << exported;
+    EXPECT_NE(exported.find(",09:30,女\r\nヤマダ\tタロウ,西暦,1600,1,1,不明,"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("乙卯"), std::string::npos);  // the year 1975 in kanji
+}
+
+TEST(BookCommand, ADamagedBookGetsOneLineAndStaysAsItWas) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite");
+    const std::string garbage = std::string("SQLite format 3\0", 16) + std::string(5000, 'x');
+    test::writeBytes(book, garbage);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"list"}, {"import", folder.file("none.csv")}, {"export", folder.file("o.csv")}}) {
+        const Result result = runBook(book, command);
+        EXPECT_EQ(result.status, 1) << command[0];
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find("damaged"), std::string::npos) << result.err;
+        EXPECT_TRUE(test::readBytes(book) == garbage);
+    }
+    EXPECT_EQ(folder.listing(), "book.sqlite ");
+}
+
+TEST(BookCommand, WrongUsageIsRefusedBeforeTheBookIsOpened) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                                 {"find"},
+                                                 {"list", "x"},
+                                                 {"delete", "1"},
+                                                 {"list", "--classical"},
+                                                 {"--frobnicate", "list"}})
+        EXPECT_EQ(runBook(book, args).status, 2);
+    EXPECT_EQ(folder.listing(), "");
+}
+
+}  // namespace
+}  // namespace kazane::cli

@@ -1,0 +1,381 @@
+// 名簿: the person book's window driven through the real widgets, over the book file of the
+// test's own home folder: registering the rows, loading a person into a row, the search, the
+// group filter, editing, deleting and undoing, import and export, and a damaged book.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "book/person_book.h"
+#include "gui_test_support.h"
+#include "mainwindow/book_window.h"
+#include "mainwindow/kazane_dlg.h"
+#include "mainwindow/person_dlg.h"
+#include "mainwindow/person_table.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "resources/main_window_template.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kazane {
+namespace {
+
+using resources::RowControls;
+using testing::choose;
+using testing::whileModal;
+
+constexpr int Upper = 0;
+constexpr int Lower = 1;
+
+std::string readBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+class BookWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+        window.show();
+        // Every question is answered はい and every message kept, unless a test says otherwise.
+        platform::answerMessageBoxesWith([this](QMessageBox& box) {
+            messages << box.text();
+            return answer;
+        });
+    }
+    void TearDown() override {
+        if (window.personBookWindow()) window.personBookWindow()->close();
+        QApplication::processEvents();
+        platform::answerMessageBoxesWith({});
+        platform::FileDialog::answerWith({});
+    }
+
+    QAction* bookCommand() const {
+        for (QAction* action : window.windowMenu()->actions())
+            if (action->text() == u"名簿(&B)...\tCtrl+B"_s) return action;
+        return nullptr;
+    }
+    CBookWindow* openBook() {
+        bookCommand()->trigger();
+        return window.personBookWindow();
+    }
+    void enter(int row, const QString& name, const QString& era, const QString& year, const QString& month,
+               const QString& day, int hourIndex) {
+        const auto& ids = RowControls[row];
+        window.edit(ids.name)->setText(name);
+        choose(window.comboBox(ids.era), era);
+        choose(window.comboBox(ids.year), year);
+        choose(window.comboBox(ids.month), month);
+        choose(window.comboBox(ids.day), day);
+        window.comboBox(ids.hour)->setCurrentIndex(hourIndex);
+    }
+    QStringList rowShows(int row) const {
+        const auto& ids = RowControls[row];
+        return {window.edit(ids.name)->text(),
+                window.comboBox(ids.era)->currentText(),
+                window.comboBox(ids.year)->currentText(),
+                window.comboBox(ids.month)->currentText(),
+                window.comboBox(ids.day)->currentText(),
+                window.comboBox(ids.hour)->currentText()};
+    }
+    // The names the list shows, top to bottom.
+    QStringList listed(CBookWindow* book) const {
+        QStringList names;
+        for (int row = 0; row < book->model()->rowCount(); ++row)
+            names << book->model()->index(row, PersonTableModel::Name).data().toString();
+        return names;
+    }
+    // Types into the search box one character at a time, each one a keystroke.
+    static void type(QLineEdit* box, const QString& text) {
+        for (const QChar character : text) box->insert(QString(character));
+    }
+    void selectRow(CBookWindow* book, int row) { book->table()->setCurrentIndex(book->model()->index(row, 0)); }
+    void click(CBookWindow* book, const QString& text) {
+        QPushButton* button = book->commandButton(text);
+        ASSERT_TRUE(button) << text.toStdString();
+        button->click();
+    }
+    Person stored(const std::u16string& name, int era, int year, int month, int day, int hour) {
+        Person person;
+        person.input.name = name;
+        person.input.eraIndex = era;
+        person.input.yearIndex = year;
+        person.input.monthIndex = month;
+        person.input.dayIndex = day;
+        person.input.hourIndex = hour;
+        return person;
+    }
+
+    const std::string path = defaultBookPath();
+    CKazaneDlg window;
+    QStringList messages;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+};
+
+TEST_F(BookWindowTest, CtrlBOpensOneNonModalWindowOverANewBook) {
+    ASSERT_TRUE(bookCommand());
+    EXPECT_EQ(bookCommand()->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_B));
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(book->isVisible());
+    EXPECT_FALSE(book->isModal());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(book->model()->columnCount(), 7);
+    QStringList headings;
+    for (int column = 0; column < 7; ++column)
+        headings << book->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headings,
+              (QStringList{u"氏名"_s, u"ふりがな"_s, u"生年月日"_s, u"年齢"_s, u"時刻"_s, u"グループ"_s, u"メモ"_s}));
+    EXPECT_EQ(openBook(), book);  // the same window, brought to the front
+    // The main window still takes its input while the book is open.
+    window.edit(RowControls[Upper].name)->setText(u"入力"_s);
+    EXPECT_EQ(window.edit(RowControls[Upper].name)->text(), u"入力"_s);
+}
+
+TEST_F(BookWindowTest, RegisterARowLoadItBackAndUpdateThePersonItCameFrom) {
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    enter(Upper, u"山田花子"_s, u"昭和"_s, u"50"_s, u"4"_s, u"12"_s, 6);
+    click(book, u"上段を登録"_s);
+    ASSERT_EQ(listed(book), QStringList{u"山田花子"_s});
+    EXPECT_EQ(book->model()->index(0, PersonTableModel::Birth).data().toString(), u"昭和50年4月12日 (1975)"_s);
+    EXPECT_EQ(book->model()->index(0, PersonTableModel::Age).data().toInt(), 50);  // on 2025-06-15
+    EXPECT_EQ(book->model()->index(0, PersonTableModel::Time).data().toString(), u"午前9時～午前11時"_s);
+
+    // Another birth in both rows; then the person goes back into the lower row, recomputed.
+    enter(Upper, u"別人"_s, u"20"_s, u"01"_s, u"1"_s, u"1"_s, 0);
+    enter(Lower, u"別人"_s, u"20"_s, u"01"_s, u"1"_s, u"1"_s, 0);
+    window.button(resources::IdcCompute)->click();
+    const PersonChart before = window.rows().charts[Lower];
+    selectRow(book, 0);
+    click(book, u"下段へ"_s);
+    EXPECT_EQ(rowShows(Lower),
+              (QStringList{u"山田花子"_s, u"昭和"_s, u"50"_s, u"4"_s, u"12"_s, u"午前9時～午前11時"_s}));
+    EXPECT_NE(window.rows().charts[Lower].pillars.year.stem, before.pillars.year.stem);
+    const std::int64_t id = book->model()->personAt(0)->id;
+    EXPECT_EQ(window.rowPersonId(Lower), id);
+
+    // Registering the lower row now updates that person without a question. The upper row was
+    // registered as that person too, but holds another name now: asked, いいえ makes a new person.
+    choose(window.comboBox(RowControls[Lower].day), u"13"_s);
+    click(book, u"下段を登録"_s);
+    EXPECT_TRUE(messages.isEmpty());
+    answer = QMessageBox::No;
+    click(book, u"上段を登録"_s);
+    EXPECT_EQ(
+        messages,
+        QStringList{u"名簿の「山田花子」を「別人」に書き換えますか？\n「いいえ」のときは新しい人として登録します。"_s});
+    EXPECT_EQ(listed(book), (QStringList{u"山田花子"_s, u"別人"_s}));
+    const std::optional<Person> updated = book->book().get(id);
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->input.dayIndex, 12);
+
+    // A double click loads into the upper row, with the details the person has.
+    Person detailed = *updated;
+    detailed.input.details.clockMinute = 9 * 60 + 45;
+    detailed.input.details.sex = 1;
+    book->book().update(detailed);
+    book->reload();
+    const QModelIndex first = book->model()->index(0, 0);
+    book->table()->setCurrentIndex(first);
+    emit book->table()->doubleClicked(first);
+    EXPECT_EQ(window.rows().inputs[Upper].details, detailed.input.details);
+    EXPECT_EQ(rowShows(Upper)[0], u"山田花子"_s);
+    EXPECT_TRUE(window.chartComputed());
+}
+
+TEST_F(BookWindowTest, TheSearchFiltersAsTheUserTypesAndTheGroupNarrowsIt) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        ASSERT_TRUE(opened.book);
+        Person hanako = stored(u"山田花子", 2, 49, 3, 11, 6);
+        hanako.furigana = u"やまだはなこ";
+        hanako.group = u"家族";
+        Person taro = stored(u"山田太郎", 2, 45, 0, 0, 0);
+        taro.furigana = u"ヤマダタロウ";
+        taro.group = u"お客様";
+        Person other = stored(u"田中", 9, 80, 5, 5, 0);
+        other.memo = u"やまだ様の紹介";
+        other.group = u"お客様";
+        for (const Person* p : {&hanako, &taro, &other}) opened.book->add(*p);
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(listed(book), (QStringList{u"山田花子"_s, u"山田太郎"_s, u"田中"_s}));
+    type(book->searchBox(), u"ﾔﾏﾀﾞ"_s);
+    EXPECT_EQ(listed(book), (QStringList{u"山田花子"_s, u"山田太郎"_s, u"田中"_s}));
+    type(book->searchBox(), u" ﾀ"_s);
+    EXPECT_EQ(listed(book), (QStringList{u"山田太郎"_s}));
+    EXPECT_EQ(book->statusLine()->text().left(8), u"3 人中 1 人"_s);
+    book->searchBox()->clear();
+    type(book->searchBox(), u"やまだ"_s);
+    choose(book->groupList(), u"お客様"_s);
+    EXPECT_EQ(listed(book), (QStringList{u"山田太郎"_s, u"田中"_s}));
+    choose(book->groupList(), u"すべて"_s);
+    book->searchBox()->clear();
+
+    // A click on a heading sorts; the search keeps the order.
+    book->table()->sortByColumn(PersonTableModel::Birth, Qt::DescendingOrder);
+    EXPECT_EQ(listed(book), (QStringList{u"田中"_s, u"山田花子"_s, u"山田太郎"_s}));
+}
+
+TEST_F(BookWindowTest, DeleteAsksAndIsUndoneUntilTheWindowCloses) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        for (const char16_t* name : {u"一", u"二", u"三"}) opened.book->add(stored(name, 9, 1, 0, 0, 0));
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    selectRow(book, 1);
+    answer = QMessageBox::No;
+    click(book, u"削除"_s);
+    EXPECT_EQ(messages.value(0), u"「二」を名簿から削除しますか？"_s);
+    EXPECT_EQ(book->book().list().size(), 3u);
+
+    answer = QMessageBox::Yes;
+    click(book, u"削除"_s);
+    EXPECT_EQ(listed(book), (QStringList{u"一"_s, u"三"_s}));
+    EXPECT_EQ(book->book().list().size(), 2u);
+    ASSERT_TRUE(book->commandButton(u"元に戻す"_s)->isEnabled());
+    click(book, u"元に戻す"_s);
+    EXPECT_EQ(listed(book), (QStringList{u"一"_s, u"二"_s, u"三"_s}));  // in its old place
+    EXPECT_EQ(book->book().list().size(), 3u);
+    EXPECT_FALSE(book->commandButton(u"元に戻す"_s)->isEnabled());
+
+    selectRow(book, 0);
+    click(book, u"削除"_s);
+    book->close();
+    QApplication::processEvents();  // the window is gone, and its undo list with it
+    book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(listed(book), (QStringList{u"二"_s, u"三"_s}));
+    EXPECT_FALSE(book->commandButton(u"元に戻す"_s)->isEnabled());
+}
+
+TEST_F(BookWindowTest, TheEditDialogChecksItsFieldsAsTheMainWindowDoes) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        opened.book->add(stored(u"編集前", 9, 1, 0, 0, 0));
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    selectRow(book, 0);
+    whileModal([&] { click(book, u"編集…"_s); },
+               [&](QWidget* modal) {
+                   auto* dialog = qobject_cast<CPersonDlg*>(modal);
+                   ASSERT_TRUE(dialog);
+                   dialog->nameEdit()->setText(u"編集後"_s);
+                   // 平成 keeps 2001 as 平成13; February of 2001 has 28 days.
+                   choose(dialog->eraList(), u"平成"_s);
+                   EXPECT_EQ(dialog->yearList()->currentText(), u"13"_s);
+                   choose(dialog->monthList(), u"2"_s);
+                   EXPECT_EQ(dialog->dayList()->count(), 28);
+                   dialog->hourList()->setCurrentIndex(6);  // 9:00-10:59
+                   dialog->clockEdit()->setText(u"11:30"_s);
+                   dialog->accept();
+                   EXPECT_TRUE(dialog->isVisible());  // refused with a message
+                   dialog->clockEdit()->setText(u"9:30"_s);
+                   dialog->groupList()->setCurrentText(u"家族"_s);
+                   dialog->accept();
+               });
+    EXPECT_EQ(messages, QStringList{u"時刻が選んだ時間帯に入っていません。"_s});
+    const Person person = book->book().list().at(0);
+    EXPECT_EQ(person.input.name, u"編集後");
+    EXPECT_EQ(gregorianYear(person.input), 2001);
+    EXPECT_EQ(person.input.eraIndex, 3);
+    EXPECT_EQ(person.input.monthIndex, 1);
+    EXPECT_EQ(person.input.details.clockMinute, 9 * 60 + 30);
+    EXPECT_EQ(person.group, u"家族");
+    EXPECT_EQ(listed(book), QStringList{u"編集後"_s});
+    EXPECT_EQ(book->groupList()->findText(u"家族"_s), 1);
+}
+
+TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        opened.book->add(stored(u"甲", 2, 49, 3, 11, 6));
+        opened.book->add(stored(u"乙", 9, 1, 0, 0, 0));
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    const std::string file = (std::filesystem::path(path).parent_path() / "export.csv").string();
+    QStringList titles;
+    platform::FileDialog::answerWith([&](QFileDialog& dialog) {
+        titles << dialog.windowTitle();
+        return QString::fromStdString(file);
+    });
+    click(book, u"書き出し…"_s);
+    const std::string bytes = readBytes(file);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF甲,昭和,50,4,12,", 0), 0u);
+    EXPECT_NE(bytes.find("\r\n乙,西暦,2001,1,1,不明,"), std::string::npos);
+
+    std::ofstream(file, std::ios::app | std::ios::binary) << "丙,令和,2,3,4,不明\r\nおかしな行\r\n";
+    click(book, u"読み込み…"_s);
+    EXPECT_EQ(titles, (QStringList{u"名簿を書き出す CSVファイル選択"_s, u"名簿に読み込む CSVファイル選択"_s}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+        messages[0].startsWith(u"1 人を名簿に加えました。\n\n加えなかった行が 3 行あります。\n"
+                               u"1行目：「甲」は同じ生年月日で名簿にあります\n"_s))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(u"4行目：チャートファイルの行として読めません"_s)) << messages[0].toStdString();
+    EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s}));
+}
+
+// A second program changes the book while the window is in the background: the window reads it
+// again when it comes to the front.
+TEST_F(BookWindowTest, AChangeByAnotherProgramShowsWhenTheWindowComesToTheFront) {
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->model()->totalCount(), 0);
+    {
+        PersonBook::Opened other = PersonBook::open(path);
+        ASSERT_TRUE(other.book);
+        other.book->add(stored(u"別のプログラム", 9, 1, 0, 0, 0));
+    }
+    window.activateWindow();
+    QApplication::processEvents();
+    book->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(book->isActiveWindow());
+    EXPECT_EQ(listed(book), QStringList{u"別のプログラム"_s});
+}
+
+TEST_F(BookWindowTest, ADamagedBookIsKeptAndANewOneOfferedBesideIt) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string garbage(4096, '\x5A');
+    std::ofstream(path, std::ios::binary) << garbage;
+
+    answer = QMessageBox::No;
+    EXPECT_FALSE(openBook());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"名簿のファイルが壊れているため開けません。"_s));
+    EXPECT_EQ(readBytes(path), garbage);
+
+    answer = QMessageBox::Yes;
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->model()->totalCount(), 0);
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        if (entry.path().filename().string().starts_with("book.damaged-")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readBytes(kept[0].string()), garbage);
+    EXPECT_TRUE(messages[1].contains(QString::fromStdString(kept[0].filename().string())));
+    std::filesystem::remove(kept[0]);
+}
+
+}  // namespace
+}  // namespace kazane
