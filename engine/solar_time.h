@@ -4,10 +4,11 @@
 
 namespace kazane {
 
+// A date of the proleptic Gregorian calendar.
 struct CivilDate {
-    int year;
-    int month;  // 1..12
-    int day;    // 1..31
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
     bool operator==(const CivilDate&) const = default;
 };
 

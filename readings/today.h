@@ -6,13 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace kazane {
+#include "engine/solar_time.h"
 
-struct CivilDate {
-    int year = 0;
-    int month = 0;  // 1…12
-    int day = 0;    // 1…31
-};
+namespace kazane {
 
 // "2025-01-31" → that date; nothing for any other text or for a day the calendar lacks.
 std::optional<CivilDate> parseIsoDate(std::string_view text);

@@ -188,9 +188,6 @@ CLuckDlg::Page CLuckDlg::buildPage(int row) {
     page.tables->addTab(page.months, QStringLiteral("月運"));
     layout->addWidget(page.tables, 1);
 
-    page.notice = wrappedLabel(page.page);
-    page.notice->setObjectName(QStringLiteral("luckNotice%1").arg(row));
-    layout->addWidget(page.notice);
     layout->addStretch();  // takes the room of the tables while a question stands in for them
     return page;
 }
@@ -258,9 +255,6 @@ void CLuckDlg::refresh() {
         fill(page.months, {QStringLiteral("節"), QStringLiteral("節入り"), QString()}, person.months, classical);
         page.months->setColumnHidden(2, true);
         page.tables->setTabText(2, QStringLiteral("月運（%1年）").arg(choices_.monthYear));
-        const std::u16string& notice = shown_.notices[at];
-        page.notice->setText(toQString(notice));
-        page.notice->setVisible(!notice.empty());
     }
     if (current >= 0 && current < personTabs_->count()) personTabs_->setCurrentIndex(current);
 }

@@ -48,7 +48,6 @@ private:
         QTableWidget* pillars = nullptr;
         QTableWidget* years = nullptr;
         QTableWidget* months = nullptr;
-        QLabel* notice = nullptr;
     };
 
     void buildWidgets();

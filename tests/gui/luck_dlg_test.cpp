@@ -139,9 +139,10 @@ TEST(LuckDlg, MethodYearsAndNotice) {
     rows.notices[0] = u"※大雪の時刻から3分以内の生まれです";
     CLuckDlg dialog(nullptr, rows);
     dialog.show();
-    EXPECT_EQ(find<QLabel>(dialog, QStringLiteral("luckNotice0"))->text(),
-              QStringLiteral("※大雪の時刻から3分以内の生まれです"));
-    EXPECT_FALSE(find<QLabel>(dialog, QStringLiteral("luckNotice1"))->isVisibleTo(&dialog));
+    // The notice line of the row at the dialog's foot, as every reading shows it; none for the lower row.
+    const QList<QLabel*> notices = dialog.findChildren<QLabel*>(QStringLiteral("notice"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0]->text().endsWith(QStringLiteral("※大雪の時刻から3分以内の生まれです")));
 
     find<QComboBox>(dialog, QStringLiteral("luckMethod"))->setCurrentIndex(1);
     EXPECT_EQ(dialog.choices().method, LuckMethod::Minutes);
