@@ -25,8 +25,8 @@
 #include "book/person_book.h"
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
-#include "mainwindow/details_dlg.h"
 #include "mainwindow/book_window.h"
+#include "mainwindow/details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "mainwindow/person_dlg.h"
 #include "mainwindow/person_table.h"
@@ -182,7 +182,9 @@ void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     ChartRows rows = window.rows();
     for (int index = 0; index < ReadingCount; ++index) {
         const ReadingEntry& reading = Readings[static_cast<std::size_t>(index)];
-        if (reading.dialog != ReadingDialogKind::Personality && reading.dialog != ReadingDialogKind::Future) continue;
+        if (reading.dialog != ReadingDialogKind::Personality && reading.dialog != ReadingDialogKind::Future &&
+            reading.dialog != ReadingDialogKind::Luck)
+            continue;
         rows.readingIndex = index;
         saveReading(writer, pictureName(reading) + QStringLiteral("-notice"), window, rows);
     }

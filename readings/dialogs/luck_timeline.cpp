@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -86,9 +87,22 @@ void LuckTimeline::paintEvent(QPaintEvent*) {
         legendX -= 8;
     }
     const LuckCourse& course = person_->course;
+    // Today's age over the bands, in the small face, kept left of the legend; empty for none.
+    const auto todayLabelRect = [&] {
+        if (todayAge_ < 0 || todayAge_ > LastAge) return QRect();
+        const int x = xOf(todayAge_) + (right - left) / (2 * LastAge);  // the middle of the year of age
+        const int textWidth = QFontMetrics(smallFont).horizontalAdvance(QStringLiteral("今 %1歳").arg(todayAge_)) + 4;
+        const int textLeft = std::clamp(x - textWidth / 2, left, std::max(left, legendX - textWidth - 4));
+        return QRect(textLeft, LegendTop, textWidth, 14);
+    };
+    // The caption, moved right of today's age when that stands at its place (a young person).
+    const QString caption = QStringLiteral("大運（") + toQString(startAgeText(course)) + QStringLiteral("から）");
+    const QRect todayLabel = todayLabelRect();
+    int captionLeft = left;
+    if (todayLabel.isValid() && todayLabel.left() < left + painter.fontMetrics().horizontalAdvance(caption) + 4)
+        captionLeft = std::max(left, todayLabel.right() + 6);
     painter.setPen(ink);
-    painter.drawText(QRect(left, LegendTop, legendX - left, 14), Qt::AlignVCenter,
-                     QStringLiteral("大運（") + toQString(startAgeText(course)) + QStringLiteral("から）"));
+    painter.drawText(QRect(captionLeft, LegendTop, std::max(0, legendX - captionLeft), 14), Qt::AlignVCenter, caption);
 
     // The bands: the month pillar until the start age, then the ten luck pillars.
     const std::size_t monthBands = person_->pillars.size() - course.pillars.size();  // 1 or 0
@@ -171,11 +185,9 @@ void LuckTimeline::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(200, 30, 30), 2));
         painter.drawLine(x, BandTop - 4, x, axisY + 3);
         painter.setFont(smallFont);
-        const QString label = QStringLiteral("今 %1歳").arg(todayAge_);
-        const int textWidth = painter.fontMetrics().horizontalAdvance(label) + 4;
-        const int textLeft = std::clamp(x - textWidth / 2, left, std::max(left, legendX - textWidth - 4));
-        painter.fillRect(QRect(textLeft, LegendTop, textWidth, 14), palette().window());
-        painter.drawText(QRect(textLeft, LegendTop, textWidth, 14), Qt::AlignCenter, label);
+        const QRect label = todayLabelRect();
+        painter.fillRect(label, palette().window());
+        painter.drawText(label, Qt::AlignCenter, QStringLiteral("今 %1歳").arg(todayAge_));
     }
 }
 
