@@ -94,21 +94,10 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
     return report;
 }
 
-DetailedChart chartWithFallback(const BirthInput& input, const ChartSettings& settings) {
-    DetailedChart chart = computeDetailedChart(input, input.details, settings);
-    if (chart.error.empty()) return chart;
-    BirthDetails withoutMinute = input.details;
-    withoutMinute.clockMinute = -1;
-    const std::u16string error = chart.error;
-    chart = computeDetailedChart(input, withoutMinute, settings);
-    chart.notices.insert(chart.notices.begin(), error);
-    return chart;
-}
-
 std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings) {
     std::u16string text;
     for (const Person& person : persons)
-        appendChartLine(text, person.input, chartWithFallback(person.input, settings).chart, classical);
+        appendChartLine(text, person.input, computeRowChart(person.input, settings).chart, classical);
     return text;
 }
 

@@ -42,8 +42,4 @@ std::u16string exportText(const std::vector<Person>& persons, bool classical, co
 // CR LF); false when the file could not be written, which then keeps what it held.
 bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings);
 
-// The chart of a row with its details; a clock time that never existed gives the period's chart
-// with the reason as the first notice.
-DetailedChart chartWithFallback(const BirthInput& input, const ChartSettings& settings);
-
 }  // namespace kazane
