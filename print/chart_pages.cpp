@@ -32,7 +32,6 @@ constexpr double MarginMillimetres = 15.0;
 constexpr double MarginPoints = MarginMillimetres / 25.4 * PointsPerInch;
 constexpr double Gap = 8.0;  // between the parts of a page
 constexpr double CellPadding = 3.0;
-constexpr double StarShare = 0.53;  // of the width, the special stars' column
 
 // What one piece of the content needs: its height, and how to draw it at a top edge.
 struct Item {
@@ -222,12 +221,16 @@ private:
         static const char16_t* const pillarNames[] = {u"年柱", u"月柱", u"日柱", u"時柱"};
         std::vector<QStringList> table = {{QString()}};
         for (int column = 0; column < 4; ++column) table[0] << chartHeading(column, classical);
+        // The stars' column takes what the others leave; the ten gods' heading stays on one line.
+        const double godsShare = std::max(
+            0.19, (QFontMetricsF(text_, &device_).horizontalAdvance(table[0][2]) + 2 * CellPadding + 2) / width_);
+        const double starShare = 1.0 - 0.07 - 0.12 - godsShare - 0.09;
         for (std::size_t pillar = 0; pillar < PillarCount; ++pillar)
             table.push_back({QString::fromUtf16(pillarNames[pillar]), QString::fromStdU16String(cells.basic[pillar]),
                              QString::fromStdU16String(cells.gods[pillar]),
                              QString::fromStdU16String(cells.stages[pillar]),
-                             starCell(cells.stars[pillar], StarShare * width_)});
-        addTable(table, {0.07, 0.12, 0.19, 0.09, StarShare});
+                             starCell(cells.stars[pillar], starShare * width_)});
+        addTable(table, {0.07, 0.12, godsShare, 0.09, starShare});
         // The notices under the chart, as the window shows them.
         const std::u16string& notices = job_.rows.notices[row];
         if (!notices.empty()) addText(small_, toQString(notices), 0, false);
