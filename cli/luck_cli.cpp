@@ -42,6 +42,9 @@ std::string headingsText(bool classical) {
 
 std::string span(int from, int to, const char* dash) { return std::to_string(from) + dash + std::to_string(to); }
 
+// A year's age; a year before the birth has none.
+std::string ageText(const YearLuck& year, const char* none) { return year.age >= 0 ? std::to_string(year.age) : none; }
+
 }  // namespace
 
 std::optional<LuckMethod> parseLuckMethod(std::string_view text, std::string& error) {
@@ -92,7 +95,7 @@ int writeLuck(const BirthInput& input, const ChartSettings& settings, const Luck
             out << "大運," << pillar.index << ',' << pillar.fromAge << ',' << pillar.toAge << ',' << pillar.fromYear
                 << ',' << pillar.toYear << columnsText(pillar.columns, classical, ',') << "\r\n";
         for (const YearLuck& year : yearLuck(course, firstYear, lastYear))
-            out << "年運," << year.year << columnsText(year.columns, classical, ',') << ',' << year.age << ','
+            out << "年運," << year.year << columnsText(year.columns, classical, ',') << ',' << ageText(year, "") << ','
                 << (year.luckIndex >= 0 ? std::to_string(year.luckIndex) : "") << "\r\n";
         return 0;
     }
@@ -110,7 +113,7 @@ int writeLuck(const BirthInput& input, const ChartSettings& settings, const Luck
         const std::string inForce = year.luckIndex > 0    ? std::to_string(year.luckIndex)
                                     : year.luckIndex == 0 ? "月柱"
                                                           : "-";
-        out << year.year << '\t' << year.age << '\t' << inForce << columnsText(year.columns, classical, '\t') << "\n";
+        out << year.year << '\t' << ageText(year, "-") << '\t' << inForce << columnsText(year.columns, classical, '\t') << "\n";
     }
     return 0;
 }

@@ -64,6 +64,11 @@ TEST(LuckCli, DefaultNotationMinutesAndTheYearsAroundTheCourse) {
     got = lines(r.out, "\r\n");
     EXPECT_EQ(got[11].substr(got[11].rfind(',')), ",10");
     EXPECT_EQ(got[12].back(), ',');
+    // Before the birth a year has neither an age nor a luck pillar in force.
+    r = runTool({"luck", "--csv", "--sex=m", "--years=1999-2000", "2000-01-01"});
+    got = lines(r.out, "\r\n");
+    EXPECT_EQ(got[11].substr(got[11].size() - 2), ",,") << got[11];
+    EXPECT_EQ(got[12].substr(got[12].size() - 4), ",0,0") << got[12];
 }
 
 TEST(LuckCli, ThisYearComesFromTheProgramsClock) {
