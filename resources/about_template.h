@@ -5,7 +5,7 @@
 
 namespace kazane::resources {
 
-inline constexpr int IdcAboutVersion = 1501;    // "カザネ Version 1.1.0", the project's version
+inline constexpr int IdcAboutVersion = 1501;    // "カザネ Version 1.2.0", the project's version
 inline constexpr int IdcAboutCopyright = 1502;  // the second line
 
 extern const platform::DialogTemplate AboutTemplate;
