@@ -284,6 +284,7 @@ void CBookWindow::loadIntoRow(int row) {
 }
 
 void CBookWindow::registerRow(int row) {
+    if (book_->readOnly()) return;  // as edit, delete and import: its buttons are greyed
     BirthInput input;
     if (!mainWindow_->readRow(row, input)) return;
     if (input.name.empty()) {

@@ -1,7 +1,9 @@
 // 名簿: the person book's window driven through the real widgets, over the book file of the
 // test's own home folder: registering the rows, loading a person into a row, the search, the
-// group filter, editing, deleting and undoing, import and export, and a damaged book.
+// group filter, editing, deleting and undoing, import and export, a damaged book, and a book the
+// user may only read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +16,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
+#include "../chartfile/file_test_support.h"
 #include "book/person_book.h"
 #include "gui_test_support.h"
 #include "mainwindow/book_window.h"
@@ -118,6 +122,10 @@ protected:
         person.input.hourIndex = hour;
         return person;
     }
+
+    // Opens the book in the data folder `data`, which the user may read but not write, from the
+    // window menu, and tries every command on it.
+    void openReadOnly(const QString& data);
 
     const std::string path = defaultBookPath();
     CKazaneDlg window;
@@ -375,6 +383,111 @@ TEST_F(BookWindowTest, ADamagedBookIsKeptAndANewOneOfferedBesideIt) {
     EXPECT_EQ(readBytes(kept[0].string()), garbage);
     EXPECT_TRUE(messages[1].contains(QString::fromStdString(kept[0].filename().string())));
     std::filesystem::remove(kept[0]);
+}
+
+// The data folder of a read-only book: set for the copy of this program that opens it as another
+// user.
+constexpr char ReadOnlyDataVariable[] = "KAZANE_TEST_READ_ONLY_DATA";
+
+void BookWindowTest::openReadOnly(const QString& data) {
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    CBookWindow* book = openBook();
+    qputenv("XDG_DATA_HOME", home);
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(book->book().readOnly());
+    EXPECT_EQ(book->windowTitle(), u"名簿（読み取り専用）"_s);
+    EXPECT_TRUE(book->statusLine()->text().contains(u"この名簿は読み取り専用です"_s));
+    ASSERT_EQ(listed(book), QStringList{u"読むだけ"_s});
+    selectRow(book, 0);
+    for (const QString& text : {u"上段を登録"_s, u"下段を登録"_s, u"編集…"_s, u"削除"_s, u"読み込み…"_s})
+        EXPECT_FALSE(book->commandButton(text)->isEnabled()) << text.toStdString();
+
+    // Reached without their buttons (the Delete key deletes), the commands still refuse: no
+    // question, no dialog, no message, nothing written.
+    enter(Upper, u"新しい人"_s, u"平成"_s, u"5"_s, u"6"_s, u"7"_s, 3);
+    QStringList titles;
+    platform::FileDialog::answerWith([&](QFileDialog& dialog) {
+        titles << dialog.windowTitle();
+        return QString();
+    });
+    for (const auto& command :
+         std::initializer_list<std::function<void()>>{[&] { book->registerRow(Upper); }, [&] { book->editSelected(); },
+                                                      [&] { book->deleteSelected(); }, [&] { book->importFile(); }})
+        whileModal(command, [](QWidget* modal) { EXPECT_FALSE(modal); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_EQ(listed(book), QStringList{u"読むだけ"_s});
+    EXPECT_EQ(book->book().list().size(), 1u);
+
+    // Reading the book into a row works as ever.
+    click(book, u"下段へ"_s);
+    EXPECT_EQ(rowShows(Lower),
+              (QStringList{u"読むだけ"_s, u"昭和"_s, u"50"_s, u"4"_s, u"12"_s, u"午前9時～午前11時"_s}));
+    EXPECT_EQ(window.rowPersonId(Lower), book->model()->personAt(0)->id);
+    EXPECT_TRUE(window.chartComputed());
+    book->close();
+    QApplication::processEvents();
+}
+
+// A book the user may read but not write: its file and folder belong to root when the tests run
+// as root, who may write anything, and the window then runs in a copy of this program as nobody;
+// for any other user they are made read-only and the window runs here.
+TEST_F(BookWindowTest, AReadOnlyBookSaysSoRefusesChangesAndStillLoadsARow) {
+    if (qEnvironmentVariableIsSet(ReadOnlyDataVariable)) {
+        openReadOnly(qEnvironmentVariable(ReadOnlyDataVariable));
+        return;
+    }
+    test::ScratchFolder scratch;
+    const std::filesystem::path data = scratch.path() / "data";
+    const std::string file = (data / "Hoshiro Applications/Kazane/book.sqlite").string();
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    {
+        PersonBook::Opened opened = PersonBook::open(file);
+        ASSERT_TRUE(opened.book);
+        opened.book->add(stored(u"読むだけ", 2, 49, 3, 11, 6));
+    }
+    // Root's file and folder are left writable by their owner: they refuse nobody all the same.
+    const bool root = ::geteuid() == 0;
+    const mode_t fileMode = root ? 0644 : 0444, folderMode = root ? 0755 : 0555, passable = 0755;
+    ASSERT_EQ(::chmod(file.c_str(), fileMode), 0);
+    for (const std::filesystem::path& step : {scratch.path(), data, data / "Hoshiro Applications"})
+        ASSERT_EQ(::chmod(step.c_str(), passable), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), folderMode), 0);
+    const std::string before = test::readBytes(file);
+    const QString dataFolder = QString::fromStdString(data.string());
+
+    if (root) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ReadOnlyDataVariable), dataFolder);
+        environment.remove(u"XDG_RUNTIME_DIR"_s);  // root's
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(test::Nobody) != 0 || ::setuid(test::Nobody) != 0)
+                ::_exit(100);
+        });
+        const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+        // This program's own file, which nobody reaches even when a folder above it is root's alone.
+        child.start(u"/proc/self/exe"_s, {u"--gtest_filter=%1.%2"_s.arg(QString::fromUtf8(self->test_suite_name()),
+                                                                        QString::fromUtf8(self->name()))});
+        const bool finished = child.waitForFinished(240000);
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+            << "exit " << child.exitCode() << "\n"
+            << output.toStdString();
+        EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    } else {
+        openReadOnly(dataFolder);
+    }
+    EXPECT_TRUE(test::readBytes(file) == before);
+    EXPECT_EQ(scratch.listing(), "data ");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"book.sqlite"});
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace
