@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/ascii_forms.h"
+
 namespace kazane {
 namespace {
 
@@ -40,12 +42,8 @@ std::u16string foldForSearch(std::u16string_view text) {
     std::u16string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= 0xFF01 && c <= 0xFF5E) {
-            c = static_cast<char16_t>(c - 0xFEE0);
-        } else if (c == 0x3000) {
-            c = u' ';
-        } else if (c >= 0xFF61 && c <= 0xFF9F) {
+        char16_t c = asciiForm(text[i]);
+        if (c >= 0xFF61 && c <= 0xFF9F) {
             c = HalfWidthKana[static_cast<std::size_t>(c - 0xFF61)];
             if (i + 1 < text.size() && (text[i + 1] == HalfWidthVoiced || text[i + 1] == HalfWidthSemiVoiced)) {
                 if (const char16_t composed = voiced(c, text[i + 1])) {
@@ -55,8 +53,7 @@ std::u16string foldForSearch(std::u16string_view text) {
             }
         }
         if (c >= u'ァ' && c <= u'ヶ') c = static_cast<char16_t>(c - 0x60);
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
-        folded += c;
+        folded += lowerAscii(c);
     }
     return folded;
 }

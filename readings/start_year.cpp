@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/ascii_forms.h"
 #include "engine/vocabulary.h"
 #include "readings/reading_text.h"
 
@@ -13,20 +14,10 @@ namespace {
 constexpr std::u16string_view EraLetters = u"mtshr";
 constexpr int EraYearsAccepted = 99;
 
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
 // An input method types full-width forms: "２０３０", "ｒ６", "－" and the ideographic space.
 std::u16string asciiForms(std::u16string_view typed) {
-    constexpr char16_t FirstFullWidth = u'\uFF01';  // ！, the counterpart of '!'
-    constexpr char16_t LastFullWidth = u'\uFF5E';   // ～, the counterpart of '~'
-    constexpr char16_t FullWidthOffset = FirstFullWidth - u'!';
     std::u16string ascii(typed);
-    for (char16_t& c : ascii) {
-        if (c >= FirstFullWidth && c <= LastFullWidth)
-            c = static_cast<char16_t>(c - FullWidthOffset);
-        else if (c == u'\u3000')
-            c = u' ';
-    }
+    for (char16_t& c : ascii) c = asciiForm(c);
     return ascii;
 }
 
