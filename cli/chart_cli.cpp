@@ -245,14 +245,13 @@ std::optional<int> parseHour(std::string_view text, std::string& error, int& clo
         }
         return *index;
     }
-    const auto hours = wholeNumber(text.substr(0, colon), 1, 2);
-    const auto minutes = wholeNumber(text.substr(colon + 1), 2, 2);
-    if (!hours || !minutes || *hours > 23 || *minutes > 59) {
+    // H:MM or HH:MM, as the chart file holds a clock time.
+    clockMinute = parseClockText(decodeUtf8(text));
+    if (clockMinute < 0) {
         error = "the hour must be an index 0-13 or a time HH:MM";
         return std::nullopt;
     }
     // 0:00-0:59 is the early 子 period, then two hours a period, 23:00-23:59 the late 子.
-    clockMinute = *hours * 60 + *minutes;
     return hourIndexOfMinute(clockMinute);
 }
 
