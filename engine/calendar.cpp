@@ -47,9 +47,6 @@ constexpr std::array<std::array<int, 8>, BranchCount> YearHiddenRules = {{
     {425, 4, 625, 0, 0, 8},          // 亥
 }};
 
-// A term at 23:00 or later belongs to the following day; 1380 = 23 × 60.
-constexpr int LateTermMinute = 1380;
-
 // The day a term counts for: its own, or the next one for a term at 23:00 or later.
 constexpr int termDayCounted(int instant) { return (instant + MinutesPerDay - LateTermMinute) / MinutesPerDay; }
 

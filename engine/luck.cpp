@@ -13,9 +13,6 @@
 namespace kazane {
 namespace {
 
-// A term at 23:00 or later belongs to the following day where the day rule decides the month.
-constexpr int LateTermMinute = 23 * 60;
-
 // The instant of the term opening Gregorian month `month` of `year`, months past 12 or before 1
 // carried into the next or the previous year.
 CivilMoment termMoment(int year, int month) {
