@@ -14,9 +14,7 @@ void CKazaneDlg::computeCharts() {
     // The lower chart is computed in upper-only mode too: clearing the mode shows it at once.
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = rows_.inputs[row];
-        // Another period chosen in the hour list clears the minute.
-        if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex)
-            input.details.clockMinute = -1;
+        dropMinuteOutsidePeriod(input);
         // A clock time that never existed (from a file): the period alone, and the reason.
         const DetailedChart chart = computeRowChart(input, rows_.settings);
         rows_.charts[row] = chart.chart;

@@ -26,14 +26,18 @@ void CKazaneDlg::showDetails(int row) {
     UpdateData(false);
 }
 
-// Another period than the clock time's clears the minute (and the pass of a repeated hour).
-void CKazaneDlg::hourChanged(int row) {
-    BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    if (!readControlsAfterChoice(RowControls[row].hour, input.hourIndex)) return;
+void CKazaneDlg::dropMinuteOutsidePeriod(BirthInput& input) {
     if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex) {
         input.details.clockMinute = -1;
         input.details.repeatedHourPass = 0;
     }
+}
+
+// Another period than the clock time's clears the minute at once.
+void CKazaneDlg::hourChanged(int row) {
+    BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
+    if (!readControlsAfterChoice(RowControls[row].hour, input.hourIndex)) return;
+    dropMinuteOutsidePeriod(input);
     UpdateData(false);
 }
 

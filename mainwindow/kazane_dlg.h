@@ -113,6 +113,9 @@ private:
     // The rows' detail summaries from their details, the notice lines from the last computation.
     void showDetailSummaries();
     void showNotices();
+    // A clock time outside the row's period (another period chosen, or so in a file) is dropped,
+    // with the pass of a repeated hour that went with it.
+    static void dropMinuteOutsidePeriod(BirthInput& input);
 
     ChartRows rows_;
     std::array<bool, 2> eraIsJapanese_ = {false, false};
