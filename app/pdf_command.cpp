@@ -12,9 +12,9 @@
 #include <QFile>
 
 #include "app/kazane_app.h"
+#include "birth/row_chart.h"
 #include "chartfile/csv_file.h"
 #include "engine/calendar.h"
-#include "engine/detailed_chart.h"
 #include "mainwindow/settings_dlg.h"
 #include "print/chart_pages.h"
 #include "print/print_commands.h"

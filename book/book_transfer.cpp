@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "birth/row_chart.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "engine/calendar.h"
@@ -88,6 +89,9 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
                 report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name});
                 continue;
             }
+            for (std::u16string& notice : person.input.readNotices)
+                report.problems.push_back({number, ImportProblem::Kind::DetailDropped, person.input.name, notice});
+            person.input.readNotices.clear();
             report.added.push_back(book.add(person));
         }
     });

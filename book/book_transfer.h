@@ -14,14 +14,18 @@ namespace kazane {
 
 struct ImportProblem {
     enum class Kind {
-        Unreadable,  // not a chart-file line: too few fields, an unknown era, a year out of range
-        Incomplete,  // the month, the day or the period is missing or wrong
-        TooLong,     // longer than a chart file's line may be
-        Duplicate,   // the same name and birth as a person already in the book
+        Unreadable,     // not a chart-file line: too few fields, an unknown era, a year out of range
+        Incomplete,     // the month, the day or the period is missing or wrong
+        TooLong,        // longer than a chart file's line may be
+        Duplicate,      // the same name and birth as a person already in the book
+        DetailDropped,  // added without a detail that failed the birth check
     };
     long line = 0;  // from 1
     Kind kind = Kind::Unreadable;
-    std::u16string name;  // the name read, for a duplicate
+    std::u16string name;     // the name read, for a duplicate
+    std::u16string message;  // the birth check's words, for a dropped detail
+
+    bool added() const { return kind == Kind::DetailDropped; }
 };
 
 struct ImportReport {

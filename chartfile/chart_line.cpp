@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "birth/birth_check.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/notation.h"
@@ -226,73 +227,6 @@ void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const Pers
     appendLine(bytes, input, chart, classical);
 }
 
-namespace {
-
-std::u16string twoDigits(int value) {
-    return {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
-}
-
-// The value of one to four ASCII digits; −1 for anything else.
-int digitsValue(std::u16string_view text) {
-    if (text.empty() || text.size() > 4) return -1;
-    int value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-}  // namespace
-
-std::u16string clockFieldText(int minuteOfDay) {
-    return twoDigits(minuteOfDay / 60) + u":" + twoDigits(minuteOfDay % 60);
-}
-
-std::u16string utcOffsetText(int minutes) {
-    const int magnitude = minutes < 0 ? -minutes : minutes;
-    return (minutes < 0 ? u"-" : u"+") + clockFieldText(magnitude);
-}
-
-std::u16string longitudeText(int hundredths) {
-    const int magnitude = hundredths < 0 ? -hundredths : hundredths;
-    return (hundredths < 0 ? u"-" : u"") + decimalText(magnitude / 100) + u"." + twoDigits(magnitude % 100);
-}
-
-int parseClockText(std::u16string_view text) {
-    const std::size_t colon = text.find(u':');
-    if (colon == std::u16string_view::npos || colon == 0 || colon > 2 || text.size() - colon != 3) return -1;
-    const int hour = digitsValue(text.substr(0, colon));
-    const int minute = digitsValue(text.substr(colon + 1));
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return -1;
-    return hour * 60 + minute;
-}
-
-std::optional<int> parseUtcOffsetText(std::u16string_view text) {
-    if (text.size() < 2 || (text[0] != u'+' && text[0] != u'-')) return std::nullopt;
-    const int magnitude = parseClockText(text.substr(1));
-    if (magnitude < 0 || magnitude > 14 * 60) return std::nullopt;
-    return text[0] == u'-' ? -magnitude : magnitude;
-}
-
-std::optional<int> parseLongitudeText(std::u16string_view text) {
-    const bool negative = !text.empty() && text[0] == u'-';
-    if (negative || (!text.empty() && text[0] == u'+')) text.remove_prefix(1);
-    const std::size_t point = text.find(u'.');
-    const int degrees = digitsValue(text.substr(0, point));
-    int hundredths = 0;
-    if (point != std::u16string_view::npos) {
-        const std::u16string_view fraction = text.substr(point + 1);
-        if (fraction.empty() || fraction.size() > 2) return std::nullopt;
-        hundredths = digitsValue(fraction) * (fraction.size() == 1 ? 10 : 1);
-        if (hundredths < 0) return std::nullopt;
-    }
-    if (degrees < 0) return std::nullopt;
-    const int value = degrees * 100 + hundredths;
-    if (value > 18000) return std::nullopt;
-    return negative ? -value : value;
-}
-
 std::array<std::u16string, 6> detailFields(const BirthDetails& details) {
     std::array<std::u16string, 6> fields;
     if (details.clockMinute >= 0) fields[0] = clockFieldText(details.clockMinute);
@@ -306,18 +240,22 @@ std::array<std::u16string, 6> detailFields(const BirthDetails& details) {
     return fields;
 }
 
-BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, int hourIndex) {
-    BirthDetails details;
-    const int clock = parseClockText(fields[0]);
-    if (clock >= 0 && hourIndexOfMinute(clock) == hourIndex) details.clockMinute = clock;
-    if (fields[1] == u"男") details.sex = 0;
-    if (fields[1] == u"女") details.sex = 1;
-    details.prefecture = findPrefecture(fields[2]);
-    details.longitudeHundredths = parseLongitudeText(fields[3]);
-    details.utcOffsetMinutes = parseUtcOffsetText(fields[4]);
-    if (fields[5] == u"1") details.repeatedHourPass = 1;
-    if (fields[5] == u"2") details.repeatedHourPass = 2;
-    return details;
+BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, const CivilDate& date, int hourIndex,
+                               std::vector<std::u16string>& notices) {
+    BirthEntry entry;
+    entry.date = date;
+    entry.hourIndex = hourIndex;
+    entry.clock = fields[0];
+    if (fields[1] == u"男") entry.sex = 0;
+    if (fields[1] == u"女") entry.sex = 1;
+    entry.prefecture = findPrefecture(fields[2]);
+    entry.longitude = fields[3];
+    entry.utcOffset = fields[4];
+    if (fields[5] == u"1") entry.repeatedHourPass = 1;
+    if (fields[5] == u"2") entry.repeatedHourPass = 2;
+    const BirthVerdict verdict = checkBirth(entry);
+    for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
+    return verdict.details;
 }
 
 }  // namespace kazane

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "birth/birth_text.h"
 #include "engine/records.h"
 
 namespace kazane {
@@ -28,17 +30,9 @@ void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const Pers
 // The detail fields 23-28: HH:MM, 男/女, the prefecture's full name, the typed longitude "%.2f"
 // (east positive), the typed UTC offset "±HH:MM", the pass of a repeated summer-time hour.
 std::array<std::u16string, 6> detailFields(const BirthDetails& details);
-// Reads them back; an unreadable field is left empty. `hourIndex` is the row's period: a clock
-// time outside it is not taken.
-BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, int hourIndex);
-
-// "HH:MM" → minutes since midnight, −1 when malformed; and "±HH:MM" → minutes, nullopt.
-int parseClockText(std::u16string_view text);
-std::optional<int> parseUtcOffsetText(std::u16string_view text);
-// "135.52" or "-74.01" in 0.01°, within ±180°; nullopt when malformed.
-std::optional<int> parseLongitudeText(std::u16string_view text);
-std::u16string clockFieldText(int minuteOfDay);
-std::u16string utcOffsetText(int minutes);
-std::u16string longitudeText(int hundredths);
+// Reads them back through the birth check for the row's date and period: a field that fails it
+// is dropped and the check's message added to `notices`; the rest of the row stands.
+BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, const CivilDate& date, int hourIndex,
+                               std::vector<std::u16string>& notices);
 
 }  // namespace kazane

@@ -106,7 +106,10 @@ CCsvFile::RowResult CCsvFile::ReadRow(std::u16string_view line, BirthInput& row)
         if (next < 0) break;
         next = ParseCsvField(line, next, detail);
     }
-    row.details = parseDetailFields(details, hourIndex);
+    row.readNotices.clear();
+    const CivilDate date{gregorianYear(row), row.monthIndex + 1,
+                         std::min(row.dayIndex + 1, daysInMonth(gregorianYear(row), row.monthIndex + 1))};
+    row.details = parseDetailFields(details, date, hourIndex, row.readNotices);
     return RowResult::Complete;
 }
 

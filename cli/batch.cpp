@@ -16,7 +16,7 @@
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
-#include "cli/chart_cli.h"
+#include "cli/options.h"
 #include "cli/terminal_text.h"
 #include "engine/chart.h"
 #include "engine/detailed_chart.h"
@@ -131,19 +131,13 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         if (dateWord.empty()) return;
         const std::string_view hourWord = nextWord(rest);
         if (!nextWord(rest).empty()) error = "expected DATE [HOUR]";
-        std::optional<Date> date;
-        std::optional<int> hour = 0;
-        int clockMinute = -1;
-        if (error.empty()) date = parseDate(dateWord, error);
-        if (error.empty() && !hourWord.empty()) hour = parseHour(hourWord, error, clockMinute);
-        if (error.empty()) {
-            const BirthInput input = birthInput(*date, *hour, options.chart.details, clockMinute);
-            const DetailedChart chart = computeDetailedChart(input, input.details, options.chart.settings);
-            if (chart.error.empty()) {
-                appendChartLineUtf8(block.output, input, chart.chart, options.classical);
-                return;
-            }
-            error = encodeUtf8(chart.error);  // a clock time that never existed
+        RefusedPart refused = RefusedPart::Birth;
+        std::optional<BirthInput> input;
+        if (error.empty()) input = birthOfOperands(dateWord, hourWord, options.chart, error, refused);
+        if (input) {
+            const DetailedChart chart = computeDetailedChart(*input, input->details, options.chart.settings);
+            appendChartLineUtf8(block.output, *input, chart.chart, options.classical);
+            return;
         }
     }
     block.messages += "kazane-chart: line " + std::to_string(lineNumber) + ": " + echoed(line) + ": " + error + "\n";

@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "cli/chart_cli.h"
+#include "cli/options.h"
 
 namespace kazane::cli {
 

@@ -1,6 +1,7 @@
 // kazane-chart book: the same book and the same rules as the window's 名簿.
 #include "cli/book_cli.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -10,7 +11,7 @@
 #include "book/sqlite.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
-#include "cli/chart_cli.h"
+#include "cli/options.h"
 #include "cli/terminal_text.h"
 
 namespace kazane::cli {
@@ -25,11 +26,9 @@ std::string field(std::u16string_view text) { return terminalText(encodeUtf8(tex
 
 // "1985-04-12 10:30", or the date and the two-hour period when no clock time was given.
 std::string birthText(const BirthInput& input) {
-    char date[40];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1);
     const std::u16string time = input.details.clockMinute >= 0 ? clockFieldText(input.details.clockMinute)
                                                                : std::u16string(hourFieldText(input.hourIndex));
-    return std::string(date) + " " + encodeUtf8(time);
+    return encodeUtf8(dateText({gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1}) + u" " + time);
 }
 
 void listPersons(const std::vector<Person>& persons, std::ostream& out) {
@@ -44,6 +43,7 @@ const char* problemText(ImportProblem::Kind kind) {
         case ImportProblem::Kind::Incomplete: return "the month, day or period is missing or wrong; not added";
         case ImportProblem::Kind::TooLong: return "longer than a chart-file line may be; not added";
         case ImportProblem::Kind::Duplicate: return "already in the book (the same name and birth); not added";
+        case ImportProblem::Kind::DetailDropped: return "added without a detail: ";
     }
     return "";
 }
@@ -57,10 +57,12 @@ int importFile(PersonBook& book, const std::string& path, std::ostream& out, std
     for (const ImportProblem& problem : report.problems) {
         err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": ";
         if (!problem.name.empty()) err << field(problem.name) << ": ";
-        err << problemText(problem.kind) << "\n";
+        err << problemText(problem.kind) << field(problem.message) << "\n";
     }
-    out << report.added.size() << " added, " << report.problems.size() << " not added\n";
-    return report.problems.empty() ? 0 : 1;
+    const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),
+                                        [](const ImportProblem& problem) { return !problem.added(); });
+    out << report.added.size() << " added, " << notAdded << " not added\n";
+    return notAdded == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 namespace kazane {
 namespace {
 
-// Days before each month in a common year; the day formula counts leap days itself.
-constexpr std::array<int, 12> DayOffsetBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
 // Per month branch, up to four (days since the month-opening term, stem) pairs: a pair
 // applies when the days are below its limit, or when its limit is 0 (always the last pair).
 constexpr std::array<std::array<int, 8>, BranchCount> MonthHiddenRules = {{
@@ -54,8 +51,6 @@ constexpr int termDayCounted(int instant) { return (instant + MinutesPerDay - La
 // the term falls at 23:00 or later. The birth hour is not consulted.
 constexpr bool beforeTermOnDay(int day, int instant) { return day * MinutesPerDay + LateTermMinute <= instant; }
 
-constexpr int monthLength(int month) { return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31; }
-
 // The year rules with their codes taken apart once: termMonth 0 for the last rule of a row.
 struct YearHiddenRule {
     int termMonth;  // [4, 8]
@@ -79,8 +74,8 @@ Stem yearHiddenStem(int year, int month, int day, Branch branch) {
         const Stem stem = rule.stem;
         int boundaryDay = termDayCounted(termInstant(year, termMonth)) + rule.offset;
         int boundaryMonth = termMonth;
-        if (boundaryDay > monthLength(termMonth)) {
-            boundaryDay -= monthLength(termMonth);
+        if (boundaryDay > daysInMonth(year, termMonth)) {
+            boundaryDay -= daysInMonth(year, termMonth);
             boundaryMonth = termMonth + 1;
         }
         if (month * 100 + day < boundaryMonth * 100 + boundaryDay) return stem;
@@ -98,12 +93,6 @@ Stem monthHiddenStem(Branch monthBranch, int daysSinceTerm) {
 }
 
 }  // namespace
-
-int daysInMonth(int year, int month) {
-    constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && isGregorianLeapYear(year)) return 29;
-    return days[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
-}
 
 void clampDayToMonth(BirthInput& input) {
     input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
@@ -146,14 +135,9 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
         pillars.month.hidden = monthHiddenStem(monthBranch, daysSinceTerm);
     }
 
-    // Day pillar: a day count that steps through the sixty-day cycle. Note 365 × year, not
-    // 365 × r: the constant 351 is set for it.
-    // The count is positive for every year from 1 on, so it is reckoned unsigned: the same
-    // figures in fewer steps.
-    const auto r = static_cast<unsigned>(month < 3 ? year - 1 : year);
-    const int daysBefore = DayOffsetBeforeMonth[static_cast<std::size_t>(std::clamp(month - 1, 0, 11))];
-    const auto count = static_cast<unsigned>(day + daysBefore + 365 * year - 351) + r / 4 + r / 400 - r / 100;
-    const auto n = static_cast<int>(count % 60);  // [0, 59]
+    // Day pillar: the sixty-day cycle runs on without a break; 1970-01-01, day 0 of the count,
+    // was 辛巳 (17).
+    const int n = dayPillarIndex({year, month, day});  // [0, 59]
     pillars.day.stem = sexagenaryStem(n);
     pillars.day.branch = sexagenaryBranch(n);
     pillars.day.hidden = MainHiddenStem[static_cast<std::size_t>(pillars.day.branch)];

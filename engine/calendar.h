@@ -2,9 +2,17 @@
 // their hidden stems. The year changes at 立春, each month at its month-opening solar term.
 #pragma once
 
+#include "engine/civil_date.h"
 #include "engine/records.h"
+#include "engine/relations.h"
 
 namespace kazane {
+
+// The day's place in the sixty-day cycle (甲子 = 0): the cycle runs on without a break, and
+// 1970-01-01, day 0 of the day count, was 辛巳 (17).
+constexpr int dayPillarIndex(const CivilDate& date) {
+    return wrapIndex(static_cast<int>(daysFromCivil(date) % 60) + 17, 60);
+}
 
 // year: Gregorian (the input produces 1600..2199), month 1..12, day 1..31 (not checked against
 // the month: 29 February of a common year counts as 1 March). Writes year, month and day of
@@ -20,9 +28,6 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
 
 // True when the day rule puts the birth before its month's opening term.
 bool beforeTermByDay(int year, int month, int day);
-
-// The days of a Gregorian month (1..12): 28 or 29 for February by the leap-year rule.
-int daysInMonth(int year, int month);
 
 // A day past the end of its month becomes the month's last day, as the day list shows it after
 // a chart file gave the 31st to a month of 30 days.

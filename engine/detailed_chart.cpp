@@ -33,7 +33,7 @@ std::u16string clockText(int minuteOfDay) {
     return ascii(text);
 }
 
-std::u16string dateTimeText(const ClockMinute& clock) {
+std::u16string dateTimeText(const CivilMoment& clock) {
     char text[40];
     std::snprintf(text, sizeof text, "%d-%02d-%02d ", clock.date.year, clock.date.month, clock.date.day);
     return ascii(text) + clockText(clock.minuteOfDay);
@@ -110,7 +110,7 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
             dayHourClock = local + static_cast<long long>(std::floor(seconds / 60.0));
         }
     }
-    const ClockMinute dayHour = fromMinutes(dayHourClock);
+    const CivilMoment dayHour = fromMinutes(dayHourClock);
     if (hasMinute && !(dayHour.date == entered))
         result.notices.push_back(u"時刻の補正で日付が変わりました（" + dateTimeText(dayHour) + u"）");
     result.hourIndex = hasMinute ? hourIndexOfMinute(dayHour.minuteOfDay) : hourIndex;
@@ -118,9 +118,7 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
     // The year and month: the absolute instant in Japan standard time.
     const long long jst = local - (offset - JapanUtcOffsetMinutes);
     const CivilDate jstDate = hasMinute ? fromMinutes(jst).date : entered;
-    result.jstYear = jstDate.year;
-    result.jstMonth = jstDate.month;
-    result.jstDay = jstDate.day;
+    result.jstDate = jstDate;
     result.jstMinute = hasMinute ? fromMinutes(jst).minuteOfDay : -1;
     const int v = termInstant(jstDate.year, jstDate.month);
     const int termDay = v / MinutesPerDay;
@@ -190,17 +188,6 @@ DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& 
                                    const ChartSettings& settings) {
     return computeDetailedChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1, input.hourIndex,
                                 details, settings);
-}
-
-DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
-    DetailedChart chart = computeDetailedChart(input, input.details, settings);
-    if (chart.error.empty()) return chart;
-    BirthDetails withoutMinute = input.details;
-    withoutMinute.clockMinute = -1;
-    const std::u16string error = chart.error;
-    chart = computeDetailedChart(input, withoutMinute, settings);
-    chart.notices.insert(chart.notices.begin(), error);
-    return chart;
 }
 
 }  // namespace kazane

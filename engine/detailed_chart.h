@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/birth_details.h"
+#include "engine/civil_date.h"
 #include "engine/records.h"
 
 namespace kazane {
@@ -20,7 +21,8 @@ struct DetailedChart {
     std::u16string error;                 // non-empty: the clock time cannot be used (no chart)
     // The birth in Japan standard time, on which the year and month were decided: its date and
     // its minute of the day (−1 without a clock time).
-    int jstYear = 0, jstMonth = 0, jstDay = 0, jstMinute = -1;
+    CivilDate jstDate;
+    int jstMinute = -1;
 
     // The notices on one line behind the mark; empty when there are none.
     std::u16string noticeLine() const;
@@ -32,11 +34,6 @@ struct DetailedChart {
 DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
                                    const ChartSettings& settings);
 DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings);
-
-// The chart of an entered row with its own details, as the window shows it and the pages print
-// it: a clock time that cannot be used (one that never existed) gives way to the period alone,
-// and the reason comes first among the notices.
-DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
 
 // The names of the twelve month-opening terms, January's 小寒 first.
 extern const std::array<std::u16string_view, 12> MonthTermNames;

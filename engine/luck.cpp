@@ -19,14 +19,10 @@ CivilMoment termMoment(int year, int month) {
     const int carriedYear = year + (month > 12 ? 1 : 0) - (month < 1 ? 1 : 0);
     const int carriedMonth = wrapIndex(month - 1, 12) + 1;
     const int v = termInstant(carriedYear, carriedMonth);
-    return {carriedYear, carriedMonth, v / MinutesPerDay, v % MinutesPerDay};
+    return {{carriedYear, carriedMonth, v / MinutesPerDay}, v % MinutesPerDay};
 }
 
-long long minutesOf(const CivilMoment& moment) {
-    return toMinutes({{moment.year, moment.month, moment.day}, moment.minuteOfDay});
-}
-
-long long daysOf(const CivilMoment& moment) { return daysFromCivil({moment.year, moment.month, moment.day}); }
+long long daysOf(const CivilMoment& moment) { return daysFromCivil(moment.date); }
 
 // The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December, 丑 January.
 constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
@@ -75,9 +71,9 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, L
     course.forward = luckRunsForward(natal.year.stem, input.details.sex);
 
     // The term that opened the chart's own month (backward) or the next one (forward).
-    const CivilMoment birth{detailed.jstYear, detailed.jstMonth, detailed.jstDay, std::max(detailed.jstMinute, 0)};
+    const CivilMoment birth{detailed.jstDate, std::max(detailed.jstMinute, 0)};
     const int opening = termMonthOfBranch(natal.month.branch);
-    const int openingYear = opening > birth.month ? birth.year - 1 : birth.year;
+    const int openingYear = opening > birth.date.month ? birth.date.year - 1 : birth.date.year;
     course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0));
     long long span = 0;
     if (method == LuckMethod::Days) {
@@ -88,12 +84,12 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, L
             daysOf(course.term) + (lateTermNextDay && course.term.minuteOfDay >= LateTermMinute ? 1 : 0);
         span = course.forward ? termDay - daysOf(birth) : daysOf(birth) - termDay;
     } else {
-        span = course.forward ? minutesOf(course.term) - minutesOf(birth) : minutesOf(birth) - minutesOf(course.term);
+        span = course.forward ? toMinutes(course.term) - toMinutes(birth) : toMinutes(birth) - toMinutes(course.term);
     }
     // A birth that the day rule puts past a term its minute has not reached yet starts at once.
     course.span = std::max(span, 0LL);
     course.start = method == LuckMethod::Days ? startAgeOfDays(course.span) : startAgeOfMinutes(course.span);
-    course.termIndex = course.term.month;
+    course.termIndex = course.term.date.month;
 
     const int monthIndex = sexagenaryIndex(natal.month.stem, natal.month.branch);
     for (int k = 1; k <= LuckPillarCount; ++k) {
@@ -141,7 +137,7 @@ std::array<MonthLuck, 12> monthLuck(const PersonChart& natal, int year) {
     for (int i = 0; i < 12; ++i) {
         MonthLuck& month = months[static_cast<std::size_t>(i)];
         month.opening = termMoment(year, i + 2);
-        month.termIndex = month.opening.month;
+        month.termIndex = month.opening.date.month;
         month.columns = luckColumns(natal, stepStem(firstStem, i), stepBranch(2, i));
     }
     return months;

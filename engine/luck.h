@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/birth_details.h"
+#include "engine/civil_date.h"
 #include "engine/records.h"
 
 namespace kazane {
@@ -17,14 +18,6 @@ namespace kazane {
 enum class LuckMethod { Days, Minutes };
 
 inline constexpr int LuckPillarCount = 10;
-
-// A moment on the civil clock of Japan.
-struct CivilMoment {
-    int year = 0;
-    int month = 0;        // 1..12
-    int day = 0;          // 1..31
-    int minuteOfDay = 0;  // 0..1439
-};
 
 // A stem and branch read against the natal chart.
 struct LuckColumns {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/birth_details.h"
 #include "engine/vocabulary.h"
@@ -61,6 +62,9 @@ struct BirthInput {
     int dayIndex = 0;
     int hourIndex = 0;     // 0: unknown
     BirthDetails details;  // all empty by default
+    // What the birth check left out when the row was read from a file or the book, in its words:
+    // shown with the chart's notices until the row's birth is entered again.
+    std::vector<std::u16string> readNotices;
 };
 
 constexpr int gregorianYear(const BirthInput& input) {

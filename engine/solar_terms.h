@@ -6,12 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/civil_date.h"
+
 namespace kazane {
 
 inline constexpr int SolarTermFirstYear = 1600;
 inline constexpr int SolarTermLastYear = 2599;
 inline constexpr int SolarTermYears = SolarTermLastYear - SolarTermFirstYear + 1;
-inline constexpr int MinutesPerDay = 1440;
 // Where the day rule decides the month, a term at 23:00 (1380 = 23 × 60) or later belongs to the
 // following day.
 inline constexpr int LateTermMinute = 1380;
@@ -22,8 +23,6 @@ extern const std::array<std::uint16_t, SolarTermYears * 12> SolarTermTable;
 
 // Used for any year outside the table: the leap-year row first, then the common-year row.
 extern const std::array<std::array<std::uint16_t, 12>, 2> FallbackTermRows;
-
-constexpr bool isGregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // The fallback row's instant for a year outside the table (monthIndex 0..11).
 int fallbackTermInstant(int year, int monthIndex);

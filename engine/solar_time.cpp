@@ -1,39 +1,10 @@
-// Calendar arithmetic, ΔT and the equation of time.
+// ΔT and the equation of time.
 #include "engine/solar_time.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace kazane {
-
-// The day-count algorithms of Howard Hinnant's "chrono-compatible low-level date algorithms".
-long long daysFromCivil(const CivilDate& date) {
-    const long long y = date.year - (date.month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yearOfEra = y - era * 400;
-    const long long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-CivilDate civilFromDays(long long days) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long mp = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
-}
-
-long long toMinutes(const ClockMinute& clock) { return daysFromCivil(clock.date) * 1440 + clock.minuteOfDay; }
-
-ClockMinute fromMinutes(long long minutes) {
-    const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
-    return {civilFromDays(days), static_cast<int>(minutes - days * 1440)};
-}
 
 double deltaTSeconds(int year, int month) {
     const double y = year + (month - 0.5) / 12.0;

@@ -1,28 +1,10 @@
-// Calendar arithmetic on minutes, ΔT and the equation of time: what the birth details need to
+// ΔT and the equation of time: what the birth details need to
 // turn a clock time into Japan standard time and into local solar time.
 #pragma once
 
+#include "engine/civil_date.h"
+
 namespace kazane {
-
-// A date of the proleptic Gregorian calendar.
-struct CivilDate {
-    int year = 0;
-    int month = 0;  // 1..12
-    int day = 0;    // 1..31
-    bool operator==(const CivilDate&) const = default;
-};
-
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-long long daysFromCivil(const CivilDate& date);
-CivilDate civilFromDays(long long days);
-
-// A moment on some clock as minutes since 1970-01-01 00:00 of that clock.
-struct ClockMinute {
-    CivilDate date;
-    int minuteOfDay;  // 0..1439
-};
-long long toMinutes(const ClockMinute& clock);
-ClockMinute fromMinutes(long long minutes);
 
 // ΔT = TT − UT in seconds for a year and month, by the polynomials of Espenak and Meeus
 // (the Five Millennium Canon of Solar Eclipses), valid here for 1500..2599.

@@ -54,6 +54,10 @@ QString problemText(const ImportProblem& problem) {
         case ImportProblem::Kind::Duplicate:
             what = QStringLiteral("「%1」は同じ生年月日で名簿にあります").arg(platform::toQString(problem.name));
             break;
+        case ImportProblem::Kind::DetailDropped:
+            what = QStringLiteral("「%1」を加えました。%2")
+                       .arg(platform::toQString(problem.name), platform::toQString(problem.message));
+            break;
     }
     return QStringLiteral("%1行目：%2").arg(problem.line).arg(what);
 }
@@ -393,7 +397,10 @@ void CBookWindow::importFile() {
     reload();
     QString text = QStringLiteral("%1 人を名簿に加えました。").arg(report.added.size());
     if (!report.problems.empty()) {
-        text += QStringLiteral("\n\n加えなかった行が %1 行あります。").arg(report.problems.size());
+        const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),
+                                            [](const ImportProblem& problem) { return !problem.added(); });
+        text += notAdded > 0 ? QStringLiteral("\n\n加えなかった行が %1 行あります。").arg(notAdded)
+                             : QStringLiteral("\n\n詳細の一部を加えなかった行があります。");
         constexpr std::size_t Shown = 20;
         for (std::size_t i = 0; i < std::min(Shown, report.problems.size()); ++i)
             text += QLatin1Char('\n') + problemText(report.problems[i]);

@@ -2,7 +2,7 @@
 // notation that check box 1019 chooses; the check box also swaps the column headings.
 #include "mainwindow/kazane_dlg.h"
 
-#include "engine/detailed_chart.h"
+#include "birth/row_chart.h"
 #include "engine/notation.h"
 #include "mainwindow/settings_dlg.h"
 #include "resources/main_window_template.h"
@@ -14,8 +14,9 @@ void CKazaneDlg::computeCharts() {
     // The lower chart is computed in upper-only mode too: clearing the mode shows it at once.
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = rows_.inputs[row];
-        dropMinuteOutsidePeriod(input);
-        // A clock time that never existed (from a file): the period alone, and the reason.
+        // What the row no longer holds (a minute outside a period chosen since) goes; a detail the
+        // check drops on reading (a clock time that never existed in a file) leads the notices.
+        input.details = checkedDetails(input);
         const DetailedChart chart = computeRowChart(input, rows_.settings);
         rows_.charts[row] = chart.chart;
         rows_.notices[row] = chart.noticeLine();

@@ -14,9 +14,6 @@ class QLineEdit;
 
 namespace kazane {
 
-// The short text a row shows of its details ("08:15 女 北海道"); empty when none are set.
-QString detailsSummary(const BirthDetails& details);
-
 class CDetailsDlg : public QDialog {
     Q_OBJECT
 
@@ -39,9 +36,6 @@ public:
 
 private:
     void placeChanged();
-    bool readClockTime(BirthDetails& details);
-    bool readPlace(BirthDetails& details);
-    bool checkSummerTime(BirthDetails& details);
 
     BirthDetails details_;
     int year_;

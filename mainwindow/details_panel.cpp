@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "birth/birth_text.h"
+#include "birth/row_chart.h"
 #include "engine/calendar.h"
 #include "mainwindow/details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
+#include "platform/qt_text.h"
 #include "resources/main_window_template.h"
 
 namespace kazane {
@@ -21,23 +24,32 @@ void CKazaneDlg::showDetails(int row) {
     dialog.setWindowTitle(row == 0 ? QStringLiteral("上段の詳細") : QStringLiteral("下段の詳細"));
     if (dialog.exec() != QDialog::Accepted) return;
     input.details = dialog.details();
+    input.readNotices.clear();
     // A clock time chooses its period: 0:00-0:59 the early 子, 23:00-23:59 the late one.
     if (input.details.clockMinute >= 0) input.hourIndex = hourIndexOfMinute(input.details.clockMinute);
     UpdateData(false);
 }
 
-void CKazaneDlg::dropMinuteOutsidePeriod(BirthInput& input) {
-    if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex) {
-        input.details.clockMinute = -1;
-        input.details.repeatedHourPass = 0;
-    }
+// The row's details checked again against its date and period, as a stored row's are: a minute
+// outside the period, a clock time that never existed on the new date and a pass for an hour
+// that no longer came twice are dropped. What reading the row left out no longer applies.
+void CKazaneDlg::recheckBirth(BirthInput& input) {
+    input.details = checkedDetails(input);
+    input.readNotices.clear();
 }
 
 // Another period than the clock time's clears the minute at once.
 void CKazaneDlg::hourChanged(int row) {
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
     if (!readControlsAfterChoice(RowControls[row].hour, input.hourIndex)) return;
-    dropMinuteOutsidePeriod(input);
+    recheckBirth(input);
+    UpdateData(false);
+}
+
+// A new date keeps the period; the details follow it.
+void CKazaneDlg::dateChanged(int row, int comboId, int& member) {
+    if (!readControlsAfterChoice(comboId, member)) return;
+    recheckBirth(rows_.inputs[static_cast<std::size_t>(row)]);
     UpdateData(false);
 }
 
@@ -46,7 +58,7 @@ void CKazaneDlg::hourChanged(int row) {
 void CKazaneDlg::showDetailSummaries() {
     for (int row = 0; row < 2; ++row) {
         auto* summary = label(RowControls[row].summary);
-        const QString text = detailsSummary(rows_.inputs[static_cast<std::size_t>(row)].details);
+        const QString text = platform::toQString(detailsSummary(rows_.inputs[static_cast<std::size_t>(row)].details));
         const QRect room = toPixels(resources::SummaryRects[row]);
         const int padding = summary->fontMetrics().horizontalAdvance(u' ');
         const int width = std::min(room.width(), summary->fontMetrics().horizontalAdvance(text) + 2 * padding);

@@ -5,14 +5,9 @@
 #include "engine/vocabulary.h"
 
 namespace kazane {
-namespace {
-
-constexpr int JapaneseEraCount = 5;  // 明治 … 令和 come first in EraTable, then the centuries
-
-}  // namespace
 
 QStringList yearListTexts(int eraIndex) {
-    const bool japanese = eraIndex < JapaneseEraCount;
+    const bool japanese = eraIndex < FirstCenturyEra;
     const int count = EraTable[static_cast<std::size_t>(eraIndex)].yearsOffered;
     QStringList years;
     for (int i = 0; i < count; ++i) {
@@ -31,8 +26,8 @@ QStringList dayListTexts(int year, int monthIndex) {
 }
 
 int yearIndexForEra(int previousEra, int yearIndex, int newEra) {
-    const bool wasJapanese = previousEra < JapaneseEraCount;
-    const bool isJapanese = newEra < JapaneseEraCount;
+    const bool wasJapanese = previousEra < FirstCenturyEra;
+    const bool isJapanese = newEra < FirstCenturyEra;
     const int count = EraTable[static_cast<std::size_t>(newEra)].yearsOffered;
     const int previousBase = EraTable[static_cast<std::size_t>(previousEra)].baseYear;
     const int newBase = EraTable[static_cast<std::size_t>(newEra)].baseYear;

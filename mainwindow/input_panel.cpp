@@ -15,15 +15,9 @@ namespace kazane {
 
 using resources::RowControls;
 
-namespace {
-
-constexpr int JapaneseEraCount = 5;  // 明治 … 令和 come first in EraTable, then the centuries
-
-}  // namespace
-
 int CKazaneDlg::fillYearList(int row) {
     const BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    eraIsJapanese_[static_cast<std::size_t>(row)] = input.eraIndex < JapaneseEraCount;
+    eraIsJapanese_[static_cast<std::size_t>(row)] = input.eraIndex < FirstCenturyEra;
     QComboBox* years = comboBox(RowControls[row].year);
     years->clear();
     years->addItems(yearListTexts(input.eraIndex));
@@ -48,6 +42,7 @@ void CKazaneDlg::eraChanged(int row) {
     }
     fillYearList(row);
     input.yearIndex = yearIndexForEra(previousEra, input.yearIndex, input.eraIndex);
+    recheckBirth(input);
     UpdateData(false);
 }
 
@@ -63,6 +58,7 @@ void CKazaneDlg::monthChanged(int row) {
     if (!readControlsAfterChoice(RowControls[row].month, rows_.inputs[static_cast<std::size_t>(row)].monthIndex))
         return;
     fillDayList(row);
+    recheckBirth(rows_.inputs[static_cast<std::size_t>(row)]);
     UpdateData(false);
 }
 

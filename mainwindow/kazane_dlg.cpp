@@ -81,6 +81,11 @@ void CKazaneDlg::connectControls() {
         connect(comboBox(RowControls[row].era), &QComboBox::activated, this, [this, row] { eraChanged(row); });
         connect(comboBox(RowControls[row].month), &QComboBox::activated, this, [this, row] { monthChanged(row); });
         connect(comboBox(RowControls[row].hour), &QComboBox::activated, this, [this, row] { hourChanged(row); });
+        BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
+        connect(comboBox(RowControls[row].year), &QComboBox::activated, this,
+                [this, row, &input] { dateChanged(row, RowControls[row].year, input.yearIndex); });
+        connect(comboBox(RowControls[row].day), &QComboBox::activated, this,
+                [this, row, &input] { dateChanged(row, RowControls[row].day, input.dayIndex); });
         connect(button(RowControls[row].details), &QPushButton::clicked, this, [this, row] { showDetails(row); });
     }
     connect(checkBox(resources::IdcUpperOnly), &QCheckBox::clicked, this, &CKazaneDlg::upperOnlyClicked);

@@ -96,6 +96,7 @@ private:
     void eraChanged(int row);
     void monthChanged(int row);
     void hourChanged(int row);
+    void dateChanged(int row, int comboId, int& member);
     void upperOnlyClicked();
     void showSettings();
     void stemNotationClicked();
@@ -113,9 +114,10 @@ private:
     // The rows' detail summaries from their details, the notice lines from the last computation.
     void showDetailSummaries();
     void showNotices();
-    // A clock time outside the row's period (another period chosen, or so in a file) is dropped,
-    // with the pass of a repeated hour that went with it.
-    static void dropMinuteOutsidePeriod(BirthInput& input);
+    // The row's details checked again after its date or period changed: what no longer fits
+    // (a minute outside the period, a time that never existed, a pass of an hour that came once)
+    // is dropped.
+    static void recheckBirth(BirthInput& input);
 
     ChartRows rows_;
     std::array<bool, 2> eraIsJapanese_ = {false, false};

@@ -10,11 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "chartfile/chart_line.h"
+#include "birth/birth_text.h"
 #include "engine/birth_details.h"
 #include "engine/vocabulary.h"
 #include "mainwindow/input_lists.h"
-#include "platform/message_box.h"
+#include "mainwindow/typed_birth.h"
 #include "platform/qt_text.h"
 
 namespace kazane {
@@ -80,8 +80,6 @@ CPersonDlg::CPersonDlg(QWidget* parent, const Person& person, const QStringList&
              QStringLiteral("+09:00"));
     longitude_->setMaximumWidth(80);
     utcOffset_->setMaximumWidth(80);
-    pass_ = list(this, {QStringLiteral("―"), QStringLiteral("1回目（夏時刻）"), QStringLiteral("2回目（標準時）")},
-                 details.repeatedHourPass);
 
     group_ = new QComboBox(this);
     group_->setEditable(true);
@@ -101,7 +99,6 @@ CPersonDlg::CPersonDlg(QWidget* parent, const Person& person, const QStringList&
     form->addRow(QStringLiteral("性別"), row({sex_}));
     form->addRow(QStringLiteral("出生地"), row({prefecture_, new QLabel(QStringLiteral("経度"), this), longitude_}));
     form->addRow(QStringLiteral("UTCとの時差"), row({utcOffset_}));
-    form->addRow(QStringLiteral("夏時刻の重複時間"), row({pass_}));
     form->addRow(QStringLiteral("グループ"), group_);
     form->addRow(QStringLiteral("メモ"), memo_);
 
@@ -117,6 +114,21 @@ CPersonDlg::CPersonDlg(QWidget* parent, const Person& person, const QStringList&
     connect(era_, &QComboBox::activated, this, &CPersonDlg::eraChanged);
     connect(year_, &QComboBox::activated, this, [this] { fillDays(); });
     connect(month_, &QComboBox::activated, this, [this] { fillDays(); });
+    connect(clock_, &QLineEdit::textEdited, this, &CPersonDlg::clockEdited);
+    connect(hour_, &QComboBox::activated, this, &CPersonDlg::hourChosen);
+}
+
+// A clock time chooses its period, as it does in a row: 0:00-0:59 the early 子, 23:00-23:59 the
+// late one.
+void CPersonDlg::clockEdited() {
+    const int minute = parseClockText(clock_->text().toStdU16String());
+    if (minute >= 0) hour_->setCurrentIndex(hourIndexOfMinute(minute));
+}
+
+// Another period than the clock time's drops the minute at once.
+void CPersonDlg::hourChosen() {
+    const int minute = parseClockText(clock_->text().toStdU16String());
+    if (minute >= 0 && hourIndexOfMinute(minute) != hour_->currentIndex()) clock_->clear();
 }
 
 // The year kept as the main window keeps it; the day list follows the year too.
@@ -150,40 +162,19 @@ void CPersonDlg::accept() {
     input.dayIndex = day_->currentIndex();
     input.hourIndex = hour_->currentIndex();
 
-    BirthDetails& details = input.details;
-    details = {};
-    const QString clock = clock_->text().trimmed();
-    if (!clock.isEmpty()) {
-        details.clockMinute = parseClockText(clock.toStdU16String());
-        if (details.clockMinute < 0) {
-            platform::messageBox(this, QStringLiteral("時刻は 9:30 のように時と分で入力してください。"));
-            return;
-        }
-        // A clock time with the period 不明 chooses its period; another period must hold it.
-        if (input.hourIndex == 0) {
-            input.hourIndex = hourIndexOfMinute(details.clockMinute);
-        } else if (hourIndexOfMinute(details.clockMinute) != input.hourIndex) {
-            platform::messageBox(this, QStringLiteral("時刻が選んだ時間帯に入っていません。"));
-            return;
-        }
-    }
-    details.sex = sex_->currentIndex() - 1;
-    details.prefecture = prefecture_->currentIndex() - 1;
-    if (const QString typed = longitude_->text().trimmed(); !typed.isEmpty()) {
-        details.longitudeHundredths = parseLongitudeText(typed.toStdU16String());
-        if (!details.longitudeHundredths) {
-            platform::messageBox(this, QStringLiteral("経度は 135.50 のように度で入力してください（西経は負の数）。"));
-            return;
-        }
-    }
-    if (const QString typed = utcOffset_->text().trimmed(); !typed.isEmpty()) {
-        details.utcOffsetMinutes = parseUtcOffsetText(typed.toStdU16String());
-        if (!details.utcOffsetMinutes) {
-            platform::messageBox(this, QStringLiteral("UTCとの時差は +09:00 のように入力してください。"));
-            return;
-        }
-    }
-    details.repeatedHourPass = pass_->currentIndex();
+    BirthEntry entry;
+    entry.date = {gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
+    entry.hourIndex = input.hourIndex;
+    entry.clock = clock_->text().trimmed().toStdU16String();
+    entry.sex = sex_->currentIndex() - 1;
+    entry.prefecture = prefecture_->currentIndex() - 1;
+    entry.longitude = longitude_->text().trimmed().toStdU16String();
+    entry.utcOffset = utcOffset_->text().trimmed().toStdU16String();
+    const std::optional<BirthVerdict> verdict =
+        checkTypedBirth(this, entry, person_.input.details.repeatedHourPass, {clock_, longitude_, utcOffset_});
+    if (!verdict) return;
+    input.details = verdict->details;
+    input.hourIndex = verdict->hourIndex;
     edited.group = group_->currentText().trimmed().toStdU16String();
     edited.memo = memo_->toPlainText().toStdU16String();
     person_ = std::move(edited);

@@ -1,6 +1,7 @@
 // 編集…: one person of the book with every field: the name and furigana, the birth as the main
 // window's row takes it (era or century, year, month, day, period; the year and day lists follow
-// the era and month as there), the details, the group and the memo.
+// the era and month as there; the period follows a clock time and another period drops it), the
+// details, checked and asked about as the row's 詳細… dialog does, the group and the memo.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +32,9 @@ public:
     QComboBox* monthList() const { return month_; }
     QComboBox* dayList() const { return day_; }
     QComboBox* hourList() const { return hour_; }
+    QComboBox* prefectureList() const { return prefecture_; }
+    QLineEdit* longitudeEdit() const { return longitude_; }
+    QLineEdit* utcOffsetEdit() const { return utcOffset_; }
     QComboBox* groupList() const { return group_; }
 
     // Takes the fields when they are sound; otherwise says what is wrong and stays open.
@@ -39,6 +43,8 @@ public:
 private:
     void eraChanged(int era);
     void fillDays();
+    void clockEdited();
+    void hourChosen();
 
     QLineEdit* name_;
     QLineEdit* furigana_;
@@ -52,7 +58,6 @@ private:
     QComboBox* prefecture_;
     QLineEdit* longitude_;
     QLineEdit* utcOffset_;
-    QComboBox* pass_;
     QComboBox* group_;
     QPlainTextEdit* memo_;
     int shownEra_;

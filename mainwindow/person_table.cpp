@@ -4,15 +4,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "birth/birth_text.h"
 #include "book/search_text.h"
-#include "chartfile/chart_line.h"
 #include "engine/vocabulary.h"
 #include "platform/qt_text.h"
 
 namespace kazane {
 namespace {
-
-constexpr int JapaneseEraCount = 5;
 
 // The birth as one number that sorts in time: year, month, day, then the minute or the period.
 long long birthOrder(const BirthInput& input) {
@@ -31,26 +29,11 @@ QString firstLine(const std::u16string& text) {
 
 }  // namespace
 
-QString birthDateText(const BirthInput& input) {
-    const int year = gregorianYear(input);
-    const QString monthDay = QStringLiteral("%1月%2日").arg(input.monthIndex + 1).arg(input.dayIndex + 1);
-    if (input.eraIndex >= JapaneseEraCount) return QStringLiteral("%1年").arg(year) + monthDay;
-    const QString eraYear = input.yearIndex == 0 ? QStringLiteral("元") : QString::number(input.yearIndex + 1);
-    return platform::toQString(EraTable[static_cast<std::size_t>(input.eraIndex)].name) + eraYear +
-           QStringLiteral("年") + monthDay + QStringLiteral(" (%1)").arg(year);
-}
-
 int ageOn(const BirthInput& input, const CivilDate& today) {
     int age = today.year - gregorianYear(input);
     if (today.month < input.monthIndex + 1 || (today.month == input.monthIndex + 1 && today.day < input.dayIndex + 1))
         --age;
     return age;
-}
-
-QString birthTimeText(const BirthInput& input) {
-    if (input.details.clockMinute >= 0) return platform::toQString(clockFieldText(input.details.clockMinute));
-    if (input.hourIndex == 0) return QStringLiteral("不明");
-    return platform::toQString(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
 }
 
 PersonTableModel::PersonTableModel(QObject* parent) : QAbstractTableModel(parent), today_(today()) {}
@@ -178,12 +161,12 @@ QVariant PersonTableModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
         case Name: return platform::toQString(input.name);
         case Furigana: return platform::toQString(person->furigana);
-        case Birth: return birthDateText(input);
+        case Birth: return platform::toQString(birthDateText(input));
         case Age: {
             const int age = ageOn(input, today_);
             return age >= 0 ? QVariant(age) : QVariant();
         }
-        case Time: return birthTimeText(input);
+        case Time: return platform::toQString(birthTimeText(input));
         case Group: return platform::toQString(person->group);
         case Memo: return role == Qt::ToolTipRole ? platform::toQString(person->memo) : firstLine(person->memo);
         default: return {};

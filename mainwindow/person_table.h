@@ -61,12 +61,7 @@ private:
     CivilDate today_;
 };
 
-// 生年月日 as the table writes it: the date in the era it was entered in, with the western
-// year behind it ("昭和50年4月12日 (1975)"), or the western date alone.
-QString birthDateText(const BirthInput& input);
 // 満年齢 on `today`; −1 before the birth.
 int ageOn(const BirthInput& input, const CivilDate& today);
-// 時刻: the clock time typed, else the two-hour period, or 不明.
-QString birthTimeText(const BirthInput& input);
 
 }  // namespace kazane

@@ -26,7 +26,7 @@ std::u16string ascii(const char* text) { return std::u16string(text, text + std:
 // "1999-12-07 22:48"
 std::u16string momentText(const CivilMoment& moment) {
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.year, moment.month, moment.day,
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.date.year, moment.date.month, moment.date.day,
                   moment.minuteOfDay / 60, moment.minuteOfDay % 60);
     return ascii(text);
 }
@@ -92,7 +92,7 @@ LuckChoices defaultLuckChoices(int year, int month, int day) {
     choices.monthYear = year;
     choices.todayYear = year;
     choices.todayLuckYear = luckYearOn(year, month, day);
-    choices.todayKey = year * 10000 + month * 100 + day;
+    choices.today = {year, month, day};
     return choices;
 }
 
@@ -141,12 +141,11 @@ void addYearsAndMonths(LuckPerson& person, const LuckChoices& choices, bool clas
     }
     // A month runs from the day of its term to the day before the next one's.
     const std::array<MonthLuck, 12> months = monthLuck(course.natal, choices.monthYear);
-    const auto dayKey = [](const CivilMoment& m) { return m.year * 10000 + m.month * 100 + m.day; };
-    const int yearEnd = dayKey(monthLuck(course.natal, choices.monthYear + 1)[0].opening);
+    const CivilDate yearEnd = monthLuck(course.natal, choices.monthYear + 1)[0].opening.date;
     for (std::size_t i = 0; i < months.size(); ++i) {
         const MonthLuck& month = months[i];
-        const int end = i + 1 < months.size() ? dayKey(months[i + 1].opening) : yearEnd;
-        const bool current = dayKey(month.opening) <= choices.todayKey && choices.todayKey < end;
+        const CivilDate end = i + 1 < months.size() ? months[i + 1].opening.date : yearEnd;
+        const bool current = month.opening.date <= choices.today && choices.today < end;
         person.months.push_back({termName(month.termIndex), momentText(month.opening), u"",
                                  luckColumnTexts(month.columns, classical), current, month.columns.stage});
     }

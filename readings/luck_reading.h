@@ -45,7 +45,7 @@ struct LuckChoices {
     int monthYear = 0;      // the year of the 月運
     int todayYear = 0;      // this calendar year: its luck pillar is marked
     int todayLuckYear = 0;  // the year whose 年運 is in force today (from its 立春): marked
-    int todayKey = 0;       // today as year × 10000 + month × 100 + day: its 月運 is marked
+    CivilDate today;        // its 月運 is marked
 };
 
 struct LuckTableRow {

@@ -29,7 +29,7 @@ std::vector<Person> samplePersons() {
     persons[1].input.details = {23 * 60 + 10, 0, -1, -7401, -300, 0};
     persons[2].input = test::row(u"佐藤", 7, 50, 8, 11, 0);    // 1850
     persons[3].input = test::row(u"鈴木 𠮷", 4, 5, 1, 28, 1);  // 令和6年2月29日, a name beyond the BMP
-    persons[4].input = test::row(u"夏時間", 8, 49, 8, 9, 1);   // 1949-09-10 0:30, the repeated hour
+    persons[4].input = test::row(u"夏時間", 8, 49, 8, 10, 1);  // 1949-09-11 0:30, the repeated hour
     persons[4].input.details.clockMinute = 30;
     persons[4].input.details.repeatedHourPass = 2;
     return persons;

@@ -56,7 +56,7 @@ const Case Cases[] = {
      details(23 * 60 + 45, 1, u"北海道", {}, {}, 0), 25, u"23:45,女,北海道"},
     {"abroad: a typed longitude west and an offset", test::row(u"N.Y.", 9, 24, 1, 3, 3),
      details(3 * 60, 0, u"", -7401, -300, 0), 27, u"03:00,男,,-74.01,-05:00"},
-    {"the second pass of 1949's repeated hour", test::row(u"", 6, 49, 8, 10, 1), details(30, -1, u"", {}, {}, 2), 28,
+    {"the second pass of 1949's repeated hour", test::row(u"", 8, 49, 8, 10, 1), details(30, -1, u"", {}, {}, 2), 28,
      u"00:30,,,,,2"},
     {"a prefecture given without 都", test::row(u"", 9, 24, 1, 3, 0), details(-1, -1, u"東京", {}, {}, 0), 25,
      u",,東京都"},
@@ -88,23 +88,25 @@ TEST(DetailFields, WrittenAfterField22AndReadBack) {
 }
 
 TEST(DetailFields, ForeignAndDamagedDetailsReadAsEmpty) {
-    // A line of 22 fields clears the details a row had; a field that cannot be read stays empty;
-    // a clock time outside field 6's period is not taken.
+    // A line of 22 fields clears the details a row had; a field that cannot be read stays empty
+    // and is named among the row's notices; a clock time outside field 6's period is not taken;
+    // a pass of the repeated hour for a time that came once says nothing and is dropped.
     const std::u16string head = u"山田,令和,6,2,4," + std::u16string(hourFieldText(5)) +
                                 u",◇辰乙,\"B S\",冠帯,,▲寅▲,\"C R\",長生,,▲戌▲,R,墓,,▲辰▲,\"C R\",冠帯,";
     struct Tail {
         const char* what;
         std::u16string_view tail;
         BirthDetails expected;
+        std::size_t notices;
     };
     const Tail tails[] = {
-        {"none", u"", {}},
-        {"clock outside the period", u",13:15,女", details(-1, 1, u"", {}, {}, 0)},
-        {"malformed everything", u",8h15,M,ニューヨーク,east,+9,3", {}},
-        {"a longitude out of range and one with a single decimal", u",08:00,,,200.00",
-         details(480, -1, u"", {}, {}, 0)},
-        {"one decimal", u",,,,135.5,+09:30", details(-1, -1, u"", 13550, 570, 0)},
-        {"extra fields after 28 are ignored", u",07:59,男,沖縄県,,,1,x,y", details(479, 0, u"沖縄県", {}, {}, 1)},
+        {"none", u"", {}, 0},
+        {"clock outside the period", u",13:15,女", details(-1, 1, u"", {}, {}, 0), 1},
+        {"malformed clock, longitude and offset", u",8h15,M,ニューヨーク,east,+9,3", {}, 3},
+        {"a longitude out of range", u",08:00,,,200.00", details(480, -1, u"", {}, {}, 0), 1},
+        {"one decimal", u",,,,135.5,+09:30", details(-1, -1, u"", 13550, 570, 0), 0},
+        {"a pass for a time that came once; extra fields after 28 are ignored", u",07:59,男,沖縄県,,,1,x,y",
+         details(479, 0, u"沖縄県", {}, {}, 0), 0},
     };
     for (const Tail& t : tails) {
         SCOPED_TRACE(t.what);
@@ -115,6 +117,7 @@ TEST(DetailFields, ForeignAndDamagedDetailsReadAsEmpty) {
         ASSERT_EQ(CCsvFile(&read).ReadChartBytes(CCsvFile::Utf8FileBytes(line)), 1);
         EXPECT_EQ(read.inputs[0].hourIndex, 5);
         EXPECT_TRUE(read.inputs[0].details == t.expected) << test::utf8(detailFields(read.inputs[0].details)[0]);
+        EXPECT_EQ(read.inputs[0].readNotices.size(), t.notices);
     }
 }
 

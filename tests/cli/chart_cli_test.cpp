@@ -349,7 +349,8 @@ TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
     EXPECT_EQ(ordinary.out.find("※"), std::string::npos) << ordinary.out;
 
     const Result csv = runTool({"--csv", "--sex=f", "--place=沖縄", "--utc-offset=+09:00", "2024-02-10"});
-    EXPECT_NE(csv.out.find(",,女,沖縄県,,+09:00\r\n"), std::string::npos) << csv.out;
+    // Japan's own UTC offset says nothing and is not written.
+    EXPECT_NE(csv.out.find(",,女,沖縄県\r\n"), std::string::npos) << csv.out;
 
     // Summer time: the skipped hour is refused, the repeated one takes --dst.
     const Result skipped = runTool({"1949-04-03", "00:30"});

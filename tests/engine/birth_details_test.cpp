@@ -149,7 +149,7 @@ TEST(DetailedChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
     }
     int summer = 0, skipped = 0, repeated = 0;
     for (long long clock = first + 540 + 1440; clock < last + 540 - 1440; clock += 30) {
-        const ClockMinute c = fromMinutes(clock);
+        const CivilMoment c = fromMinutes(clock);
         const auto found = clocks.find(clock);
         const int seen = found == clocks.end() ? 0 : found->second;
         const SummerClock ours = summerClockOf(c.date.year, c.date.month, c.date.day, c.minuteOfDay);

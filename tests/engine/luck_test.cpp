@@ -134,9 +134,9 @@ TEST(Luck, WorkedExampleByTheMinute) {
     const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {}, LuckMethod::Minutes);
     ASSERT_EQ(course.problem, LuckProblem::None);
     EXPECT_EQ(course.span, 35322);
-    EXPECT_EQ(course.term.year, 1999);
-    EXPECT_EQ(course.term.month, 12);
-    EXPECT_EQ(course.term.day, 7);
+    EXPECT_EQ(course.term.date.year, 1999);
+    EXPECT_EQ(course.term.date.month, 12);
+    EXPECT_EQ(course.term.date.day, 7);
     EXPECT_EQ(course.term.minuteOfDay, hm(22, 48));
     EXPECT_EQ(course.start.years, 8);
     EXPECT_EQ(course.start.months, 2);
@@ -256,13 +256,13 @@ TEST(Luck, MonthsRunFromRisshunToShokanWithTheirTerms) {
     std::u16string names;
     for (const MonthLuck& month : months) names += pillarName(month.columns);
     EXPECT_EQ(utf8(names), "丙寅丁卯戊辰己巳庚午辛未壬申癸酉甲戌乙亥丙子丁丑");
-    EXPECT_EQ(months[0].opening.year, 2024);
-    EXPECT_EQ(months[0].opening.month, 2);
-    EXPECT_EQ(months[0].opening.day, 4);
+    EXPECT_EQ(months[0].opening.date.year, 2024);
+    EXPECT_EQ(months[0].opening.date.month, 2);
+    EXPECT_EQ(months[0].opening.date.day, 4);
     EXPECT_EQ(months[0].opening.minuteOfDay, hm(17, 28));
-    EXPECT_EQ(months[11].opening.year, 2025);
-    EXPECT_EQ(months[11].opening.month, 1);
-    EXPECT_EQ(months[11].opening.day, 5);
+    EXPECT_EQ(months[11].opening.date.year, 2025);
+    EXPECT_EQ(months[11].opening.date.month, 1);
+    EXPECT_EQ(months[11].opening.date.day, 5);
     EXPECT_EQ(months[11].opening.minuteOfDay, hm(11, 33));
     // A 己 year opens with 丙寅 as well; a 庚 year with 戊寅.
     EXPECT_EQ(monthLuck(course.natal, 2029)[0].columns.stem, stem(u"丙"));

@@ -183,14 +183,14 @@ TEST_F(BirthDetailsWindowTest, BadEntriesAreNamedAndKeepTheDialogOpen) {
         QString named;  // a phrase of the message
     };
     const Case cases[] = {
-        {{u"24:00"_s}, u"時刻は"_s},
-        {{u"8時15分"_s}, u"時刻は"_s},
-        {{u"08:60"_s}, u"時刻は"_s},
-        {{{}, 0, TypedLongitudeEntry, {}}, u"経度は"_s},
-        {{{}, 0, TypedLongitudeEntry, u"181"_s}, u"経度は"_s},
-        {{{}, 0, TypedLongitudeEntry, u"東経139"_s}, u"経度は"_s},
-        {{{}, 0, TypedLongitudeEntry, u"139.69"_s, u"9:00"_s}, u"UTCとの時差は"_s},
-        {{{}, 0, TypedLongitudeEntry, u"139.69"_s, u"+15:00"_s}, u"UTCとの時差は"_s},
+        {{u"24:00"_s}, u"時刻「"_s},
+        {{u"8時15分"_s}, u"時刻「"_s},
+        {{u"08:60"_s}, u"時刻「"_s},
+        {{{}, 0, TypedLongitudeEntry, {}}, u"経度「"_s},
+        {{{}, 0, TypedLongitudeEntry, u"181"_s}, u"経度「"_s},
+        {{{}, 0, TypedLongitudeEntry, u"東経139"_s}, u"経度「"_s},
+        {{{}, 0, TypedLongitudeEntry, u"139.69"_s, u"9:00"_s}, u"UTCとの時差「"_s},
+        {{{}, 0, TypedLongitudeEntry, u"139.69"_s, u"+15:00"_s}, u"UTCとの時差「"_s},
     };
     BirthDetails given;
     given.sex = 0;

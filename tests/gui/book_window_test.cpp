@@ -159,7 +159,7 @@ TEST_F(BookWindowTest, RegisterARowLoadItBackAndUpdateThePersonItCameFrom) {
     enter(Upper, u"山田花子"_s, u"昭和"_s, u"50"_s, u"4"_s, u"12"_s, 6);
     click(book, u"上段を登録"_s);
     ASSERT_EQ(listed(book), QStringList{u"山田花子"_s});
-    EXPECT_EQ(book->model()->index(0, PersonTableModel::Birth).data().toString(), u"昭和50年4月12日 (1975)"_s);
+    EXPECT_EQ(book->model()->index(0, PersonTableModel::Birth).data().toString(), u"昭和50年（1975年）4月12日"_s);
     EXPECT_EQ(book->model()->index(0, PersonTableModel::Age).data().toInt(), 50);  // on 2025-06-15
     EXPECT_EQ(book->model()->index(0, PersonTableModel::Time).data().toString(), u"午前9時～午前11時"_s);
 
@@ -299,7 +299,7 @@ TEST_F(BookWindowTest, TheEditDialogChecksItsFieldsAsTheMainWindowDoes) {
                    dialog->groupList()->setCurrentText(u"家族"_s);
                    dialog->accept();
                });
-    EXPECT_EQ(messages, QStringList{u"時刻が選んだ時間帯に入っていません。"_s});
+    EXPECT_EQ(messages, QStringList{u"時刻 11:30 は選んだ時間帯（午前9時～午前11時）に入っていません。"_s});
     const Person person = book->book().list().at(0);
     EXPECT_EQ(person.input.name, u"編集後");
     EXPECT_EQ(gregorianYear(person.input), 2001);

@@ -21,9 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "birth/row_chart.h"
 #include "chartfile/csv_file.h"
 #include "engine/chart.h"
-#include "engine/detailed_chart.h"
 #include "engine/notation.h"
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"

@@ -1,0 +1,126 @@
+// The one check of a birth with its details.
+#include "birth/birth_check.h"
+
+#include "birth/birth_text.h"
+#include "engine/notation.h"
+#include "engine/vocabulary.h"
+
+namespace kazane {
+namespace {
+
+std::u16string dateWords(const CivilDate& date) {
+    return decimalText(date.year) + u"年" + decimalText(date.month) + u"月" + decimalText(date.day) + u"日";
+}
+
+}  // namespace
+
+BirthVerdict checkBirth(const BirthEntry& entry) {
+    BirthVerdict verdict;
+    verdict.hourIndex = entry.hourIndex >= 0 && entry.hourIndex < HourChoiceCount ? entry.hourIndex : 0;
+    BirthDetails& details = verdict.details;
+    const auto fail = [&verdict](BirthProblem problem) { verdict.problems.push_back(problem); };
+
+    const CivilDate& date = entry.date;
+    const bool dateInRange = isValidDate(date) && date.year >= FirstInputYear && date.year <= LastInputYear;
+    if (!dateInRange) fail(BirthProblem::DateOutOfRange);
+
+    // The clock time: readable, inside the period chosen (which it chooses when none was), and a
+    // time that existed on the day.
+    if (!entry.clock.empty()) {
+        const int minute = parseClockText(entry.clock);
+        if (minute < 0) {
+            fail(BirthProblem::ClockUnreadable);
+        } else if (verdict.hourIndex != 0 && hourIndexOfMinute(minute) != verdict.hourIndex) {
+            fail(BirthProblem::ClockOutsidePeriod);
+        } else {
+            details.clockMinute = minute;
+            verdict.hourIndex = hourIndexOfMinute(minute);
+        }
+    }
+
+    details.sex = entry.sex == 0 || entry.sex == 1 ? entry.sex : -1;
+    details.prefecture = entry.prefecture >= 0 && entry.prefecture < PrefectureCount ? entry.prefecture : -1;
+    if (!entry.longitude.empty()) {
+        details.longitudeHundredths = parseLongitudeText(entry.longitude);
+        if (!details.longitudeHundredths) fail(BirthProblem::LongitudeUnreadable);
+    }
+    // A longitude wins over a prefecture: the one typed is the more exact.
+    if (details.longitudeHundredths && details.prefecture >= 0) {
+        fail(BirthProblem::PlaceAndLongitude);
+        details.prefecture = -1;
+    }
+    if (!entry.utcOffset.empty()) {
+        const std::optional<int> offset = parseUtcOffsetText(entry.utcOffset);
+        if (!offset) {
+            fail(BirthProblem::OffsetUnreadable);
+        } else if (*offset != JapanUtcOffsetMinutes) {
+            if (details.longitudeHundredths)
+                details.utcOffsetMinutes = offset;
+            else
+                fail(BirthProblem::OffsetWithoutLongitude);
+        }
+    }
+
+    // Summer time concerns a clock of Japan only.
+    if (details.clockMinute >= 0 && dateInRange && utcOffsetOf(details) == JapanUtcOffsetMinutes) {
+        switch (summerClockOf(date.year, date.month, date.day, details.clockMinute)) {
+            case SummerClock::Skipped:
+                fail(BirthProblem::SkippedHour);
+                details.clockMinute = -1;
+                break;
+            case SummerClock::Repeated:
+                if (entry.repeatedHourPass == 1 || entry.repeatedHourPass == 2)
+                    details.repeatedHourPass = entry.repeatedHourPass;
+                else
+                    verdict.passUnanswered = true;
+                break;
+            case SummerClock::Summer:
+            case SummerClock::Standard: break;
+        }
+    }
+    return verdict;
+}
+
+std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry) {
+    switch (problem) {
+        case BirthProblem::DateOutOfRange:
+            return u"生年月日は 1600年1月1日 から 2199年12月31日 までの暦にある日付で指定します。";
+        case BirthProblem::ClockUnreadable:
+            return u"時刻「" + entry.clock +
+                   u"」は読めません。時刻は 0:00 から 23:59 までを「08:15」のように時と分で指定します。";
+        case BirthProblem::ClockOutsidePeriod:
+            return u"時刻 " + plainForm(entry.clock) + u" は選んだ時間帯（" +
+                   std::u16string(HourChoices[static_cast<std::size_t>(entry.hourIndex)]) + u"）に入っていません。";
+        case BirthProblem::SkippedHour:
+            return dateWords(entry.date) + u"の " + clockFieldText(parseClockText(entry.clock)) +
+                   u" は、夏時刻の始まりで時計が0時から1時に進められたため存在しない時刻です。";
+        case BirthProblem::LongitudeUnreadable:
+            return u"経度「" + entry.longitude +
+                   u"」は読めません。経度は -180 から 180 "
+                   u"までの度数を小数点以下2桁まで、東経を正、西経を負で指定します（例 139.69）。";
+        case BirthProblem::PlaceAndLongitude:
+            return u"出生地は都道府県か経度のどちらか一方で指定します。両方あるときは経度を使います。";
+        case BirthProblem::OffsetUnreadable:
+            return u"UTCとの時差「" + entry.utcOffset +
+                   u"」は読めません。時差は「+09:00」「-05:00」のように符号と時:分で、-14:00 から +14:00 "
+                   u"までを指定します。";
+        case BirthProblem::OffsetWithoutLongitude: return u"UTCとの時差は、出生地を経度で指定したときにだけ使います。";
+    }
+    return {};
+}
+
+BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails& details) {
+    BirthEntry entry;
+    entry.date = date;
+    entry.hourIndex = hourIndex;
+    if (details.clockMinute >= 0 && details.clockMinute < MinutesPerDay)
+        entry.clock = clockFieldText(details.clockMinute);
+    entry.sex = details.sex;
+    entry.prefecture = details.prefecture;
+    if (details.longitudeHundredths) entry.longitude = longitudeText(*details.longitudeHundredths);
+    if (details.utcOffsetMinutes) entry.utcOffset = utcOffsetText(*details.utcOffsetMinutes);
+    entry.repeatedHourPass = details.repeatedHourPass;
+    return entry;
+}
+
+}  // namespace kazane

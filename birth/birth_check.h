@@ -1,0 +1,64 @@
+// The one check of a birth with its details. Every way a birth comes in runs it: the details
+// dialog and the book's edit dialog, kazane-chart's options, the chart-file reader and the book's
+// import. Typed input that fails it is refused with its message; stored input keeps its row,
+// drops the field that failed and carries the message as a notice.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/birth_details.h"
+#include "engine/civil_date.h"
+
+namespace kazane {
+
+// A birth as given: the date and the period chosen, the details as texts where they are typed
+// (the clock time, the longitude, the UTC offset) and as choices where they are picked.
+struct BirthEntry {
+    CivilDate date;
+    int hourIndex = 0;         // [0, 13], 0 unknown
+    std::u16string clock;      // "HH:MM"; empty: none
+    int sex = -1;              // 0 男, 1 女; −1 none
+    int prefecture = -1;       // index into Prefectures; −1 none
+    std::u16string longitude;  // degrees east; empty: none
+    std::u16string utcOffset;  // "±HH:MM"; empty: Japan's
+    int repeatedHourPass = 0;  // 1 the summer-clock pass, 2 the standard one; 0 none
+};
+
+// What can be wrong with a birth, in the order the check looks.
+enum class BirthProblem {
+    DateOutOfRange,          // not a date of 1600-01-01 … 2199-12-31
+    ClockUnreadable,         // not HH:MM of 0:00 … 23:59
+    ClockOutsidePeriod,      // the clock time lies outside the period chosen
+    SkippedHour,             // 0:00-0:59 of the first day of summer time never existed
+    LongitudeUnreadable,     // not degrees within ±180 with two decimals at the most
+    PlaceAndLongitude,       // a prefecture and a longitude both name the birthplace
+    OffsetUnreadable,        // not ±HH:MM within ±14:00
+    OffsetWithoutLongitude,  // a UTC offset abroad needs the longitude of the birthplace
+};
+
+struct BirthVerdict {
+    // What the birth keeps: every field that failed is dropped; so are a pass of the repeated
+    // hour for a time that came once and a UTC offset of +09:00, which say nothing.
+    BirthDetails details;
+    int hourIndex = 0;  // the period: the clock time's own when it has one
+    std::vector<BirthProblem> problems;
+    // The clock time lies in the hour that came twice at the end of summer time and no pass was
+    // given: a dialog asks which pass was meant; stored input takes the first.
+    bool passUnanswered = false;
+
+    bool accepted() const { return problems.empty(); }
+};
+
+BirthVerdict checkBirth(const BirthEntry& entry);
+
+// The message of a problem, the same wherever the birth came in; `entry` fills in its date and
+// time.
+std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry);
+
+// The entry of a birth already held as values (the book, a row of the window), so that it can be
+// checked again, after a date change for example.
+BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails& details);
+
+}  // namespace kazane

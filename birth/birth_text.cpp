@@ -1,0 +1,175 @@
+// A birth as text, both ways.
+#include "birth/birth_text.h"
+
+#include "engine/ascii_forms.h"
+#include "engine/notation.h"
+
+namespace kazane {
+namespace {
+
+std::u16string twoDigits(int value) {
+    return {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
+}
+
+std::u16string fourDigits(int value) { return twoDigits(value / 100) + twoDigits(value % 100); }
+
+// The value of one to four ASCII digits; −1 for anything else.
+int digitsValue(std::u16string_view text) {
+    if (text.empty() || text.size() > 4) return -1;
+    int value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD" in ASCII, a date the calendar has.
+template <typename Char>
+std::optional<CivilDate> dateOfDigits(std::basic_string_view<Char> text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto number = [&text](std::size_t first, std::size_t count) {
+        int value = 0;
+        for (std::size_t at = first; at < first + count; ++at) {
+            if (text[at] < '0' || text[at] > '9') return -1;
+            value = value * 10 + (text[at] - '0');
+        }
+        return value;
+    };
+    const CivilDate read{number(0, 4), number(5, 2), number(8, 2)};
+    if (read.year < 0 || !isValidDate(read)) return std::nullopt;
+    return read;
+}
+
+// Every reader below reads the plain form of what it was given.
+std::u16string plain(std::u16string_view text) { return plainForm(text); }
+
+}  // namespace
+
+std::u16string plainForm(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) out.push_back(c == u'\u2212' ? u'-' : asciiForm(c));
+    const auto isSpace = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    std::size_t first = 0;
+    std::size_t last = out.size();
+    while (first < last && isSpace(out[first])) ++first;
+    while (last > first && isSpace(out[last - 1])) --last;
+    return out.substr(first, last - first);
+}
+
+std::optional<CivilDate> parseDate(std::u16string_view text) {
+    const std::u16string date = plain(text);
+    return dateOfDigits(std::u16string_view(date));
+}
+
+std::optional<CivilDate> parseDate(std::string_view text) { return dateOfDigits(text); }
+
+int parseClockText(std::u16string_view text) {
+    const std::u16string clock = plain(text);
+    const std::size_t colon = clock.find(u':');
+    if (colon == std::u16string::npos || colon == 0 || colon > 2 || clock.size() - colon != 3) return -1;
+    const int hour = digitsValue(std::u16string_view(clock).substr(0, colon));
+    const int minute = digitsValue(std::u16string_view(clock).substr(colon + 1));
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return -1;
+    return hour * 60 + minute;
+}
+
+std::optional<int> parseUtcOffsetText(std::u16string_view text) {
+    const std::u16string offset = plain(text);
+    if (offset.size() < 2 || (offset[0] != u'+' && offset[0] != u'-')) return std::nullopt;
+    const int magnitude = parseClockText(std::u16string_view(offset).substr(1));
+    if (magnitude < 0 || magnitude > 14 * 60) return std::nullopt;
+    return offset[0] == u'-' ? -magnitude : magnitude;
+}
+
+std::optional<int> parseLongitudeText(std::u16string_view text) {
+    const std::u16string typed = plain(text);
+    std::u16string_view rest = typed;
+    const bool negative = !rest.empty() && rest[0] == u'-';
+    if (negative || (!rest.empty() && rest[0] == u'+')) rest.remove_prefix(1);
+    const std::size_t point = rest.find(u'.');
+    const int degrees = digitsValue(rest.substr(0, point));
+    int hundredths = 0;
+    if (point != std::u16string_view::npos) {
+        const std::u16string_view fraction = rest.substr(point + 1);
+        if (fraction.empty() || fraction.size() > 2) return std::nullopt;
+        hundredths = digitsValue(fraction) * (fraction.size() == 1 ? 10 : 1);
+        if (hundredths < 0) return std::nullopt;
+    }
+    if (degrees < 0) return std::nullopt;
+    const int value = degrees * 100 + hundredths;
+    if (value > 18000) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::u16string dateText(const CivilDate& date) {
+    return fourDigits(date.year) + u"-" + twoDigits(date.month) + u"-" + twoDigits(date.day);
+}
+
+std::u16string clockFieldText(int minuteOfDay) {
+    return twoDigits(minuteOfDay / 60) + u":" + twoDigits(minuteOfDay % 60);
+}
+
+std::u16string momentText(const CivilMoment& moment) {
+    return dateText(moment.date) + u" " + clockFieldText(moment.minuteOfDay);
+}
+
+std::u16string utcOffsetText(int minutes) {
+    const int magnitude = minutes < 0 ? -minutes : minutes;
+    return (minutes < 0 ? u"-" : u"+") + clockFieldText(magnitude);
+}
+
+std::u16string longitudeText(int hundredths) {
+    const int magnitude = hundredths < 0 ? -hundredths : hundredths;
+    return (hundredths < 0 ? u"-" : u"") + decimalText(magnitude / 100) + u"." + twoDigits(magnitude % 100);
+}
+
+std::u16string birthDateText(const BirthInput& input) {
+    const int year = gregorianYear(input);
+    std::u16string text;
+    if (input.eraIndex >= 0 && input.eraIndex < FirstCenturyEra) {
+        text += EraTable[static_cast<std::size_t>(input.eraIndex)].name;
+        text += input.yearIndex == 0 ? u"元" : decimalText(input.yearIndex + 1);
+        text += u"年（" + decimalText(year) + u"年）";
+    } else {
+        text += decimalText(year) + u"年";
+    }
+    return text + decimalText(input.monthIndex + 1) + u"月" + decimalText(input.dayIndex + 1) + u"日";
+}
+
+std::u16string birthTimeText(const BirthInput& input) {
+    const bool clock = input.details.clockMinute >= 0;
+    if (input.hourIndex <= 0 || input.hourIndex >= HourChoiceCount) return clock ? u"" : u"不明";
+    std::u16string text(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
+    if (clock) text += u"　" + clockFieldText(input.details.clockMinute);
+    return text;
+}
+
+std::u16string birthLine(const BirthInput& input) { return birthDateText(input) + u"　" + birthTimeText(input); }
+
+std::u16string detailsSummary(const BirthDetails& details) {
+    std::u16string summary;
+    const auto add = [&summary](std::u16string_view part) {
+        if (!summary.empty()) summary += u' ';
+        summary += part;
+    };
+    if (details.clockMinute >= 0) {
+        std::u16string clock = clockFieldText(details.clockMinute);
+        if (details.repeatedHourPass == 1) clock += u"(夏時刻)";
+        if (details.repeatedHourPass == 2) clock += u"(標準時)";
+        add(clock);
+    }
+    if (details.sex == 0 || details.sex == 1) add(details.sex == 0 ? u"男" : u"女");
+    if (details.longitudeHundredths) {
+        const int longitude = *details.longitudeHundredths;
+        add((longitude < 0 ? u"西経" : u"東経") + longitudeText(longitude < 0 ? -longitude : longitude) + u"°");
+    } else if (details.prefecture >= 0 && details.prefecture < PrefectureCount) {
+        add(Prefectures[static_cast<std::size_t>(details.prefecture)].name);
+    }
+    if (details.utcOffsetMinutes && *details.utcOffsetMinutes != JapanUtcOffsetMinutes)
+        add(u"UTC" + utcOffsetText(*details.utcOffsetMinutes));
+    return summary;
+}
+
+}  // namespace kazane

@@ -1,0 +1,55 @@
+// A birth as text, both ways: the one reader of every date, clock time, longitude and UTC offset
+// the program is given (typed, an option or a stored field; full-width forms read as ASCII), and
+// the texts every screen, page and list writes of a birth: its line, its details, the grid's words.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/civil_date.h"
+#include "engine/records.h"
+
+namespace kazane {
+
+// What an input method types for ASCII read as ASCII: the full-width forms (０-９, ：, ＋, －, ．),
+// the ideographic space and the minus sign U+2212; surrounding white space dropped.
+std::u16string plainForm(std::u16string_view text);
+
+// "YYYY-MM-DD" naming a date the calendar has (any year of four digits); nothing otherwise.
+std::optional<CivilDate> parseDate(std::u16string_view text);
+std::optional<CivilDate> parseDate(std::string_view ascii);  // ASCII only: the fast path of a batch
+// "HH:MM" or "H:MM", 0:00 to 23:59 → minutes since midnight; −1 when it is not one.
+int parseClockText(std::u16string_view text);
+// "±HH:MM" within ±14:00 → minutes; nothing when it is not one.
+std::optional<int> parseUtcOffsetText(std::u16string_view text);
+// "135.52" or "-74.01" (at most two decimals, within ±180°) → 0.01°; nothing when it is not one.
+std::optional<int> parseLongitudeText(std::u16string_view text);
+
+std::u16string dateText(const CivilDate& date);        // 2025-06-15
+std::u16string clockFieldText(int minuteOfDay);        // 08:15
+std::u16string momentText(const CivilMoment& moment);  // 2025-06-15 08:15
+std::u16string utcOffsetText(int minutes);             // +09:00, -05:00
+std::u16string longitudeText(int hundredths);          // 139.69, -74.01
+
+// The birth's line as the window, the pages and the book show it: the year as entered (an era's
+// first year written 元年) with the western year beside it, the date, the two-hour period and the
+// clock time: "昭和50年（1975年）3月12日　午前11時～午後1時　11:23". Its two halves on their own.
+std::u16string birthDateText(const BirthInput& input);  // 昭和50年（1975年）3月12日
+std::u16string birthTimeText(const BirthInput& input);  // 午前11時～午後1時　11:23, 不明
+std::u16string birthLine(const BirthInput& input);
+
+// The details given, in one line: "08:15(夏時刻) 女 東京都", "西経74.01° UTC-05:00"; empty for none.
+std::u16string detailsSummary(const BirthDetails& details);
+
+// The grid's words: the pillars' names and the four columns' headings in either notation.
+inline constexpr std::array<std::u16string_view, PillarCount> PillarNames = {u"年柱", u"月柱", u"日柱", u"時柱"};
+inline constexpr std::array<std::u16string_view, 4> GridHeadings = {u"基本欄", u"アルファベット星", u"補運", u"吉凶星"};
+inline constexpr std::array<std::u16string_view, 4> ClassicalGridHeadings = {u"基本欄", u"通変星", u"十二運",
+                                                                             u"特殊星[神殺]"};
+constexpr const std::array<std::u16string_view, 4>& gridHeadings(bool classical) {
+    return classical ? ClassicalGridHeadings : GridHeadings;
+}
+
+}  // namespace kazane

@@ -1,0 +1,29 @@
+// The chart of a row.
+#include "birth/row_chart.h"
+
+#include <algorithm>
+
+#include "birth/birth_check.h"
+
+namespace kazane {
+
+CivilDate rowDate(const BirthInput& input) {
+    const int year = gregorianYear(input);
+    return {year, input.monthIndex + 1, std::min(input.dayIndex + 1, daysInMonth(year, input.monthIndex + 1))};
+}
+
+BirthDetails checkedDetails(const BirthInput& input) {
+    return checkBirth(birthEntryOf(rowDate(input), input.hourIndex, input.details)).details;
+}
+
+DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
+    const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
+    const BirthVerdict verdict = checkBirth(entry);
+    DetailedChart chart = computeDetailedChart(input, verdict.details, settings);
+    std::vector<std::u16string> notices = input.readNotices;
+    for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
+    chart.notices.insert(chart.notices.begin(), notices.begin(), notices.end());
+    return chart;
+}
+
+}  // namespace kazane

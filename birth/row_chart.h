@@ -1,0 +1,18 @@
+// The chart of a row, as the window shows it, the pages print it and the book exports it: the
+// row's birth goes through the birth check first, so a detail that cannot be used (a clock time
+// that never existed, an unreadable longitude) gives way and its reason leads the notices.
+#pragma once
+
+#include "engine/detailed_chart.h"
+
+namespace kazane {
+
+// The row's date as the day list shows it: a day past the end of its month is its last day.
+CivilDate rowDate(const BirthInput& input);
+
+// The row's details through the birth check, as a stored birth's are.
+BirthDetails checkedDetails(const BirthInput& input);
+
+DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
+
+}  // namespace kazane

@@ -1,0 +1,11 @@
+// kazane-chart's usage lines and its help, from which the manual page is made.
+#pragma once
+
+namespace kazane::cli {
+
+// The usage lines, printed after a message on bad arguments and at the head of --help.
+extern const char* const Usage;
+// Every option and command after the usage: the rest of --help.
+extern const char* const HelpDetails;
+
+}  // namespace kazane::cli

@@ -1,0 +1,265 @@
+// kazane-chart's command line: shared options, operands and the birth they make.
+#include "cli/options.h"
+
+#include <ostream>
+
+#include "birth/birth_text.h"
+#include "chartfile/utf8.h"
+#include "cli/help_text.h"
+#include "cli/terminal_text.h"
+#include "kazane_version.h"
+
+namespace kazane::cli {
+namespace {
+
+bool isAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Takes one detail or setting option into `options`; the error names what is wrong. A detail's
+// form is judged by the birth check's own readers and words.
+bool takeOption(std::string_view name, const std::string& value, ChartOptions& options, std::string& error) {
+    BirthEntry& d = options.details;
+    ChartSettings& s = options.settings;
+    if (name == "--sex") {
+        if (value == "m")
+            d.sex = 0;
+        else if (value == "f")
+            d.sex = 1;
+        else
+            error = "expected m or f";
+    } else if (name == "--place") {
+        d.prefecture = findPrefecture(decodeUtf8(value));
+        if (d.prefecture < 0) error = "not a prefecture (北海道 ... 沖縄県)";
+    } else if (name == "--longitude") {
+        d.longitude = decodeUtf8(value);
+        if (d.longitude.empty() || !parseLongitudeText(d.longitude))
+            error = encodeUtf8(birthProblemMessage(BirthProblem::LongitudeUnreadable, d));
+    } else if (name == "--utc-offset") {
+        d.utcOffset = decodeUtf8(value);
+        if (!parseUtcOffsetText(d.utcOffset))
+            error = encodeUtf8(birthProblemMessage(BirthProblem::OffsetUnreadable, d));
+    } else if (name == "--dst") {
+        if (value == "1" || value == "2")
+            d.repeatedHourPass = value[0] - '0';
+        else
+            error = "expected 1 or 2";
+    } else if (name == "--term-rule") {
+        if (value == "day")
+            s.termRule = TermRule::Day;
+        else if (value == "time")
+            s.termRule = TermRule::Time;
+        else
+            error = "expected day or time";
+    } else if (name == "--day-change") {
+        if (value == "0")
+            s.dayChange = DayChange::Midnight;
+        else if (value == "23")
+            s.dayChange = DayChange::At23;
+        else
+            error = "expected 0 or 23";
+    } else if (name == "--solar-time") {
+        if (value == "none")
+            s.solarTime = SolarTime::None;
+        else if (value == "mean")
+            s.solarTime = SolarTime::Mean;
+        else if (value == "true")
+            s.solarTime = SolarTime::True;
+        else
+            error = "expected none, mean or true";
+    }
+    return error.empty();
+}
+
+struct ValueOption {
+    std::string_view name;
+    bool detail;  // a birth's detail, not a setting
+};
+constexpr ValueOption ValueOptions[] = {
+    {"--sex", true}, {"--place", true},      {"--longitude", true},   {"--utc-offset", true},
+    {"--dst", true}, {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
+};
+
+}  // namespace
+
+std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
+    if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<CivilDate> parseDate(std::string_view text, std::string& error) {
+    const std::optional<CivilDate> read = isAscii(text) ? kazane::parseDate(text) : kazane::parseDate(decodeUtf8(text));
+    if (!read) {
+        // A well-formed text of a day the calendar lacks is no such date.
+        const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+                            wholeNumber(text.substr(0, 4), 4, 4) && wholeNumber(text.substr(5, 2), 2, 2) &&
+                            wholeNumber(text.substr(8, 2), 2, 2);
+        error = shaped ? "no such date" : "expected a date as YYYY-MM-DD";
+        return std::nullopt;
+    }
+    if (read->year < FirstInputYear || read->year > LastInputYear) {
+        error = "the year must lie between " + std::to_string(FirstInputYear) + " and " + std::to_string(LastInputYear);
+        return std::nullopt;
+    }
+    return read;
+}
+
+std::optional<int> parseHour(std::string_view text, std::string& error) {
+    int clockMinute = -1;
+    return parseHour(text, error, clockMinute);
+}
+
+std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute) {
+    clockMinute = -1;
+    if (isAscii(text) && text.find(':') == std::string_view::npos) {
+        const auto index = wholeNumber(text, 1, 2);
+        if (!index || *index >= HourChoiceCount) {
+            error = "the hour must be an index 0-13 or a time HH:MM";
+            return std::nullopt;
+        }
+        return *index;
+    }
+    // H:MM or HH:MM, as the chart file holds a clock time.
+    clockMinute = parseClockText(decodeUtf8(text));
+    if (clockMinute < 0) {
+        error = "the hour must be an index 0-13 or a time HH:MM";
+        return std::nullopt;
+    }
+    // 0:00-0:59 is the early 子 period, then two hours a period, 23:00-23:59 the late 子.
+    return hourIndexOfMinute(clockMinute);
+}
+
+BirthInput birthInput(const CivilDate& date, int hourIndex, const BirthDetails& details) {
+    BirthInput input;
+    input.details = details;
+    input.eraIndex = centuryEraOf(date.year);
+    input.yearIndex = date.year % 100;
+    input.monthIndex = date.month - 1;
+    input.dayIndex = date.day - 1;
+    input.hourIndex = hourIndex;
+    return input;
+}
+
+std::optional<BirthInput> birthOfOperands(std::string_view date, std::string_view hour, const ChartOptions& options,
+                                          std::string& error, RefusedPart& refused) {
+    refused = RefusedPart::Date;
+    const std::optional<CivilDate> day = parseDate(date, error);
+    if (!day) return std::nullopt;
+    refused = RefusedPart::Hour;
+    int clockMinute = -1;
+    const std::optional<int> hourIndex = hour.empty() ? std::optional<int>(0) : parseHour(hour, error, clockMinute);
+    if (!hourIndex) return std::nullopt;
+    refused = RefusedPart::Birth;
+    // The common batch line, a date and a period without details, has nothing to check.
+    if (clockMinute < 0 && options.details.sex < 0 && options.details.prefecture < 0 &&
+        options.details.longitude.empty() && options.details.utcOffset.empty())
+        return birthInput(*day, *hourIndex);
+    BirthEntry entry = options.details;
+    entry.date = *day;
+    entry.hourIndex = *hourIndex;
+    if (clockMinute >= 0) entry.clock = clockFieldText(clockMinute);
+    const BirthVerdict verdict = checkBirth(entry);
+    if (!verdict.accepted()) {
+        error = encodeUtf8(birthProblemMessage(verdict.problems.front(), entry));
+        return std::nullopt;
+    }
+    return birthInput(*day, verdict.hourIndex, verdict.details);
+}
+
+int optionValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) return -1;
+        value = args[++i];
+        return 1;
+    }
+    if (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return 1;
+    }
+    return 0;
+}
+
+int readCommandLine(const std::vector<std::string>& args, std::size_t first, CommandLine& line, std::ostream& out,
+                    std::ostream& err) {
+    bool placeGiven = false;
+    bool longitudeGiven = false;
+    bool offsetGiven = false;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool taken = false;
+        for (const std::string_view name : {"--luck-method", "--years"}) {
+            std::string value;
+            const int found = optionValue(args, i, name, value);
+            if (found == 0) continue;
+            std::string error = found < 0 ? "a value is missing" : "";
+            if (error.empty() && name == "--years") parseYearSpan(value, line.luck, error);
+            if (error.empty() && name == "--luck-method")
+                line.luck.method = parseLuckMethod(value, error).value_or(LuckMethod::Days);
+            if (!error.empty()) {
+                err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
+                return 2;
+            }
+            line.luckOptionGiven = taken = true;
+            break;
+        }
+        if (taken) continue;
+        for (const ValueOption& option : ValueOptions) {
+            std::string value;
+            const int found = optionValue(args, i, option.name, value);
+            if (found == 0) continue;
+            std::string error = found < 0 ? "a value is missing" : "";
+            if (error.empty()) takeOption(option.name, value, line.options, error);
+            if (!error.empty()) {
+                err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
+                return 2;
+            }
+            line.detailGiven = line.detailGiven || option.detail;
+            placeGiven = placeGiven || option.name == "--place";
+            longitudeGiven = longitudeGiven || option.name == "--longitude";
+            offsetGiven = offsetGiven || option.name == "--utc-offset";
+            taken = true;
+            break;
+        }
+        if (taken) continue;
+        if (arg == "--classical")
+            line.classical = true;
+        else if (arg == "--file" && i + 1 < args.size() && !line.file)
+            line.file = args[++i];
+        else if (arg == "--csv")
+            line.csv = true;
+        else if (arg == "--batch")
+            line.batch = true;
+        else if (arg == "--help" || arg == "-h") {
+            out << Usage << HelpDetails;
+            return 0;
+        } else if (arg == "--version") {
+            out << "kazane-chart " << KazaneVersion << "\n";
+            return 0;
+        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+            err << "kazane-chart: unknown option " << echoed(arg) << "\n" << Usage;
+            return 2;
+        } else {
+            line.operands.push_back(arg);
+        }
+    }
+    // The details together, judged as the birth check judges them.
+    const BirthProblem together =
+        placeGiven && longitudeGiven ? BirthProblem::PlaceAndLongitude : BirthProblem::OffsetWithoutLongitude;
+    if ((placeGiven && longitudeGiven) ||
+        (offsetGiven && !longitudeGiven &&
+         parseUtcOffsetText(line.options.details.utcOffset) != JapanUtcOffsetMinutes)) {
+        err << "kazane-chart: " << encodeUtf8(birthProblemMessage(together, line.options.details)) << "\n";
+        return 2;
+    }
+    return -1;
+}
+
+}  // namespace kazane::cli

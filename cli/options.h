@@ -1,0 +1,71 @@
+// kazane-chart's command line: the options every command shares (the notation, the birth
+// details and the settings), the DATE and HOUR operands, and the birth they make through the
+// one birth check.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "birth/birth_check.h"
+#include "cli/luck_cli.h"
+#include "engine/civil_date.h"
+#include "engine/records.h"
+
+namespace kazane::cli {
+
+// "YYYY-MM-DD" naming a real Gregorian date in 1600..2199; the error says what is wrong.
+std::optional<CivilDate> parseDate(std::string_view text, std::string& error);
+
+// An hour index "0".."13" or a clock time "HH:MM", mapped the way the hour list reads.
+std::optional<int> parseHour(std::string_view text, std::string& error);
+
+// The same, and the clock time's minutes since midnight in `clockMinute` (−1 for an index).
+std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute);
+
+// A birth as the input panel would hold it: the century, the two-digit year, the month, the day,
+// the hour index and the birth's details.
+BirthInput birthInput(const CivilDate& date, int hourIndex, const BirthDetails& details = {});
+
+// What the options give every chart of the run.
+struct ChartOptions {
+    BirthEntry details;  // sex, place, longitude, offset, summer-time pass; no date, no clock time
+    ChartSettings settings;
+};
+
+// What a refusal of "DATE [HOUR]" names: one operand, or the birth as a whole.
+enum class RefusedPart { Date, Hour, Birth };
+
+// The birth of "DATE [HOUR]" with the options' details, through the birth check; nothing, and
+// the reason in `error`, when the operands or the details cannot be used.
+std::optional<BirthInput> birthOfOperands(std::string_view date, std::string_view hour, const ChartOptions& options,
+                                          std::string& error, RefusedPart& refused);
+
+// One option that takes a value, as --name=value or --name value, at args[i]. Returns 0 when it
+// is not that option, 1 when the value was taken (i then at the value), −1 when it is missing.
+int optionValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value);
+
+// Parses the whole of `text` as a non-negative decimal of `minDigits` to `maxDigits` digits.
+std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits);
+
+// The command line of a chart command, read.
+struct CommandLine {
+    bool classical = false;
+    bool csv = false;
+    bool batch = false;
+    std::optional<std::string> file;
+    std::vector<std::string> operands;
+    ChartOptions options;
+    bool detailGiven = false;  // a birth detail, not only settings
+    LuckRun luck;
+    bool luckOptionGiven = false;
+};
+
+// Reads args[first…] into `line`. Returns −1 when the command goes on; otherwise the exit status
+// after --help or --version (0) or a message on bad arguments (2).
+int readCommandLine(const std::vector<std::string>& args, std::size_t first, CommandLine& line, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace kazane::cli
