@@ -140,7 +140,9 @@ FullChart computeFullChart(const PersonChart& chart) {
         full.bodyPalace = bodyPalace(p.year.stem, p.month.branch, p.hour.branch);
     }
 
-    // Every kind in turn; within a kind the pairs and triples in the order of the pillars.
+    // Every kind in turn; within a kind the pairs and triples in the order of the pillars. Most
+    // charts have a few relations: one allocation holds them.
+    full.relations.reserve(8);
     for (int k = 0; k < RelationKindCount; ++k) {
         const auto kind = static_cast<RelationKind>(k);
         if (isPairKind(kind)) {
