@@ -1,10 +1,13 @@
-// One complete chart (date pillars, hour pillar, derived values, special stars), and the
-// chart-file line built from it, as UTF-16 encoded afterwards and straight as UTF-8.
+// One complete chart (date pillars, hour pillar, derived values, special stars), the chart-file
+// line built from it, as UTF-16 encoded afterwards and straight as UTF-8, and the full chart
+// (命式の詳細) with its records.
 #include <benchmark/benchmark.h>
 
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
+#include "cli/full_output.h"
 #include "engine/chart.h"
+#include "engine/chart_detail.h"
 
 namespace {
 
@@ -43,6 +46,28 @@ void ChartFileLineUtf8(benchmark::State& state) {
     }
 }
 BENCHMARK(ChartFileLineUtf8);
+
+// The full chart of one birth: the chart, then its hidden stems, palaces, relations, elements
+// and energies; the births vary as in CompleteChart.
+void FullChart(benchmark::State& state) {
+    int day = 0;
+    for (auto _ : state) {
+        const int year = 1600 + day % 600;
+        const int month = 1 + day % 12;
+        const kazane::FullChart full =
+            kazane::computeFullChart(kazane::computeChart(year, month, 1 + day % 28, day % 14));
+        benchmark::DoNotOptimize(full);
+        ++day;
+    }
+}
+BENCHMARK(FullChart);
+
+// The records of one full chart, as kazane-chart full --csv writes them.
+void FullChartCsv(benchmark::State& state) {
+    const kazane::FullChart full = kazane::computeFullChart(kazane::computeChart(1980, 4, 9, 5));
+    for (auto _ : state) benchmark::DoNotOptimize(kazane::cli::fullChartCsv(full, false));
+}
+BENCHMARK(FullChartCsv);
 
 }  // namespace
 

@@ -43,8 +43,8 @@ std::u16string birthLine(const BirthInput& input);
 // The details given, in one line: "08:15(夏時刻) 女 東京都", "西経74.01° UTC-05:00"; empty for none.
 std::u16string detailsSummary(const BirthDetails& details);
 
-// The grid's words: the pillars' names and the four columns' headings in either notation.
-inline constexpr std::array<std::u16string_view, PillarCount> PillarNames = {u"年柱", u"月柱", u"日柱", u"時柱"};
+// The grid's words (the pillars' names, PillarNames, are the engine's): the four columns'
+// headings in either notation.
 inline constexpr std::array<std::u16string_view, 4> GridHeadings = {u"基本欄", u"アルファベット星", u"補運", u"吉凶星"};
 inline constexpr std::array<std::u16string_view, 4> ClassicalGridHeadings = {u"基本欄", u"通変星", u"十二運",
                                                                              u"特殊星[神殺]"};

@@ -1,6 +1,7 @@
 // Calendar conversion: year, month and day pillars from a Gregorian date and the term table.
 #include "engine/calendar.h"
 
+#include "engine/hidden_stem_table.h"
 #include "engine/relations.h"
 #include "engine/solar_terms.h"
 
@@ -9,22 +10,6 @@
 namespace kazane {
 namespace {
 
-// Per month branch, up to four (days since the month-opening term, stem) pairs: a pair
-// applies when the days are below its limit, or when its limit is 0 (always the last pair).
-constexpr std::array<std::array<int, 8>, BranchCount> MonthHiddenRules = {{
-    {11, 8, 0, 9},               // 子: 壬, then 癸
-    {10, 9, 13, 7, 0, 5},        // 丑: 癸, 辛, 己
-    {8, 4, 15, 2, 0, 0},         // 寅: 戊, 丙, 甲
-    {11, 0, 0, 1},               // 卯: 甲, 乙
-    {10, 1, 13, 9, 0, 4},        // 辰: 乙, 癸, 戊
-    {6, 4, 15, 6, 0, 2},         // 巳: 戊, 庚, 丙
-    {11, 2, 20, 5, 0, 3},        // 午: 丙, 己, 丁
-    {10, 3, 13, 1, 0, 5},        // 未: 丁, 乙, 己
-    {8, 5, 11, 4, 14, 8, 0, 6},  // 申: 己, 戊, 壬, 庚
-    {11, 6, 0, 7},               // 酉: 庚, 辛
-    {10, 7, 13, 3, 0, 4},        // 戌: 辛, 丁, 戊
-    {8, 4, 13, 0, 0, 8},         // 亥: 戊, 甲, 壬
-}};
 
 // Per year branch, up to four (boundary, stem) pairs. A boundary month × 100 + offset is the
 // date `offset` days after that month's opening term in the birth's year; a pair applies
@@ -83,15 +68,6 @@ Stem yearHiddenStem(int year, int month, int day, Branch branch) {
     return MainHiddenStem[static_cast<std::size_t>(branch)];  // unreachable: every row ends in 0
 }
 
-Stem monthHiddenStem(Branch monthBranch, int daysSinceTerm) {
-    const auto& rules = MonthHiddenRules[static_cast<std::size_t>(monthBranch)];
-    for (std::size_t pair = 0; pair < 4; ++pair) {
-        const int limit = rules[pair * 2];
-        if (limit == 0 || limit > daysSinceTerm) return rules[pair * 2 + 1];
-    }
-    return MainHiddenStem[static_cast<std::size_t>(monthBranch)];  // unreachable
-}
-
 }  // namespace
 
 void clampDayToMonth(BirthInput& input) {
@@ -118,14 +94,11 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearPillarBranch)]
                                        : yearHiddenStem(year, month, day, yearPillarBranch);
 
-    // Month pillar: before the term the birth belongs to the previous solar month.
-    Stem monthStem = (year * 12 + month + 2) % 10;
+    // Month pillar: before the term the birth belongs to the previous solar month; its stem
+    // follows the stem of the pillar's year (五虎遁).
     Branch monthBranch = month % 12;  // January 丑, February 寅, December 子
-    if (beforeTerm) {
-        monthStem = stepStem(monthStem, -1);
-        monthBranch = stepBranch(monthBranch, -1);
-    }
-    pillars.month.stem = monthStem;
+    if (beforeTerm) monthBranch = stepBranch(monthBranch, -1);
+    pillars.month.stem = monthStemOfYear(pillars.year.stem, monthBranch);
     pillars.month.branch = monthBranch;
     if (beforeTerm) {
         pillars.month.hidden = MainHiddenStem[static_cast<std::size_t>(monthBranch)];

@@ -26,6 +26,7 @@ struct FourPillars {
 };
 
 inline constexpr int PillarCount = 4;
+inline constexpr std::array<std::u16string_view, PillarCount> PillarNames = {u"年柱", u"月柱", u"日柱", u"時柱"};
 inline constexpr int StarSlots = 17;  // 17 slots per list, of which at most 16 are filled
 inline constexpr int StarsKept = 16;
 

@@ -1,7 +1,8 @@
 // The relations of stems and branches, each stated once: the cycles and their wrap-around, the
-// sixty pillars, the stem combinations and clashes (干合, 干冲), the branch relations (六合, 冲,
-// 害, 破, 刑, 三合, 半会, 方合), the void branches (空亡) and the handbook order of the ten gods.
-// The pairs and groups are those of the classical manuals (淵海子平, 三命通会).
+// sixty pillars with their 納音 and the month stems of a year (五虎遁), the stem combinations and
+// clashes (干合, 干冲), the branch relations (六合, 冲, 害, 破, 刑, 三合, 半会, 方合), the void
+// branches (空亡) and the handbook order of the ten gods. The pairs and groups are those of the
+// classical manuals (淵海子平, 三命通会).
 #pragma once
 
 #include "engine/vocabulary.h"
@@ -38,6 +39,16 @@ constexpr Stem sexagenaryStem(int index) { return index % StemCount; }
 constexpr Branch sexagenaryBranch(int index) { return index % BranchCount; }
 // `steps` pillars on (negative: back) through the cycle.
 constexpr int stepSexagenary(int index, int steps) { return wrapIndex(index + steps, SexagenaryCount); }
+
+// 納音: the sixty pillars in pairs, 甲子・乙丑 海中金 first; the index into NayinNames.
+constexpr int nayinIndex(int sexagenary) { return sexagenary / 2; }  // [0, 29]
+
+// 五虎遁: a year's month stems follow its year stem. The 寅 month, the first of the year, takes 丙
+// in 甲 and 己 years, 戊 in 乙・庚, 庚 in 丙・辛, 壬 in 丁・壬 and 甲 in 戊・癸; each month after it the next
+// stem, through 子 and 丑, the eleventh and twelfth months.
+constexpr Stem monthStemOfYear(Stem yearStem, Branch monthBranch) {
+    return stepStem(2 * yearStem + 2, wrapIndex(monthBranch - 2, BranchCount));
+}
 
 // 空亡: the decade (旬) of a pillar starts at the 甲 before it and holds ten branches; the two it
 // leaves out are void. 甲子 leaves out 戌 and 亥.

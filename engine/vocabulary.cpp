@@ -31,6 +31,12 @@ const std::array<std::u16string_view, SpecialStarCount> SpecialStarNames = {
     u"暗禄", u"文昌貴人", u"天乙貴人", u"羊刃", u"紅艶", u"天徳貴人", u"月徳貴人", u"華蓋",
     u"咸池", u"隔角",     u"血刃",     u"囚獄", u"劫殺", u"駅馬",     u"魁罡",     u"禄馬貴人"};
 
+const std::array<std::u16string_view, NayinCount> NayinNames = {
+    u"海中金", u"炉中火", u"大林木", u"路傍土", u"剣鋒金", u"山頭火", u"澗下水", u"城頭土", u"白鑞金", u"楊柳木",
+    u"井泉水", u"屋上土", u"霹靂火", u"松柏木", u"長流水", u"砂中金", u"山下火", u"平地木", u"壁上土", u"金箔金",
+    u"覆燈火", u"天河水", u"大駅土", u"釵釧金", u"桑柘木", u"大渓水", u"沙中土", u"天上火", u"石榴木", u"大海水",
+};
+
 // 昭和 offers 63 years, not 64: 1989 is entered as 平成元年 or as "19" year 89.
 const std::array<Era, EraCount> EraTable = {{
     {u"明治", 1868, 45},

@@ -38,10 +38,16 @@ extern const std::array<std::u16string_view, 5> ElementNames;
 extern const std::array<std::u16string_view, BranchCount> BranchNames;
 // 蔵干: the principal stem hidden in each branch.
 extern const std::array<Stem, BranchCount> MainHiddenStem;
+// A branch's element, the element of its main hidden stem: the seasons' 寅卯 木, 巳午 火, 申酉 金,
+// 亥子 水 and the four seasons' ends 辰戌丑未 土.
+inline Element branchElement(Branch branch) { return stemElement(MainHiddenStem[static_cast<std::size_t>(branch)]); }
 extern const std::array<std::u16string_view, TenGodCount> TenGodNames;
 extern const std::array<std::u16string_view, TenGodCount> TenGodLetters;
 extern const std::array<std::u16string_view, StageCount> StageNames;
 extern const std::array<std::u16string_view, SpecialStarCount> SpecialStarNames;
+// 納音: the thirty names of the sixty pillars taken in pairs, 甲子・乙丑 海中金 to 壬戌・癸亥 大海水.
+inline constexpr int NayinCount = 30;
+extern const std::array<std::u16string_view, NayinCount> NayinNames;
 
 // A birth year is picked as a Japanese era (0..4) or a century (5..10) plus a year index.
 struct Era {

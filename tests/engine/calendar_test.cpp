@@ -3,6 +3,7 @@
 
 #include "engine/calendar.h"
 #include "engine/notation.h"
+#include "engine/relations.h"
 #include "test_text.h"
 
 namespace kazane {
@@ -105,6 +106,26 @@ TEST(ComputeDatePillars, DayCycleStepsOneADayAcrossTheWholeInputRange) {
         }
     }
     EXPECT_EQ(walked, 219146);
+}
+
+TEST(ComputeDatePillars, MonthPillarsRunThroughTheSixtyCycleWithoutABreak) {
+    // The 20th of every month lies past its term (the 3rd to the 9th): from one month to the next
+    // the month pillar steps one place in the sixty, across every year's 立春, whatever the year
+    // stem the month stem was taken from. 1984-02-20 is 丙寅, the first month of a 甲子 year.
+    FourPillars p;
+    computeDatePillars(1984, 2, 20, p);
+    EXPECT_EQ(sexagenaryIndex(p.month.stem, p.month.branch), sexagenaryIndex(test::stem(u"丙"), test::branch(u"寅")));
+    int previous = -1;
+    for (int year = 1600; year <= 2199; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            computeDatePillars(year, month, 20, p);
+            const int index = sexagenaryIndex(p.month.stem, p.month.branch);
+            ASSERT_NE(index, -1);
+            if (previous != -1) {
+                ASSERT_EQ(index, stepSexagenary(previous, 1)) << year << "-" << month;
+            }
+            previous = index;
+        }
 }
 
 TEST(ComputeDatePillars, FebruaryTwentyNinthOfACommonYearCountsAsMarchFirst) {

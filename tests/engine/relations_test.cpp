@@ -157,6 +157,19 @@ TEST(Relations, HalfHarmoniesHoldTheCentreOfTheirGroup) {
                 << a << "," << b;
 }
 
+TEST(Relations, MonthStemsOfAYearByTheFiveTigers) {
+    // 五虎遁: 甲己之年丙作首, 乙庚之歳戊為頭, 丙辛必定尋庚起, 丁壬壬位順行流, 戊癸何方覓, 甲寅之上好追求.
+    // Each year stem with its 寅 month's stem and its 丑 month's, the twelfth month, eleven stems on.
+    constexpr std::u16string_view Table[] = {u"甲丙丁", u"乙戊己", u"丙庚辛", u"丁壬癸", u"戊甲乙",
+                                             u"己丙丁", u"庚戊己", u"辛庚辛", u"壬壬癸", u"癸甲乙"};
+    for (const std::u16string_view row : Table) {
+        SCOPED_TRACE(utf8(row));
+        EXPECT_EQ(monthStemOfYear(stem(at(row, 0)), branch(u"寅")), stem(at(row, 1)));
+        EXPECT_EQ(monthStemOfYear(stem(at(row, 0)), branch(u"丑")), stem(at(row, 2)));
+        EXPECT_EQ(monthStemOfYear(stem(at(row, 0)), branch(u"子")), stepStem(stem(at(row, 2)), -1));
+    }
+}
+
 TEST(Relations, HandbookOrderStartsAt食神) {
     constexpr std::u16string_view Order = u"食神傷官偏財正財偏官正官偏印印綬比肩劫財";
     for (TenGod god = 0; god < TenGodCount; ++god)
