@@ -129,14 +129,11 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearPillarBranch)]
                                        : yearHiddenStem(year, month, day, yearPillarBranch);
 
-    // Month pillar: before the term the birth belongs to the previous solar month.
-    Stem monthStem = (year * 12 + month + 2) % 10;
+    // Month pillar: before the term the birth belongs to the previous solar month; its stem
+    // follows the year pillar's stem (五虎遁).
     Branch monthBranch = month % 12;  // January 丑, February 寅, December 子
-    if (beforeTerm) {
-        monthStem = stepStem(monthStem, -1);
-        monthBranch = stepBranch(monthBranch, -1);
-    }
-    pillars.month.stem = monthStem;
+    if (beforeTerm) monthBranch = stepBranch(monthBranch, -1);
+    pillars.month.stem = monthStemOf(pillars.year.stem, monthBranch);
     pillars.month.branch = monthBranch;
     if (beforeTerm) {
         pillars.month.hidden = MainHiddenStem[static_cast<std::size_t>(monthBranch)];

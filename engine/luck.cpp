@@ -136,13 +136,12 @@ int luckYearOn(int year, int month, int day) {
 
 std::array<MonthLuck, 12> monthLuck(const PersonChart& natal, int year) {
     std::array<MonthLuck, 12> months;
-    // The 寅 month's stem follows the year stem: 甲 and 己 years open with 丙寅 (五虎遁).
-    const Stem firstStem = stepStem(2 * yearStem(year), 2);
     for (int i = 0; i < 12; ++i) {
         MonthLuck& month = months[static_cast<std::size_t>(i)];
         month.opening = termMoment(year, i + 2);
         month.termIndex = month.opening.month;
-        month.columns = luckColumns(natal, stepStem(firstStem, i), stepBranch(2, i));
+        const Branch branch = stepBranch(2, i);
+        month.columns = luckColumns(natal, monthStemOf(yearStem(year), branch), branch);
     }
     return months;
 }

@@ -39,6 +39,14 @@ constexpr Branch sexagenaryBranch(int index) { return index % BranchCount; }
 // `steps` pillars on (negative: back) through the cycle.
 constexpr int stepSexagenary(int index, int steps) { return wrapIndex(index + steps, SexagenaryCount); }
 
+// 五虎遁: the month stems of a year follow its stem. The 寅 month opens with 丙 in 甲・己 years, 戊 in
+// 乙・庚, 庚 in 丙・辛, 壬 in 丁・壬 and 甲 in 戊・癸 years (2 × year stem + 2), and each month after it
+// steps one stem on, up to the 丑 month that closes the year: k months after 寅 is branch − 2 from
+// 寅 to 亥 and branch + 10 for 子 and 丑, and 10 is a whole turn of the stems.
+constexpr Stem monthStemOf(Stem yearStem, Branch monthBranch) {
+    return (2 * yearStem + monthBranch + (monthBranch < 2 ? 2 : 0)) % StemCount;  // [0, 9]
+}
+
 // 空亡: the decade (旬) of a pillar starts at the 甲 before it and holds ten branches; the two it
 // leaves out are void. 甲子 leaves out 戌 and 亥.
 struct VoidBranches {
