@@ -21,6 +21,10 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
 // True when the day rule puts the birth before its month's opening term.
 bool beforeTermByDay(int year, int month, int day);
 
+// The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December,
+// 丑 January.
+constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
+
 // The days of a Gregorian month (1..12): 28 or 29 for February by the leap-year rule.
 int daysInMonth(int year, int month);
 

@@ -13,25 +13,20 @@
 namespace kazane {
 namespace {
 
-// The instant of the term opening Gregorian month `month` of `year`, months past 12 or before 1
-// carried into the next or the previous year.
-CivilMoment termMoment(int year, int month) {
-    const int carriedYear = year + (month > 12 ? 1 : 0) - (month < 1 ? 1 : 0);
-    const int carriedMonth = wrapIndex(month - 1, 12) + 1;
-    const int v = termInstant(carriedYear, carriedMonth);
-    return {carriedYear, carriedMonth, v / MinutesPerDay, v % MinutesPerDay};
-}
-
 long long minutesOf(const CivilMoment& moment) {
     return toMinutes({{moment.year, moment.month, moment.day}, moment.minuteOfDay});
 }
 
 long long daysOf(const CivilMoment& moment) { return daysFromCivil({moment.year, moment.month, moment.day}); }
 
-// The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December, 丑 January.
-constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
-
 }  // namespace
+
+CivilMoment termMoment(int year, int month) {
+    const int carriedYear = year + (month > 12 ? 1 : 0) - (month < 1 ? 1 : 0);
+    const int carriedMonth = wrapIndex(month - 1, 12) + 1;
+    const int v = termInstant(carriedYear, carriedMonth);
+    return {carriedYear, carriedMonth, v / MinutesPerDay, v % MinutesPerDay};
+}
 
 LuckColumns luckColumns(const PersonChart& natal, Stem stem, Branch branch) {
     const FourPillars& p = natal.pillars;
