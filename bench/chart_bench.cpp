@@ -1,13 +1,16 @@
 // One complete chart (date pillars, hour pillar, derived values, special stars), the chart-file
-// line built from it, as UTF-16 encoded afterwards and straight as UTF-8, and the full chart
-// (命式の詳細) with its records.
+// line built from it, as UTF-16 encoded afterwards and straight as UTF-8, the full chart (命式の
+// 詳細) with its records, the calendar of a month and the search from pillars to dates over the
+// whole range.
 #include <benchmark/benchmark.h>
 
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
 #include "cli/full_output.h"
+#include "engine/almanac.h"
 #include "engine/chart.h"
 #include "engine/chart_detail.h"
+#include "engine/relations.h"
 
 namespace {
 
@@ -68,6 +71,45 @@ void FullChartCsv(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kazane::cli::fullChartCsv(full, false));
 }
 BENCHMARK(FullChartCsv);
+
+// One month of the calendar: every day's pillars and weekday, and the month's 節.
+void AlmanacMonth(benchmark::State& state) {
+    int month = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kazane::almanacMonth(1600 + month / 12 % 600, 1 + month % 12));
+        ++month;
+    }
+}
+BENCHMARK(AlmanacMonth);
+
+// The year, month and day pillars of a birth with an unknown hour over 1600-2199, each of the
+// sixty day pillars in turn in the 丙寅 month of 甲辰 years.
+void PillarSearchWithoutHour(benchmark::State& state) {
+    const int year = kazane::sexagenaryIndex(0, 4);   // 甲辰
+    const int month = kazane::sexagenaryIndex(2, 2);  // 丙寅
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kazane::findPillarDates({year, month, day % 60}, {}));
+        ++day;
+    }
+}
+BENCHMARK(PillarSearchWithoutHour);
+
+// The most candidates a search checks: a 子 hour (two periods) under the time rule with the day
+// changing at 23:00 (the day before each date too), over 1600-2199.
+void PillarSearchRatHourAt23(benchmark::State& state) {
+    const kazane::ChartSettings settings{kazane::TermRule::Time, kazane::DayChange::At23, kazane::SolarTime::None};
+    const int year = kazane::sexagenaryIndex(0, 4);
+    const int month = kazane::sexagenaryIndex(2, 2);
+    int day = 0;
+    for (auto _ : state) {
+        const kazane::Stem ratStem = 2 * (day % 5);  // the early 子 hour of a day stem day % 10 (五鼠遁)
+        benchmark::DoNotOptimize(
+            kazane::findPillarDates({year, month, day % 60, kazane::sexagenaryIndex(ratStem, 0)}, settings));
+        ++day;
+    }
+}
+BENCHMARK(PillarSearchRatHourAt23);
 
 }  // namespace
 

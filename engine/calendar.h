@@ -29,6 +29,10 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
 // True when the day rule puts the birth before its month's opening term.
 bool beforeTermByDay(int year, int month, int day);
 
+// The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December,
+// 丑 January.
+constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
+
 // A day past the end of its month becomes the month's last day, as the day list shows it after
 // a chart file gave the 31st to a month of 30 days.
 void clampDayToMonth(BirthInput& input);

@@ -13,21 +13,16 @@
 namespace kazane {
 namespace {
 
-// The instant of the term opening Gregorian month `month` of `year`, months past 12 or before 1
-// carried into the next or the previous year.
+long long daysOf(const CivilMoment& moment) { return daysFromCivil(moment.date); }
+
+}  // namespace
+
 CivilMoment termMoment(int year, int month) {
     const int carriedYear = year + (month > 12 ? 1 : 0) - (month < 1 ? 1 : 0);
     const int carriedMonth = wrapIndex(month - 1, 12) + 1;
     const int v = termInstant(carriedYear, carriedMonth);
     return {{carriedYear, carriedMonth, v / MinutesPerDay}, v % MinutesPerDay};
 }
-
-long long daysOf(const CivilMoment& moment) { return daysFromCivil(moment.date); }
-
-// The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December, 丑 January.
-constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
-
-}  // namespace
 
 LuckColumns luckColumns(const PersonChart& natal, Stem stem, Branch branch) {
     const FourPillars& p = natal.pillars;

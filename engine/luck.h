@@ -19,6 +19,10 @@ enum class LuckMethod { Days, Minutes };
 
 inline constexpr int LuckPillarCount = 10;
 
+// The instant of the term opening Gregorian month `month` of `year`, as the table holds it; months
+// past 12 or before 1 are carried into the next or the previous year.
+CivilMoment termMoment(int year, int month);
+
 // A stem and branch read against the natal chart.
 struct LuckColumns {
     Stem stem = -1;

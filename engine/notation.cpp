@@ -45,9 +45,14 @@ std::u16string_view branchText(Branch branch) { return lookup(BranchNames, branc
 std::u16string_view stageText(Stage stage) { return lookup(StageNames, stage); }
 std::u16string_view specialStarText(SpecialStar star) { return lookup(SpecialStarNames, star); }
 
+std::u16string ganzhiText(Stem stem, Branch branch, bool classical) {
+    std::u16string text(stemText(stem, classical));
+    text += branchText(branch);
+    return text;
+}
+
 std::u16string pillarText(const Pillar& pillar, bool classical) {
-    std::u16string text(stemText(pillar.stem, classical));
-    text += branchText(pillar.branch);
+    std::u16string text = ganzhiText(pillar.stem, pillar.branch, classical);
     text += stemText(pillar.hidden, classical);
     return text;
 }

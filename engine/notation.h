@@ -24,6 +24,9 @@ std::u16string_view branchText(Branch branch);
 std::u16string_view stageText(Stage stage);
 std::u16string_view specialStarText(SpecialStar star);
 
+// A 干支 of two characters, stem and branch (木子 or 甲子).
+std::u16string ganzhiText(Stem stem, Branch branch, bool classical);
+
 // "%s%s%s": stem, branch, hidden stem (木子㊌ or 甲子癸).
 std::u16string pillarText(const Pillar& pillar, bool classical);
 

@@ -52,6 +52,12 @@ const std::array<Era, EraCount> EraTable = {{
     {u"21", 2100, 100},
 }};
 
+int japaneseEraOfYear(int year) {
+    for (int era = FirstCenturyEra - 1; era >= 0; --era)
+        if (EraTable[static_cast<std::size_t>(era)].baseYear <= year) return era;
+    return -1;
+}
+
 const std::array<std::u16string_view, HourChoiceCount> HourChoices = {
     u"\u3000不 明",      u"午前0時～午前1時",  u"午前1時～午前3時",  u"午前3時～午前5時",  u"午前5時～午前7時",
     u"午前7時～午前9時", u"午前9時～午前11時", u"午前11時～午後1時", u"午後1時～午後3時",  u"午後3時～午後5時",

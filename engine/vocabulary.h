@@ -58,6 +58,11 @@ struct Era {
 inline constexpr int FirstCenturyEra = 5;
 extern const std::array<Era, EraCount> EraTable;
 
+// The Japanese era (0..4) a Gregorian year is counted in, by the year alone as the era lists offer
+// them (1989 is 平成元年, 2019 令和元年); the last era runs on past the years its list offers. −1
+// for a year before 明治.
+int japaneseEraOfYear(int year);
+
 // The years the era and century lists offer: 1600, the first of "16", to 2199, the last of "21".
 inline constexpr int FirstInputYear = 1600;
 inline constexpr int LastInputYear = 2199;

@@ -13,7 +13,6 @@
 namespace kazane {
 namespace {
 
-constexpr int EraCountForLabels = 5;  // 明治 … 令和, the first entries of EraTable
 constexpr int RisingSpringMonth = 2;  // 立春 opens the month of 寅 in February
 
 FutureRow futureRow(const ChartRows& rows, int row) {
@@ -47,13 +46,11 @@ FutureReading futureReading(const ChartRows& rows) {
 }
 
 std::u16string futureYearLabel(int year, bool eraEntered) {
-    if (eraEntered) {
-        for (int era = EraCountForLabels - 1; era >= 0; --era) {
-            const Era& entry = EraTable[static_cast<std::size_t>(era)];
-            if (entry.baseYear <= year)
-                return std::u16string(entry.name) + decimalText(year - entry.baseYear + 1) + u"年";
-        }
-        // An era entry never starts before 明治 1; a year before it keeps the plain form.
+    // An era entry never starts before 明治 1; a year before it keeps the plain form.
+    const int era = eraEntered ? japaneseEraOfYear(year) : -1;
+    if (era >= 0) {
+        const Era& entry = EraTable[static_cast<std::size_t>(era)];
+        return std::u16string(entry.name) + decimalText(year - entry.baseYear + 1) + u"年";
     }
     return decimalText(year) + u"年";
 }

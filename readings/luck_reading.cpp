@@ -51,7 +51,7 @@ std::u16string yearRange(int from, int to) { return decimalText(from) + u"～" +
 
 LuckColumnTexts luckColumnTexts(const LuckColumns& columns, bool classical) {
     LuckColumnTexts texts;
-    texts.pillar = std::u16string(stemText(columns.stem, classical)) + std::u16string(branchText(columns.branch));
+    texts.pillar = ganzhiText(columns.stem, columns.branch, classical);
     texts.stemGod = godText(columns.stemGod, classical);
     texts.branchGod = godText(columns.branchGod, classical);
     texts.stage = stageText(columns.stage);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/chart_cli.h"
+#include "output_lines.h"
 
 namespace kazane::cli {
 namespace {
@@ -22,16 +23,7 @@ Result runTool(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> lines(const std::string& text, const std::string& end) {
-    std::vector<std::string> result;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t next = text.find(end, at);
-        if (next == std::string::npos) break;
-        result.push_back(text.substr(at, next - at));
-        at = next + end.size();
-    }
-    return result;
-}
+using test::lines;
 
 TEST(LuckCli, CsvLinesInTheirOrderWithCrLfAndNoByteOrderMark) {
     const Result r = runTool({"luck", "--csv", "--classical", "--sex=m", "--years=2026-2028", "2000-01-01", "11:30"});

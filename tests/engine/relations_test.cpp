@@ -63,6 +63,27 @@ TEST(Relations, SixtyPillarsTheirStepsAndTheirVoidBranches) {
     EXPECT_EQ(sexagenaryIndex(-1, 0), -1);  // an unknown hour
 }
 
+// 五虎遁 as the manuals tabulate it: the twelve months from 寅 to 丑 for each pair of year stems.
+constexpr std::u16string_view MonthsOfYearStems[5][2] = {
+    {u"甲己", u"丙寅丁卯戊辰己巳庚午辛未壬申癸酉甲戌乙亥丙子丁丑"},
+    {u"乙庚", u"戊寅己卯庚辰辛巳壬午癸未甲申乙酉丙戌丁亥戊子己丑"},
+    {u"丙辛", u"庚寅辛卯壬辰癸巳甲午乙未丙申丁酉戊戌己亥庚子辛丑"},
+    {u"丁壬", u"壬寅癸卯甲辰乙巳丙午丁未戊申己酉庚戌辛亥壬子癸丑"},
+    {u"戊癸", u"甲寅乙卯丙辰丁巳戊午己未庚申辛酉壬戌癸亥甲子乙丑"},
+};
+
+TEST(Relations, MonthStemsFollowTheYearStem) {
+    for (const auto& row : MonthsOfYearStems) {
+        for (std::size_t month = 0; month < 12; ++month) {
+            const std::u16string_view pillar = row[1].substr(month * 2, 2);
+            for (std::size_t year = 0; year < 2; ++year) {
+                SCOPED_TRACE(utf8(at(row[0], year)) + " " + utf8(pillar));
+                EXPECT_EQ(monthStemOfYear(stem(at(row[0], year)), branch(at(pillar, 1))), stem(at(pillar, 0)));
+            }
+        }
+    }
+}
+
 bool listed(std::initializer_list<std::u16string_view> pairs, std::u16string_view first, std::u16string_view second) {
     for (std::u16string_view pair : pairs)
         if ((at(pair, 0) == first && at(pair, 1) == second) || (at(pair, 0) == second && at(pair, 1) == first))
