@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -452,6 +453,16 @@ bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layou
             return drawn.unicodeMap(font, map, glyphCount);
         });
     return file.write(pdf) == pdf.size() && file.commit();
+}
+
+bool printOrWritePdf(QPrinter& printer, const PrintJob& job) {
+    // (A preview paints on its own engine, even for a printer that prints to a file.)
+    const QPaintEngine* engine = printer.paintEngine();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
+        engine->type() == QPaintEngine::Pdf)
+        return writePdf(printer.outputFileName(), job, printer.pageLayout());
+    paintPages(printer, job);
+    return true;
 }
 
 QImage contentImage(const PrintJob& job, qreal devicePixelRatio) {

@@ -50,6 +50,11 @@ void preparePrinter(QPrinter& printer, Paper paper);
 bool writePdf(const QString& path, const PrintJob& job, Paper paper);
 bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout);
 
+// Prints the pages on a printer from Qt's print dialog; a printer that prints to a PDF file
+// gets the file writePdf writes, on the printer's page layout. False: that file could not be
+// written.
+bool printOrWritePdf(QPrinter& printer, const PrintJob& job);
+
 // The content as one picture, as wide as an A4 page, at the device pixel ratio given.
 QImage contentImage(const PrintJob& job, qreal devicePixelRatio = 2.0);
 

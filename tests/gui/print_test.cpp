@@ -251,6 +251,26 @@ TEST_F(PrintTest, NamesAndSharedGlyphsComeBackAsTyped) {
     }
 }
 
+// A printer that prints to a PDF file (Qt's print dialog offers one) gets the same exact text.
+TEST_F(PrintTest, PrintingToAPdfFileWritesThePdfOfWritePdf) {
+    const print::PrintJob job = sampleJob(0, true);
+    QPrinter printer(QPrinter::HighResolution);
+    print::preparePrinter(printer, print::Paper::B5);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"printed.pdf"_s));
+    ASSERT_TRUE(print::printOrWritePdf(printer, job));
+    EXPECT_NEAR(pdfPageSize(path(u"printed.pdf"_s)).width(), 515.9, 1.0);
+    const QString text = pdfText(path(u"printed.pdf"_s));
+    for (const std::u16string& expected :
+         std::vector<std::u16string>{u"山田花子", u"鈴木一郎", job.reading->blocks[0].lines[0].text})
+        EXPECT_TRUE(text.contains(drawn(expected))) << drawn(expected).toStdString();
+    for (const SharedGlyph& shared : SharedGlyphs)
+        EXPECT_FALSE(text.contains(drawn(shared.twin))) << drawn(shared.twin).toStdString();
+    int status = -1;
+    const QString check = run(u"qpdf"_s, {u"--check"_s, path(u"printed.pdf"_s)}, &status);
+    EXPECT_EQ(status, 0) << check.toStdString();
+}
+
 // A font's text map read from the forms a ToUnicode CMap gives entries in (a range of
 // consecutive texts, a range with a list, single entries, white space inside a hexadecimal
 // string, a surrogate pair), and written back as single entries, at most 100 a block. The texts
