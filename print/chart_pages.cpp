@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -20,6 +22,9 @@
 #include "engine/notation.h"
 #include "platform/font_faces.h"
 #include "platform/qt_text.h"
+#include "print/drawn_glyphs.h"
+#include "print/pdf_text_maps.h"
+#include "print/text_recorder.h"
 #include "readings/future.h"
 
 namespace kazane::print {
@@ -383,11 +388,8 @@ private:
 
 double pointsPerDot(const QPaintDevice& device) { return PointsPerInch / device.logicalDpiX(); }
 
-}  // namespace
-
-QPageSize pageSize(Paper paper) { return QPageSize(paper == Paper::B5 ? QPageSize::JisB5 : QPageSize::A4); }
-
-int paintPages(QPagedPaintDevice& device, const PrintJob& job) {
+// Every page onto the device, `newPage` starting each after the first.
+int paintPagesOn(QPaintDevice& device, const PrintJob& job, const std::function<void()>& newPage) {
     const double scale = 1.0 / pointsPerDot(device);
     const double width = device.width() / scale;
     const double height = device.height() / scale;
@@ -397,7 +399,7 @@ int paintPages(QPagedPaintDevice& device, const PrintJob& job) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0) device.newPage();
+        if (page > 0) newPage();
         layout.drawHeader(painter, static_cast<int>(page) + 1, static_cast<int>(pages.size()));
         double top = layout.headerHeight();
         for (std::size_t item : pages[page]) {
@@ -408,28 +410,59 @@ int paintPages(QPagedPaintDevice& device, const PrintJob& job) {
     return static_cast<int>(pages.size());
 }
 
-void preparePrinter(QPrinter& printer, Paper paper) {
-    printer.setPageSize(pageSize(paper));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-                           QPageLayout::Millimeter);
+}  // namespace
+
+int paintPages(QPagedPaintDevice& device, const PrintJob& job) {
+    return paintPagesOn(device, job, [&device] { device.newPage(); });
 }
 
-bool writePdf(const QString& path, const PrintJob& job, Paper paper) {
+QPageSize pageSize(Paper paper) { return QPageSize(paper == Paper::B5 ? QPageSize::JisB5 : QPageSize::A4); }
+
+QPageLayout pageLayout(Paper paper) {
+    return QPageLayout(pageSize(paper), QPageLayout::Portrait,
+                       QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                       QPageLayout::Millimeter);
+}
+
+void preparePrinter(QPrinter& printer, Paper paper) {
+    const QPageLayout layout = pageLayout(paper);
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageMargins(layout.margins(), layout.units());
+}
+
+bool writePdf(const QString& path, const PrintJob& job, Paper paper) { return writePdf(path, job, pageLayout(paper)); }
+
+bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("カザネ"));
-        writer.setTitle(QStringLiteral("四柱推命の命式"));
-        writer.setResolution(1200);
-        writer.setPageSize(pageSize(paper));
-        writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-                              QPageLayout::Millimeter);
-        paintPages(writer, job);
-    }  // the writer finishes the file here
-    return file.commit();
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&written);
+    writer.setCreator(QStringLiteral("カザネ"));
+    writer.setTitle(QStringLiteral("四柱推命の命式"));
+    writer.setResolution(1200);
+    writer.setPageLayout(layout);
+    paintPages(writer, job);  // the writer finishes the file when the painting ends
+    // The same pages once more, to learn what text they drew.
+    TextRecorder recorder(writer);
+    paintPagesOn(recorder, job, [] {});
+    const DrawnGlyphs drawn(recorder.texts());
+    const QByteArray pdf =
+        withTextMaps(written.data(), [&drawn](const QByteArray& font, const TextMap& map, unsigned glyphCount) {
+            return drawn.unicodeMap(font, map, glyphCount);
+        });
+    return file.write(pdf) == pdf.size() && file.commit();
+}
+
+bool printOrWritePdf(QPrinter& printer, const PrintJob& job) {
+    // (A preview paints on its own engine, even for a printer that prints to a file.)
+    const QPaintEngine* engine = printer.paintEngine();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
+        engine->type() == QPaintEngine::Pdf)
+        return writePdf(printer.outputFileName(), job, printer.pageLayout());
+    paintPages(printer, job);
+    return true;
 }
 
 QImage contentImage(const PrintJob& job, qreal devicePixelRatio) {

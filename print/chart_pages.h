@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -26,6 +27,8 @@ enum class Paper { A4, B5 };  // B5 is JIS B5
 inline constexpr std::array<std::u16string_view, 2> PaperNames = {u"A4", u"B5（JIS）"};
 
 QPageSize pageSize(Paper paper);
+// The paper, portrait, with the margins every page is laid out in.
+QPageLayout pageLayout(Paper paper);
 
 struct PrintJob {
     ChartRows rows;                       // the charts as computed; upper-only hides the lower row
@@ -41,8 +44,16 @@ int paintPages(QPagedPaintDevice& device, const PrintJob& job);
 void preparePrinter(QPrinter& printer, Paper paper);
 
 // Writes the pages as a PDF file in portrait. The file appears whole or not at all: on failure
-// the old file (if any) stays and false comes back.
+// the old file (if any) stays and false comes back. Every PDF the program writes is written
+// here: its text, as a reader copies or extracts it, is the text the pages drew, character for
+// character (see print/drawn_glyphs.h).
 bool writePdf(const QString& path, const PrintJob& job, Paper paper);
+bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout);
+
+// Prints the pages on a printer from Qt's print dialog; a printer that prints to a PDF file
+// gets the file writePdf writes, on the printer's page layout. False: that file could not be
+// written.
+bool printOrWritePdf(QPrinter& printer, const PrintJob& job);
 
 // The content as one picture, as wide as an A4 page, at the device pixel ratio given.
 QImage contentImage(const PrintJob& job, qreal devicePixelRatio = 2.0);

@@ -24,6 +24,7 @@ QString proposedName(const ChartRows& rows, const QString& suffix) {
 const QString OptionsSection = QStringLiteral("Options");
 const QString PaperEntry = QStringLiteral("paper");
 const QStringList PaperWords = {QStringLiteral("A4"), QStringLiteral("B5")};  // in the order of Paper
+const QString SaveFailed = QStringLiteral("ファイルの保存に失敗しました。");
 
 }  // namespace
 
@@ -56,14 +57,15 @@ void printPages(QWidget* owner, const PrintJob& job, bool preview) {
     if (preview) {
         QPrintPreviewDialog dialog(&printer, owner);
         dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&job](QPrinter* shown) { paintPages(*shown, job); });
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&job, &dialog](QPrinter* shown) {
+            if (!printOrWritePdf(*shown, job)) platform::messageBox(&dialog, SaveFailed);
+        });
         dialog.exec();
         return;
     }
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
-    if (dialog.exec() == QDialog::Accepted) paintPages(printer, job);
+    if (dialog.exec() == QDialog::Accepted && !printOrWritePdf(printer, job)) platform::messageBox(owner, SaveFailed);
 }
 
 void savePages(QWidget* owner, const PrintJob& job, bool pdf) {
@@ -77,8 +79,7 @@ void savePages(QWidget* owner, const PrintJob& job, bool pdf) {
                 .save = true});
     const QString path = dialog.choosePath();
     if (path.isEmpty()) return;
-    if (!(pdf ? writePdf(path, job, loadPaper()) : writeImage(path, job)))
-        platform::messageBox(owner, QStringLiteral("ファイルの保存に失敗しました。"));
+    if (!(pdf ? writePdf(path, job, loadPaper()) : writeImage(path, job))) platform::messageBox(owner, SaveFailed);
 }
 
 }  // namespace kazane::print

@@ -31,10 +31,12 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "print/chart_pages.h"
+#include "print/pdf_text_maps.h"
 #include "print/print_commands.h"
 #include "readings/catalogue.h"
 #include "readings/dialogs/open_reading.h"
 #include "readings/fortune.h"
+#include "readings/yearly_symbols.h"
 #include "resources/main_window_template.h"
 
 using namespace Qt::StringLiterals;
@@ -61,15 +63,21 @@ QString run(const QString& program, const QStringList& arguments, int* status = 
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of one page (0: all), in compatibility form and without white space: the faces share
-// a glyph between an ideograph and its Kangxi radical, which the extraction may report as the
-// radical, and the spaces it puts between words depend on their distances.
+// The text of one page (0: all) in the order it was drawn, without white space, and otherwise
+// exactly as pdftotext gives it: no normalisation, so that ㊍ and 木, or 日 and the Kangxi
+// radical ⽇ that shares its glyph, stay apart. (The extraction puts spaces and line breaks
+// between words and lines by their distances, and writes every white-space character, the
+// ideographic space too, as such a break.)
+const QRegularExpression WhiteSpace(u"\\s"_s, QRegularExpression::UseUnicodePropertiesOption);
 QString pdfText(const QString& path, int page = 0) {
-    QStringList arguments;
+    QStringList arguments{u"-raw"_s, u"-enc"_s, u"UTF-8"_s};
     if (page > 0) arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
-    return run(u"pdftotext"_s, arguments << path << u"-"_s)
-        .normalized(QString::NormalizationForm_KC)
-        .remove(QRegularExpression(u"\\s"_s));
+    return run(u"pdftotext"_s, arguments << path << u"-"_s).remove(WhiteSpace);
+}
+
+// A text the pages drew, as pdfText gives it back: without white space, nothing else changed.
+QString drawn(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).remove(WhiteSpace);
 }
 
 int pdfPages(const QString& path) {
@@ -102,12 +110,6 @@ print::PrintJob sampleJob(int readingIndex, bool classical = false, bool upperOn
     return job;
 }
 
-QString compat(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))
-        .normalized(QString::NormalizationForm_KC)
-        .remove(QRegularExpression(u"\\s"_s));
-}
-
 class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scratch.isValid()); }
@@ -126,7 +128,7 @@ TEST_F(PrintTest, PdfOfTheSamplePairHoldsHeaderChartsAndReading) {
         EXPECT_EQ(pdfPages(file), 1);
         const QString text = pdfText(file);
         for (const QString& expected :
-             {u"山田花子"_s, u"鈴木一郎"_s, u"昭和49年(1974年)7月30日"_s, u"平成2年(1990年)2月4日"_s, u"午前11時"_s,
+             {u"山田花子"_s, u"鈴木一郎"_s, u"昭和49年（1974年）7月30日"_s, u"平成2年（1990年）2月4日"_s, u"午前11時"_s,
               u"午後1時"_s, u"印刷日2025年6月15日"_s, u"年柱"_s, u"時柱"_s})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
         EXPECT_EQ(text.contains(u"十二運"_s), classical);
@@ -134,18 +136,166 @@ TEST_F(PrintTest, PdfOfTheSamplePairHoldsHeaderChartsAndReading) {
             const ChartCells cells = chartCells(job.rows.charts[row], job.rows.inputs[row].hourIndex, classical);
             for (const std::u16string& pillar : cells.basic)
                 if (!pillar.empty()) {
-                    EXPECT_TRUE(text.contains(compat(pillar))) << compat(pillar).toStdString();
+                    EXPECT_TRUE(text.contains(drawn(pillar))) << drawn(pillar).toStdString();
                 }
         }
         const FortuneTexts fortune = buildFortuneTexts(job.rows);
         for (const FortuneBlock& block : fortune.blocks) {
-            EXPECT_TRUE(text.contains(compat(block.combinationPage)));
-            EXPECT_TRUE(text.contains(compat(block.caption)));
+            EXPECT_TRUE(text.contains(drawn(block.combinationPage)));
+            EXPECT_TRUE(text.contains(drawn(block.caption)));
         }
         const QStringList fonts = run(u"pdffonts"_s, {file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         ASSERT_FALSE(fonts.isEmpty());
         for (const QString& font : fonts) EXPECT_TRUE(font.contains(u" yes "_s)) << font.toStdString();
     }
+}
+
+// Characters the faces draw with a glyph that another code point shares, and that other code
+// point: the Kangxi radicals (U+2F00-2FDF) and CJK radicals (U+2E80-2EFF) that stand for 日 月
+// 山 田 子 木 火 一 己 長 巳, as the Unicode code charts name them, and the wave dash 〜 that
+// IPAex draws with the glyph of the full-width tilde ～ of the hours. A PDF that maps a glyph to
+// its lowest code point gives the second back for the first.
+struct SharedGlyph {
+    std::u16string_view drawn;
+    std::u16string_view twin;
+};
+constexpr SharedGlyph SharedGlyphs[] = {
+    {u"日", u"\u2F47"}, {u"月", u"\u2F49"}, {u"山", u"\u2F2D"}, {u"田", u"\u2F65"},
+    {u"子", u"\u2F26"}, {u"木", u"\u2F4A"}, {u"火", u"\u2F55"}, {u"一", u"\u2F00"},
+    {u"己", u"\u2F30"}, {u"長", u"\u2ED1"}, {u"巳", u"\u2E92"}, {u"\uFF5E", u"\u301C"},
+};
+
+// Every text of the charts and of each reading, in both notations, comes back from the PDF as
+// it was drawn: the names, the pillars, gods, stages and stars of both charts, and the reading's
+// title, headings, labels, texts and pictures. No radical or compatibility ideograph appears that
+// the pages did not draw.
+TEST_F(PrintTest, EveryTextOfTheChartsAndTheReadingsComesBackAsDrawn) {
+    for (const bool classical : {false, true}) {
+        for (int reading = 0; reading < ReadingCount; ++reading) {
+            SCOPED_TRACE(::testing::Message() << (classical ? "classical " : "default ")
+                                              << Readings[static_cast<std::size_t>(reading)].name);
+            const print::PrintJob job = sampleJob(reading, classical);
+            ASSERT_TRUE(job.reading);
+            const QString file = path(u"reading.pdf"_s);
+            ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+            const QString text = pdfText(file);
+
+            std::vector<std::u16string> expected = {u"山田花子", u"鈴木一郎"};
+            for (std::size_t row = 0; row < 2; ++row) {
+                const ChartCells cells = chartCells(job.rows.charts[row], job.rows.inputs[row].hourIndex, classical);
+                for (std::size_t pillar = 0; pillar < PillarCount; ++pillar) {
+                    for (const std::u16string* cell :
+                         {&cells.basic[pillar], &cells.gods[pillar], &cells.stages[pillar]})
+                        expected.push_back(*cell);
+                    // A star cell is drawn a star or a few to a line.
+                    for (const QString& star : QString::fromStdU16String(cells.stars[pillar])
+                                                   .split(QRegularExpression(u"[,\\n]"_s), Qt::SkipEmptyParts))
+                        expected.push_back(star.trimmed().toStdU16String());
+                }
+            }
+            const ReadingSheet& sheet = *job.reading;
+            expected.push_back(sheet.title);
+            for (const SheetBlock& block : sheet.blocks) {
+                expected.push_back(block.heading);
+                for (const SheetLine& line : block.lines) {
+                    expected.push_back(line.label);
+                    expected.push_back(line.text);
+                }
+                for (const std::u16string& label : block.columnLabels) expected.push_back(label);
+                for (const SheetPictureRow& row : block.pictures) {
+                    expected.push_back(row.label);
+                    for (const YearSymbolCode code : row.codes) {
+                        std::u16string picture;  // its symbols in the order drawn
+                        for (const PlacedSymbol& symbol : yearSymbolPicture(code)) picture += symbol.symbol;
+                        expected.push_back(picture);
+                    }
+                }
+            }
+            for (const std::u16string& piece : expected)
+                EXPECT_TRUE(text.contains(drawn(piece))) << drawn(piece).toStdString();
+            for (const SharedGlyph& shared : SharedGlyphs)
+                EXPECT_FALSE(text.contains(drawn(shared.twin))) << drawn(shared.twin).toStdString();
+            EXPECT_FALSE(text.contains(QRegularExpression(u"[\\x{2E80}-\\x{2FDF}\\x{F900}-\\x{FAFF}]"_s)))
+                << text.toStdString();
+            int status = -1;
+            const QString check = run(u"qpdf"_s, {u"--check"_s, file}, &status);
+            EXPECT_EQ(status, 0) << check.toStdString();
+        }
+    }
+}
+
+// Names come back as typed: with the characters that share a glyph, with one beyond the Basic
+// Multilingual Plane (𠮷, U+20BB7), which the PDF writer leaves without text, and with
+// ideographs of the compatibility block that have glyphs of their own.
+TEST_F(PrintTest, NamesAndSharedGlyphsComeBackAsTyped) {
+    print::PrintJob job = sampleJob(-1);
+    struct Case {
+        std::u16string upper, lower;
+    };
+    const Case cases[] = {
+        {u"𠮷田花子", u"鈴木一郎"},
+        {u"山﨑日和", u"髙橋火月"},  // 﨑 U+FA11, 髙 U+9AD9
+        {u"木下長巳", u"一色己子"},
+    };
+    for (const Case& names : cases) {
+        SCOPED_TRACE(QString::fromStdU16String(names.upper).toStdString());
+        job.rows.inputs[0].name = names.upper;
+        job.rows.inputs[1].name = names.lower;
+        const QString file = path(u"names.pdf"_s);
+        ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+        const QString text = pdfText(file);
+        for (const std::u16string& name : {names.upper, names.lower})
+            EXPECT_TRUE(text.contains(drawn(name))) << text.toStdString();
+        for (const SharedGlyph& shared : SharedGlyphs)
+            EXPECT_FALSE(text.contains(drawn(shared.twin))) << drawn(shared.twin).toStdString();
+    }
+}
+
+// A printer that prints to a PDF file (Qt's print dialog offers one) gets the same exact text.
+TEST_F(PrintTest, PrintingToAPdfFileWritesThePdfOfWritePdf) {
+    const print::PrintJob job = sampleJob(0, true);
+    QPrinter printer(QPrinter::HighResolution);
+    print::preparePrinter(printer, print::Paper::B5);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"printed.pdf"_s));
+    ASSERT_TRUE(print::printOrWritePdf(printer, job));
+    EXPECT_NEAR(pdfPageSize(path(u"printed.pdf"_s)).width(), 515.9, 1.0);
+    const QString text = pdfText(path(u"printed.pdf"_s));
+    for (const std::u16string& expected :
+         std::vector<std::u16string>{u"山田花子", u"鈴木一郎", job.reading->blocks[0].lines[0].text})
+        EXPECT_TRUE(text.contains(drawn(expected))) << drawn(expected).toStdString();
+    for (const SharedGlyph& shared : SharedGlyphs)
+        EXPECT_FALSE(text.contains(drawn(shared.twin))) << drawn(shared.twin).toStdString();
+    int status = -1;
+    const QString check = run(u"qpdf"_s, {u"--check"_s, path(u"printed.pdf"_s)}, &status);
+    EXPECT_EQ(status, 0) << check.toStdString();
+}
+
+// A font's text map read from the forms a ToUnicode CMap gives entries in (a range of
+// consecutive texts, a range with a list, single entries, white space inside a hexadecimal
+// string, a surrogate pair), and written back as single entries, at most 100 a block. The texts
+// worked out by hand: 3042 3043 3044 are あ ぃ い; D842 DFB7 is U+20BB7 𠮷.
+TEST(PdfTextMapTest, ReadsRangesAndSingleEntriesAndWritesThemBack) {
+    const QByteArray cmap =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n"
+        "2 beginbfrange\n<0001> <0003> [<65E5> <2F47> <D842DFB7>]\n<0010> <0012> <3042>\nendbfrange\n"
+        "1 beginbfchar\n<0020> <0030 0031>\nendbfchar\nendcmap\n";
+    const print::TextMap expected = {{0x01, u"日"_s}, {0x02, u"\u2F47"_s}, {0x03, u"𠮷"_s}, {0x10, u"あ"_s},
+                                     {0x11, u"ぃ"_s}, {0x12, u"い"_s},     {0x20, u"01"_s}};
+    EXPECT_EQ(print::readTextMap(cmap), expected);
+    const QByteArray written = print::writeTextMap(expected);
+    EXPECT_TRUE(written.contains("7 beginbfchar\n<0001> <65E5>\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("<0003> <D842DFB7>\n"));
+    EXPECT_EQ(print::readTextMap(written), expected);
+
+    print::TextMap many;
+    for (unsigned number = 1; number <= 250; ++number) many[number] = QString(QChar(0x4E00 + number));
+    const QByteArray blocks = print::writeTextMap(many);
+    EXPECT_EQ(blocks.count("100 beginbfchar"), 2);
+    EXPECT_EQ(blocks.count("50 beginbfchar"), 1);
+    EXPECT_EQ(print::readTextMap(blocks), many);
 }
 
 // The details of each row, the settings that differ from the default and each chart's notices
@@ -170,9 +320,9 @@ TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
     EXPECT_EQ(pdfPages(file), 1);
     text = pdfText(file);
     for (const QString& expected :
-         {u"時刻08:10"_s, u"女東京都"_s, u"経74.01度UTC-05:00"_s, u"月と年の変わり目:節入り時刻で判定"_s,
-          u"日の変わり目:23時"_s, u"時刻の補正:真太陽時"_s, u"※立春(2月4日17:28)の日の生まれです"_s,
-          u"※時刻(分)がないため地方時の補正はしていません"_s})
+         {u"時刻08:10"_s, u"女東京都"_s, u"経74.01度UTC-05:00"_s, u"月と年の変わり目：節入り時刻で判定"_s,
+          u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s, u"※立春（2月4日17:28）の日の生まれです"_s,
+          u"※時刻（分）がないため地方時の補正はしていません"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 
@@ -373,7 +523,7 @@ TEST_F(PrintTest, ReadingDialogsPrintTheirReading) {
         testing::whileModal([&] { dialog->DoModal(); }, [&](QWidget*) { pdf->trigger(); });
         platform::FileDialog::answerWith({});
         const QString text = pdfText(file);
-        EXPECT_TRUE(text.contains(compat(Readings[static_cast<std::size_t>(reading)].title)));
+        EXPECT_TRUE(text.contains(drawn(Readings[static_cast<std::size_t>(reading)].title)));
         EXPECT_TRUE(text.contains(u"鈴木一郎"_s));
         if (reading == 7) {
             EXPECT_TRUE(text.contains(u"2025年"_s));  // the start year of the program's clock
@@ -436,8 +586,8 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
     ASSERT_TRUE(print::savePaper(print::Paper::A4));
     ASSERT_EQ(status, 0);
     text = pdfText(out);
-    for (const QString& expected : {u"時刻08:10"_s, u"経74.01度"_s, u"月と年の変わり目:節入り時刻で判定"_s,
-                                    u"※立春(2月4日17:28)の日の生まれです。節入り日で判定すると甲辰年丙寅月"_s})
+    for (const QString& expected : {u"時刻08:10"_s, u"経74.01度"_s, u"月と年の変わり目：節入り時刻で判定"_s,
+                                    u"※立春（2月4日17:28）の日の生まれです。節入り日で判定すると甲辰年丙寅月"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_NEAR(pdfPageSize(out).width(), 515.9, 1.0);
 
