@@ -16,7 +16,7 @@
 #include "chartfile/csv_file.h"
 #include "engine/calendar.h"
 #include "mainwindow/settings_dlg.h"
-#include "print/chart_pages.h"
+#include "print/page_output.h"
 #include "print/print_commands.h"
 #include "readings/catalogue.h"
 #include "readings/today.h"

@@ -74,8 +74,9 @@ void enterSamplePair(CKazaneDlg& window) {
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = window.rows().inputs[row];
         const SampleRow& sample = SamplePair[row];
-        input = {sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex,
-                 {}};
+        input = {
+            sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex, {},
+            {}};
         window.fillYearList(static_cast<int>(row));
         window.fillDayList(static_cast<int>(row));
     }
@@ -214,7 +215,7 @@ void savePersonBook(ScreenshotWriter& writer, CKazaneDlg& window) {
         for (const Sample& sample : Samples) {
             Person person;
             person.input = {
-                std::u16string(sample.name), sample.era, sample.year, sample.month, sample.day, sample.hour, {}};
+                std::u16string(sample.name), sample.era, sample.year, sample.month, sample.day, sample.hour, {}, {}};
             person.input.details.clockMinute = sample.clock;
             person.input.details.sex = sample.sex;
             person.furigana = sample.furigana;

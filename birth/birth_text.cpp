@@ -139,27 +139,30 @@ std::u16string birthDateText(const BirthInput& input) {
 }
 
 std::u16string birthTimeText(const BirthInput& input) {
-    const bool clock = input.details.clockMinute >= 0;
-    if (input.hourIndex <= 0 || input.hourIndex >= HourChoiceCount) return clock ? u"" : u"不明";
+    const std::u16string clock = clockSummary(input.details);
+    if (input.hourIndex <= 0 || input.hourIndex >= HourChoiceCount) return clock.empty() ? u"不明" : clock;
     std::u16string text(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
-    if (clock) text += u"　" + clockFieldText(input.details.clockMinute);
+    if (!clock.empty()) text += u"　" + clock;
     return text;
 }
 
 std::u16string birthLine(const BirthInput& input) { return birthDateText(input) + u"　" + birthTimeText(input); }
 
-std::u16string detailsSummary(const BirthDetails& details) {
+std::u16string clockSummary(const BirthDetails& details) {
+    if (details.clockMinute < 0 || details.clockMinute >= MinutesPerDay) return {};
+    std::u16string clock = clockFieldText(details.clockMinute);
+    if (details.repeatedHourPass == 1) clock += u"(夏時刻)";
+    if (details.repeatedHourPass == 2) clock += u"(標準時)";
+    return clock;
+}
+
+std::u16string detailsSummary(const BirthDetails& details, bool withClock) {
     std::u16string summary;
     const auto add = [&summary](std::u16string_view part) {
         if (!summary.empty()) summary += u' ';
         summary += part;
     };
-    if (details.clockMinute >= 0) {
-        std::u16string clock = clockFieldText(details.clockMinute);
-        if (details.repeatedHourPass == 1) clock += u"(夏時刻)";
-        if (details.repeatedHourPass == 2) clock += u"(標準時)";
-        add(clock);
-    }
+    if (withClock && details.clockMinute >= 0) add(clockSummary(details));
     if (details.sex == 0 || details.sex == 1) add(details.sex == 0 ? u"男" : u"女");
     if (details.longitudeHundredths) {
         const int longitude = *details.longitudeHundredths;

@@ -68,16 +68,16 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
             start = end;
             if (blank(line)) continue;
             if (line.size() > CCsvFile::MaxLineLength) {
-                report.problems.push_back({number, ImportProblem::Kind::TooLong, {}});
+                report.problems.push_back({number, ImportProblem::Kind::TooLong, {}, {}});
                 continue;
             }
             Person person;
             switch (CCsvFile::ReadRow(line, person.input)) {
                 case CCsvFile::RowResult::Rejected:
-                    report.problems.push_back({number, ImportProblem::Kind::Unreadable, {}});
+                    report.problems.push_back({number, ImportProblem::Kind::Unreadable, {}, {}});
                     continue;
                 case CCsvFile::RowResult::Stopped:
-                    report.problems.push_back({number, ImportProblem::Kind::Incomplete, person.input.name});
+                    report.problems.push_back({number, ImportProblem::Kind::Incomplete, person.input.name, {}});
                     continue;
                 case CCsvFile::RowResult::Complete: break;
             }
@@ -86,7 +86,7 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
             for (const Person& known : book.byName(person.input.name))
                 duplicate = duplicate || sameBirthAndName(known.input, person.input);
             if (duplicate) {
-                report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name});
+                report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name, {}});
                 continue;
             }
             for (std::u16string& notice : person.input.readNotices)

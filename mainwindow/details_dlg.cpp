@@ -9,6 +9,7 @@
 #include "birth/birth_text.h"
 #include "mainwindow/form_dialog.h"
 #include "mainwindow/typed_birth.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 namespace kazane {
@@ -82,10 +83,15 @@ void CDetailsDlg::accept() {
     const int place = place_->currentIndex();
     entry.prefecture = place > NoPlace && place < TypedLongitude ? place - 1 : -1;
     if (place == TypedLongitude) {
-        // An empty longitude is no longitude: the check names it like any unreadable one.
         entry.longitude = typed(longitude_);
-        if (entry.longitude.empty()) entry.longitude = u" ";
         entry.utcOffset = typed(utcOffset_);
+        // A birthplace by longitude needs one: an empty field is named like an unreadable one.
+        if (entry.longitude.empty()) {
+            platform::messageBox(this,
+                                 platform::toQString(birthProblemMessage(BirthProblem::LongitudeUnreadable, entry)));
+            longitude_->setFocus();
+            return;
+        }
     }
     const std::optional<BirthVerdict> verdict =
         checkTypedBirth(this, entry, details_.repeatedHourPass, {clock_, longitude_, utcOffset_});

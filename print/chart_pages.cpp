@@ -8,23 +8,17 @@
 #include <functional>
 #include <vector>
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "birth/birth_text.h"
 #include "chartfile/chart_line.h"
 #include "engine/notation.h"
 #include "platform/font_faces.h"
 #include "platform/qt_text.h"
-#include "print/drawn_glyphs.h"
-#include "print/pdf_text_maps.h"
-#include "print/text_recorder.h"
 #include "readings/future.h"
 
 namespace kazane::print {
@@ -63,45 +57,10 @@ std::vector<std::vector<std::size_t>> paginate(const std::vector<Item>& items, d
     return pages;
 }
 
-QString chartHeading(int column, bool classical) {
-    static const char16_t* const defaultHeadings[] = {u"基本欄", u"アルファベット星", u"補運", u"吉凶星"};
-    static const char16_t* const classicalHeadings[] = {u"基本欄", u"通変星", u"十二運", u"特殊星[神殺]"};
-    return QString::fromUtf16((classical ? classicalHeadings : defaultHeadings)[column]);
-}
-
 QString rowName(const ChartRows& rows, std::size_t row) {
     const QString name = QString::fromStdU16String(rows.inputs[row].name);
     const QString position = row == 0 ? QStringLiteral("上段") : QStringLiteral("下段");
     return name.isEmpty() ? position : position + QStringLiteral("　") + name;
-}
-
-// 昭和50年（1975年）3月12日　午前11時～午後1時 as the window's lists show the hour: the era year
-// when the year lies in an era.
-QString birthText(const BirthInput& input) {
-    const int year = gregorianYear(input);
-    const QString western = QStringLiteral("%1年").arg(year);
-    const QString era = QString::fromStdU16String(futureYearLabel(year, true));
-    const QString yearText = era == western ? western : era + QStringLiteral("（") + western + QStringLiteral("）");
-    return yearText + QStringLiteral("%1月%2日　").arg(input.monthIndex + 1).arg(input.dayIndex + 1) +
-           toQString(HourChoices[static_cast<std::size_t>(std::clamp(input.hourIndex, 0, HourChoiceCount - 1))]);
-}
-
-// The details given, as the header shows them: 時刻11:23　男　東京都　東経139.69度　UTC−05:00;
-// empty for none.
-QString detailsText(const BirthDetails& details) {
-    QStringList parts;
-    if (details.clockMinute >= 0) parts << QStringLiteral("時刻") + toQString(clockFieldText(details.clockMinute));
-    if (details.repeatedHourPass == 1 || details.repeatedHourPass == 2)
-        parts << (details.repeatedHourPass == 1 ? QStringLiteral("1回目（夏時刻）")
-                                                : QStringLiteral("2回目（標準時）"));
-    if (details.sex == 0 || details.sex == 1) parts << (details.sex == 0 ? QStringLiteral("男") : QStringLiteral("女"));
-    if (details.prefecture >= 0 && details.prefecture < PrefectureCount)
-        parts << toQString(Prefectures[static_cast<std::size_t>(details.prefecture)].name);
-    if (const std::optional<int> longitude = details.longitudeHundredths)
-        parts << (*longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経")) +
-                     toQString(longitudeText(std::abs(*longitude))) + QStringLiteral("度");
-    if (details.utcOffsetMinutes) parts << QStringLiteral("UTC") + toQString(utcOffsetText(*details.utcOffsetMinutes));
-    return parts.join(QStringLiteral("　"));
 }
 
 // The settings that differ from the default, in the settings dialog's words.
@@ -188,8 +147,8 @@ private:
         QStringList lines;
         for (std::size_t row : shownRows()) {
             const BirthInput& input = job_.rows.inputs[row];
-            lines << rowName(job_.rows, row) + QStringLiteral("　") + birthText(input);
-            const QString details = detailsText(input.details);
+            lines << rowName(job_.rows, row) + QStringLiteral("　") + toQString(birthLine(input));
+            const QString details = toQString(detailsSummary(input.details, false));
             if (!details.isEmpty()) lines << QStringLiteral("　　") + details;
         }
         QString settings = job_.rows.stemNotation ? QStringLiteral("表記：甲乙丙丁と通変星")
@@ -223,18 +182,17 @@ private:
         addText(heading_, rowName(job_.rows, row), Gap);
         const bool classical = job_.rows.stemNotation;
         const ChartCells cells = chartCells(job_.rows.charts[row], job_.rows.inputs[row].hourIndex, classical);
-        static const char16_t* const pillarNames[] = {u"年柱", u"月柱", u"日柱", u"時柱"};
         std::vector<QStringList> table = {{QString()}};
-        for (int column = 0; column < 4; ++column) table[0] << chartHeading(column, classical);
+        for (const std::u16string_view heading : gridHeadings(classical)) table[0] << toQString(heading);
         // The stars' column takes what the others leave; the ten gods' heading stays on one line.
         const double godsShare = std::max(
             0.19, (QFontMetricsF(text_, &device_).horizontalAdvance(table[0][2]) + 2 * CellPadding + 2) / width_);
         const double starShare = 1.0 - 0.07 - 0.12 - godsShare - 0.09;
         for (std::size_t pillar = 0; pillar < PillarCount; ++pillar)
-            table.push_back({QString::fromUtf16(pillarNames[pillar]), QString::fromStdU16String(cells.basic[pillar]),
-                             QString::fromStdU16String(cells.gods[pillar]),
-                             QString::fromStdU16String(cells.stages[pillar]),
-                             starCell(cells.stars[pillar], starShare * width_)});
+            table.push_back(
+                {toQString(PillarNames[static_cast<std::size_t>(pillar)]),
+                 QString::fromStdU16String(cells.basic[pillar]), QString::fromStdU16String(cells.gods[pillar]),
+                 QString::fromStdU16String(cells.stages[pillar]), starCell(cells.stars[pillar], starShare * width_)});
         addTable(table, {0.07, 0.12, godsShare, 0.09, starShare});
         // The notices under the chart, as the window shows them.
         const std::u16string& notices = job_.rows.notices[row];
@@ -388,7 +346,8 @@ private:
 
 double pointsPerDot(const QPaintDevice& device) { return PointsPerInch / device.logicalDpiX(); }
 
-// Every page onto the device, `newPage` starting each after the first.
+}  // namespace
+
 int paintPagesOn(QPaintDevice& device, const PrintJob& job, const std::function<void()>& newPage) {
     const double scale = 1.0 / pointsPerDot(device);
     const double width = device.width() / scale;
@@ -410,8 +369,6 @@ int paintPagesOn(QPaintDevice& device, const PrintJob& job, const std::function<
     return static_cast<int>(pages.size());
 }
 
-}  // namespace
-
 int paintPages(QPagedPaintDevice& device, const PrintJob& job) {
     return paintPagesOn(device, job, [&device] { device.newPage(); });
 }
@@ -422,47 +379,6 @@ QPageLayout pageLayout(Paper paper) {
     return QPageLayout(pageSize(paper), QPageLayout::Portrait,
                        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
                        QPageLayout::Millimeter);
-}
-
-void preparePrinter(QPrinter& printer, Paper paper) {
-    const QPageLayout layout = pageLayout(paper);
-    printer.setPageSize(layout.pageSize());
-    printer.setPageOrientation(layout.orientation());
-    printer.setPageMargins(layout.margins(), layout.units());
-}
-
-bool writePdf(const QString& path, const PrintJob& job, Paper paper) { return writePdf(path, job, pageLayout(paper)); }
-
-bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QBuffer written;
-    written.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&written);
-    writer.setCreator(QStringLiteral("カザネ"));
-    writer.setTitle(QStringLiteral("四柱推命の命式"));
-    writer.setResolution(1200);
-    writer.setPageLayout(layout);
-    paintPages(writer, job);  // the writer finishes the file when the painting ends
-    // The same pages once more, to learn what text they drew.
-    TextRecorder recorder(writer);
-    paintPagesOn(recorder, job, [] {});
-    const DrawnGlyphs drawn(recorder.texts());
-    const QByteArray pdf =
-        withTextMaps(written.data(), [&drawn](const QByteArray& font, const TextMap& map, unsigned glyphCount) {
-            return drawn.unicodeMap(font, map, glyphCount);
-        });
-    return file.write(pdf) == pdf.size() && file.commit();
-}
-
-bool printOrWritePdf(QPrinter& printer, const PrintJob& job) {
-    // (A preview paints on its own engine, even for a printer that prints to a file.)
-    const QPaintEngine* engine = printer.paintEngine();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
-        engine->type() == QPaintEngine::Pdf)
-        return writePdf(printer.outputFileName(), job, printer.pageLayout());
-    paintPages(printer, job);
-    return true;
 }
 
 QImage contentImage(const PrintJob& job, qreal devicePixelRatio) {
@@ -494,16 +410,6 @@ QImage contentImage(const PrintJob& job, qreal devicePixelRatio) {
         top += item.height;
     }
     return image;
-}
-
-bool writeImage(const QString& path, const PrintJob& job) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!contentImage(job).save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace kazane::print

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +18,8 @@
 #include "readings/reading_sheet.h"
 #include "readings/today.h"
 
+class QPaintDevice;
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace kazane::print {
 
@@ -39,26 +40,10 @@ struct PrintJob {
 // Paints every page onto the device (its page size and margins already set) and returns the
 // number of pages.
 int paintPages(QPagedPaintDevice& device, const PrintJob& job);
-
-// The paper, portrait, and the margins every page is laid out in.
-void preparePrinter(QPrinter& printer, Paper paper);
-
-// Writes the pages as a PDF file in portrait. The file appears whole or not at all: on failure
-// the old file (if any) stays and false comes back. Every PDF the program writes is written
-// here: its text, as a reader copies or extracts it, is the text the pages drew, character for
-// character (see print/drawn_glyphs.h).
-bool writePdf(const QString& path, const PrintJob& job, Paper paper);
-bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout);
-
-// Prints the pages on a printer from Qt's print dialog; a printer that prints to a PDF file
-// gets the file writePdf writes, on the printer's page layout. False: that file could not be
-// written.
-bool printOrWritePdf(QPrinter& printer, const PrintJob& job);
+// The same onto any device, `newPage` starting each page after the first.
+int paintPagesOn(QPaintDevice& device, const PrintJob& job, const std::function<void()>& newPage);
 
 // The content as one picture, as wide as an A4 page, at the device pixel ratio given.
 QImage contentImage(const PrintJob& job, qreal devicePixelRatio = 2.0);
-
-// contentImage at 2× as a PNG file, whole or not at all, like writePdf.
-bool writeImage(const QString& path, const PrintJob& job);
 
 }  // namespace kazane::print

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/shortcuts.h"
+#include "print/page_output.h"
 
 namespace kazane::print {
 namespace {

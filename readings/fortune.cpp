@@ -1,6 +1,7 @@
 // The fortune page table and the texts of the fortune reading's two blocks.
 #include "readings/fortune.h"
 
+#include "birth/birth_text.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "readings/catalogue.h"
@@ -64,11 +65,11 @@ int fortuneTypePage(TenGod monthHiddenGod) { return FortunePages[pagesIndex(mont
 
 FortuneTexts buildFortuneTexts(const ChartRows& rows) {
     FortuneTexts texts;
-    if (!readingShows(rows.readingIndex, ReadingDialogKind::Fortune)) return texts;
-    if (rows.stemNotation) {
-        texts.stageLabel = u"十二運";
-        texts.specialStarLabel = u"特殊星[神殺]";
-    }
+    // The rows are named as the grid's columns are; another entry keeps the template's words.
+    const bool shown = readingShows(rows.readingIndex, ReadingDialogKind::Fortune);
+    texts.stageLabel = gridHeadings(shown && rows.stemNotation)[2];
+    texts.specialStarLabel = gridHeadings(shown && rows.stemNotation)[3];
+    if (!shown) return texts;
     texts.blocks[UpperRow] = fortuneBlock(rows, UpperRow, texts.stageLabel);
     if (rows.upperOnly)
         texts.lowerBlockShown = false;

@@ -23,10 +23,10 @@ struct FortuneBlock {
 };
 
 struct FortuneTexts {
-    std::array<FortuneBlock, 2> blocks;           // upper, lower
-    std::u16string stageLabel = u"補運";          // "十二運" in classical notation
-    std::u16string specialStarLabel = u"吉凶星";  // "特殊星[神殺]" in classical notation
-    bool lowerBlockShown = true;                  // the lower frame, its labels and its fixed page references
+    std::array<FortuneBlock, 2> blocks;  // upper, lower
+    std::u16string stageLabel;           // the grid's headings: 補運, or 十二運 in classical notation
+    std::u16string specialStarLabel;     // 吉凶星, or 特殊星[神殺]
+    bool lowerBlockShown = true;         // the lower frame, its labels and its fixed page references
 };
 
 // Handbook pages: the combination of the month hidden-stem star (row) and the month-stem star

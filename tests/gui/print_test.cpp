@@ -30,7 +30,7 @@
 #include "mainwindow/settings_dlg.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "print/chart_pages.h"
+#include "print/page_output.h"
 #include "print/pdf_text_maps.h"
 #include "print/print_commands.h"
 #include "readings/catalogue.h"
@@ -320,9 +320,9 @@ TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
     EXPECT_EQ(pdfPages(file), 1);
     text = pdfText(file);
     for (const QString& expected :
-         {u"時刻08:10"_s, u"女東京都"_s, u"経74.01度UTC-05:00"_s, u"月と年の変わり目：節入り時刻で判定"_s,
-          u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s, u"※立春（2月4日17:28）の日の生まれです"_s,
-          u"※時刻（分）がないため地方時の補正はしていません"_s})
+         {u"令和6年（2024年）2月4日午前7時～午前9時08:10"_s, u"女東京都"_s, u"西経74.01°UTC-05:00"_s,
+          u"月と年の変わり目：節入り時刻で判定"_s, u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s,
+          u"※立春（2月4日17:28）の日の生まれです"_s, u"※時刻（分）がないため地方時の補正はしていません"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 
@@ -586,8 +586,9 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
     ASSERT_TRUE(print::savePaper(print::Paper::A4));
     ASSERT_EQ(status, 0);
     text = pdfText(out);
-    for (const QString& expected : {u"時刻08:10"_s, u"経74.01度"_s, u"月と年の変わり目：節入り時刻で判定"_s,
-                                    u"※立春（2月4日17:28）の日の生まれです。節入り日で判定すると甲辰年丙寅月"_s})
+    for (const QString& expected :
+         {u"午前7時～午前9時08:10"_s, u"西経74.01°"_s, u"月と年の変わり目：節入り時刻で判定"_s,
+          u"※立春（2月4日17:28）の日の生まれです。節入り日で判定すると甲辰年丙寅月"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_NEAR(pdfPageSize(out).width(), 515.9, 1.0);
 
