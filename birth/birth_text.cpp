@@ -1,6 +1,7 @@
 // A birth as text, both ways.
 #include "birth/birth_text.h"
 
+#include "birth/birth_ranges.h"
 #include "engine/ascii_forms.h"
 #include "engine/notation.h"
 
@@ -79,7 +80,7 @@ std::optional<int> parseUtcOffsetText(std::u16string_view text) {
     const std::u16string offset = plain(text);
     if (offset.size() < 2 || (offset[0] != u'+' && offset[0] != u'-')) return std::nullopt;
     const int magnitude = parseClockText(std::u16string_view(offset).substr(1));
-    if (magnitude < 0 || magnitude > 14 * 60) return std::nullopt;
+    if (magnitude < 0 || magnitude > LargestUtcOffsetMinutes) return std::nullopt;
     return offset[0] == u'-' ? -magnitude : magnitude;
 }
 
@@ -99,7 +100,7 @@ std::optional<int> parseLongitudeText(std::u16string_view text) {
     }
     if (degrees < 0) return std::nullopt;
     const int value = degrees * 100 + hundredths;
-    if (value > 18000) return std::nullopt;
+    if (value > LongestLongitudeHundredths) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -73,6 +73,8 @@ Statement& Statement::bind(int index, std::u16string_view text) {
     return *this;
 }
 
+int Statement::parameterCount() const { return sqlite3_bind_parameter_count(statement_); }
+
 bool Statement::step() {
     const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW) return true;

@@ -59,6 +59,8 @@ public:
     Statement& bind(int index, std::optional<int> value);  // nothing binds NULL
     Statement& bind(int index, std::u16string_view text);
     // True with a row to read, false when the statement is done.
+    // The highest parameter number ?N the statement holds.
+    int parameterCount() const;
     bool step();
     // Ready to run again with new parameters.
     void reset();

@@ -113,7 +113,8 @@ int writeLuck(const BirthInput& input, const ChartSettings& settings, const Luck
         const std::string inForce = year.luckIndex > 0    ? std::to_string(year.luckIndex)
                                     : year.luckIndex == 0 ? "月柱"
                                                           : "-";
-        out << year.year << '\t' << ageText(year, "-") << '\t' << inForce << columnsText(year.columns, classical, '\t') << "\n";
+        out << year.year << '\t' << ageText(year, "-") << '\t' << inForce << columnsText(year.columns, classical, '\t')
+            << "\n";
     }
     return 0;
 }

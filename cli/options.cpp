@@ -126,10 +126,16 @@ std::optional<int> parseHour(std::string_view text, std::string& error, int& clo
         }
         return *index;
     }
-    // H:MM or HH:MM, as the chart file holds a clock time.
-    clockMinute = parseClockText(decodeUtf8(text));
+    // H:MM or HH:MM, as the chart file holds a clock time; one that does not read is named in the
+    // birth check's words.
+    const std::u16string typed = decodeUtf8(text);
+    clockMinute = parseClockText(typed);
     if (clockMinute < 0) {
-        error = "the hour must be an index 0-13 or a time HH:MM";
+        BirthEntry entry;
+        entry.clock = typed;
+        error = plainForm(typed).find(u':') != std::u16string::npos
+                    ? encodeUtf8(birthProblemMessage(BirthProblem::ClockUnreadable, entry))
+                    : "the hour must be an index 0-13 or a time HH:MM";
         return std::nullopt;
     }
     // 0:00-0:59 is the early 子 period, then two hours a period, 23:00-23:59 the late 子.

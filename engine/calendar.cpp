@@ -10,7 +10,6 @@
 namespace kazane {
 namespace {
 
-
 // Per year branch, up to four (boundary, stem) pairs. A boundary month × 100 + offset is the
 // date `offset` days after that month's opening term in the birth's year; a pair applies
 // when the birth lies before it, or when the code is 0 (always the last pair).

@@ -1,7 +1,6 @@
 // The person book's window.
 #include "mainwindow/book_window.h"
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -17,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "book/book_recovery.h"
 #include "book/book_transfer.h"
 #include "book/sqlite.h"
 #include "chartfile/csv_file.h"
@@ -62,29 +62,7 @@ QString problemText(const ImportProblem& problem) {
     return QStringLiteral("%1行目：%2").arg(problem.line).arg(what);
 }
 
-// Moves the damaged book (and the log files SQLite keeps beside it) out of the way, unchanged.
-bool setAside(const std::string& path, const std::string& aside) {
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) return false;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        if (std::filesystem::exists(path + suffix, error))
-            std::filesystem::rename(path + suffix, aside + suffix, error);
-    }
-    return true;
-}
-
 }  // namespace
-
-std::string damagedBookName(const std::string& path, long long secondsSince1970) {
-    const std::time_t when = static_cast<std::time_t>(secondsSince1970);
-    std::tm local{};
-    localtime_r(&when, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::filesystem::path file(path);
-    return (file.parent_path() / (file.stem().string() + ".damaged-" + stamp + file.extension().string())).string();
-}
 
 CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) {
     PersonBook::Opened opened = PersonBook::open(path);
@@ -96,7 +74,7 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
                            "新しい名簿を作りますか？ 壊れたファイルは同じフォルダーに次の名前で残します。\n%2")
                 .arg(qPath(path), qPath(std::filesystem::path(aside).filename().string())));
         if (!renew) return nullptr;
-        if (!setAside(path, aside)) {
+        if (!setAsideDamagedBook(path, aside)) {
             platform::messageBox(
                 mainWindow, QStringLiteral("壊れた名簿のファイルの名前を変えられませんでした。\n%1").arg(qPath(path)));
             return nullptr;

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "book/book_recovery.h"
 #include "book/person_book.h"
 
 class QComboBox;
@@ -83,9 +84,5 @@ private:
     QPushButton* undo_;
     std::vector<Person> deleted_;  // the undo list, last deleted last
 };
-
-// The name a damaged book is kept under when a new book takes its place:
-// "book.damaged-20250615-093000.sqlite" beside it.
-std::string damagedBookName(const std::string& path, long long secondsSince1970);
 
 }  // namespace kazane

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "../chartfile/file_test_support.h"
+#include "book/book_schema.h"
 #include "book/person_book.h"
 #include "book/search_text.h"
 #include "book/sqlite.h"
@@ -321,6 +322,29 @@ TEST(ReadOnlyBook, OpensReadOnlyListsAndRefusesChanges) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(test::readBytes(path) == before);
+}
+
+}  // namespace
+}  // namespace kazane
+
+namespace kazane {
+namespace {
+
+// A released step of the schema never changes: books made by earlier versions were made by it.
+// The CHECKs are written from the named ranges; this is the text version 1 was released with.
+TEST(BookSchema, ReleasedStepsStayAsReleased) {
+    EXPECT_EQ(schemaStep(0),
+              "CREATE TABLE persons ( id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, furigana TEXT NOT "
+              "NULL DEFAULT '', era INTEGER NOT NULL CHECK (era BETWEEN 0 AND 10), year INTEGER NOT NULL CHECK (year "
+              "BETWEEN 0 AND 99), month INTEGER NOT NULL CHECK (month BETWEEN 0 AND 11), day INTEGER NOT NULL CHECK "
+              "(day BETWEEN 0 AND 30), hour INTEGER NOT NULL CHECK (hour BETWEEN 0 AND 13), clock_minute INTEGER "
+              "CHECK (clock_minute BETWEEN 0 AND 1439), sex INTEGER CHECK (sex IN (0, 1)), prefecture INTEGER CHECK "
+              "(prefecture BETWEEN 0 AND 46), longitude INTEGER, utc_offset INTEGER, repeated_hour_pass INTEGER NOT "
+              "NULL DEFAULT 0 CHECK (repeated_hour_pass IN (0, 1, 2)), memo TEXT NOT NULL DEFAULT '', group_name "
+              "TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL, changed INTEGER NOT NULL)");
+    EXPECT_EQ(schemaStep(1),
+              "CREATE INDEX persons_by_name ON persons (name);CREATE INDEX persons_by_group ON persons (group_name)");
+    for (int step = 0; step < PersonBook::SchemaVersion; ++step) EXPECT_FALSE(schemaStep(step).empty()) << step;
 }
 
 }  // namespace

@@ -276,6 +276,27 @@ TEST_F(BirthDetailsWindowTest, RepeatedSummerTimeHourAsksWhichPassAndTheChartFol
     }
 }
 
+// A new date keeps what still fits it: the pass goes when the hour no longer came twice, the
+// minute when it never existed on the new day, and the summary follows at once.
+TEST_F(BirthDetailsWindowTest, ADateChangeChecksTheDetailsAgainAndTheSummaryFollows) {
+    enter(Upper, u"昭和"_s, u"24"_s, u"9"_s, u"11"_s);
+    {
+        MessageBoxes boxes(QMessageBox::No);
+        giveDetails(Upper, {u"00:30"_s, 2});
+    }
+    ASSERT_EQ(details(Upper).repeatedHourPass, 2);
+    ASSERT_EQ(summary(Upper)->text(), u"00:30(標準時) 女"_s);
+    choose(combo(RowControls[Upper].day), u"10"_s);  // 1949-09-10 0:30 came once
+    EXPECT_EQ(details(Upper).clockMinute, 30);
+    EXPECT_EQ(details(Upper).repeatedHourPass, 0);
+    EXPECT_EQ(summary(Upper)->text(), u"00:30 女"_s);
+    choose(combo(RowControls[Upper].month), u"4"_s);
+    choose(combo(RowControls[Upper].day), u"3"_s);  // 1949-04-03 0:30 never existed
+    EXPECT_EQ(details(Upper).clockMinute, -1);
+    EXPECT_EQ(details(Upper).sex, 1);
+    EXPECT_EQ(summary(Upper)->text(), u"女"_s);
+}
+
 TEST_F(BirthDetailsWindowTest, NoticeLineUnderAChartOnlyWhenItDependsOnSomethingNotGiven) {
     enter(Upper, u"令和"_s, u"6"_s, u"2"_s, u"4"_s);   // 2024-02-04, 立春 at 17:28
     enter(Lower, u"令和"_s, u"6"_s, u"2"_s, u"10"_s);  // an ordinary day

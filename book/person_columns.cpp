@@ -1,0 +1,144 @@
+// The persons table's columns, listed once.
+#include "book/person_columns.h"
+
+#include <array>
+
+#include "book/sqlite.h"
+
+namespace kazane {
+namespace {
+
+// The stored columns in the order of their parameters ?1 … ?17; the id comes after them.
+enum class Column {
+    Name,
+    Furigana,
+    Era,  // the six inputs as entered: era index, year in the era, month, day and period
+    Year,
+    Month,
+    Day,
+    Hour,
+    ClockMinute,  // the details, NULL where none was given
+    Sex,
+    Prefecture,
+    Longitude,
+    UtcOffset,
+    RepeatedHourPass,
+    Memo,
+    Group,
+    Created,
+    Changed,
+    Count
+};
+
+constexpr int ColumnCount = static_cast<int>(Column::Count);
+
+constexpr std::array<const char*, ColumnCount> ColumnNames = {
+    "name",
+    "furigana",
+    "era",
+    "year",
+    "month",
+    "day",
+    "hour",
+    "clock_minute",
+    "sex",
+    "prefecture",
+    "longitude",
+    "utc_offset",
+    "repeated_hour_pass",
+    "memo",
+    "group_name",
+    "created",
+    "changed",
+};
+
+constexpr int IdParameter = ColumnCount + 1;
+
+std::string parameter(int column) { return "?" + std::to_string(column + 1); }
+
+std::optional<int> presentOrNull(int value) { return value >= 0 ? std::optional<int>(value) : std::nullopt; }
+
+}  // namespace
+
+std::string selectPersons(const char* rest) {
+    std::string sql = "SELECT id";
+    for (const char* name : ColumnNames) sql += std::string(", ") + name;
+    return sql + " FROM persons " + rest;
+}
+
+std::string insertPerson(bool withId) {
+    std::string names;
+    std::string values;
+    for (int column = 0; column < ColumnCount; ++column) {
+        names += std::string(column > 0 ? ", " : "") + ColumnNames[static_cast<std::size_t>(column)];
+        values += (column > 0 ? ", " : "") + parameter(column);
+    }
+    if (withId) {
+        names += ", id";
+        values += ", ?" + std::to_string(IdParameter);
+    }
+    return "INSERT INTO persons (" + names + ") VALUES (" + values + ")";
+}
+
+std::string updatePerson() {
+    std::string sets;
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (column == static_cast<int>(Column::Created)) continue;
+        sets += std::string(sets.empty() ? "" : ", ") + ColumnNames[static_cast<std::size_t>(column)] + " = " +
+                parameter(column);
+    }
+    return "UPDATE persons SET " + sets + " WHERE id = ?" + std::to_string(IdParameter);
+}
+
+void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t created, std::int64_t changed) {
+    const BirthInput& input = person.input;
+    const BirthDetails& details = input.details;
+    const auto at = [](Column column) { return static_cast<int>(column) + 1; };
+    statement.bind(at(Column::Name), input.name)
+        .bind(at(Column::Furigana), person.furigana)
+        .bind(at(Column::Era), std::int64_t{input.eraIndex})
+        .bind(at(Column::Year), std::int64_t{input.yearIndex})
+        .bind(at(Column::Month), std::int64_t{input.monthIndex})
+        .bind(at(Column::Day), std::int64_t{input.dayIndex})
+        .bind(at(Column::Hour), std::int64_t{input.hourIndex})
+        .bind(at(Column::ClockMinute), presentOrNull(details.clockMinute))
+        .bind(at(Column::Sex), presentOrNull(details.sex))
+        .bind(at(Column::Prefecture), presentOrNull(details.prefecture))
+        .bind(at(Column::Longitude), details.longitudeHundredths)
+        .bind(at(Column::UtcOffset), details.utcOffsetMinutes)
+        .bind(at(Column::RepeatedHourPass), std::int64_t{details.repeatedHourPass})
+        .bind(at(Column::Memo), person.memo)
+        .bind(at(Column::Group), person.group)
+        .bind(at(Column::Created), created)
+        .bind(at(Column::Changed), changed);
+    if (statement.parameterCount() >= IdParameter) statement.bind(IdParameter, person.id);
+}
+
+Person personAt(const sqlite::Statement& row) {
+    // Column 0 is the id; the stored columns follow in their order.
+    const auto at = [](Column column) { return static_cast<int>(column) + 1; };
+    Person person;
+    person.id = row.integer(0);
+    BirthInput& input = person.input;
+    input.name = row.text(at(Column::Name));
+    person.furigana = row.text(at(Column::Furigana));
+    input.eraIndex = row.number(at(Column::Era));
+    input.yearIndex = row.number(at(Column::Year));
+    input.monthIndex = row.number(at(Column::Month));
+    input.dayIndex = row.number(at(Column::Day));
+    input.hourIndex = row.number(at(Column::Hour));
+    BirthDetails& details = input.details;
+    details.clockMinute = row.optionalNumber(at(Column::ClockMinute)).value_or(-1);
+    details.sex = row.optionalNumber(at(Column::Sex)).value_or(-1);
+    details.prefecture = row.optionalNumber(at(Column::Prefecture)).value_or(-1);
+    details.longitudeHundredths = row.optionalNumber(at(Column::Longitude));
+    details.utcOffsetMinutes = row.optionalNumber(at(Column::UtcOffset));
+    details.repeatedHourPass = row.number(at(Column::RepeatedHourPass));
+    person.memo = row.text(at(Column::Memo));
+    person.group = row.text(at(Column::Group));
+    person.created = row.integer(at(Column::Created));
+    person.changed = row.integer(at(Column::Changed));
+    return person;
+}
+
+}  // namespace kazane
