@@ -62,6 +62,10 @@ bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error) {
         error = "expected the years as FROM-TO, for example 2025-2034";
         return false;
     }
+    if (*first < FirstLuckYear || *last > LastLuckYear) {
+        error = "the years must lie between " + std::to_string(FirstLuckYear) + " and " + std::to_string(LastLuckYear);
+        return false;
+    }
     run.firstYear = first;
     run.lastYear = last;
     return true;

@@ -18,6 +18,9 @@ namespace kazane {
 enum class LuckMethod { Days, Minutes };
 
 inline constexpr int LuckPillarCount = 10;
+// The years whose 年運 can be asked for: those of the input years and the century after them.
+inline constexpr int FirstLuckYear = FirstInputYear;
+inline constexpr int LastLuckYear = LastInputYear + 100;
 
 // The instant of the term opening Gregorian month `month` of `year`, as the table holds it; months
 // past 12 or before 1 are carried into the next or the previous year.

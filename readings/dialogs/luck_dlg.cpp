@@ -24,8 +24,6 @@ namespace {
 
 using platform::toQString;
 
-constexpr int FirstChoosableYear = 1600;
-constexpr int LastChoosableYear = 2299;
 constexpr int LongestSpan = 100;  // years of 年運 at once
 
 QLabel* wrappedLabel(QWidget* parent) {
@@ -38,7 +36,7 @@ QLabel* wrappedLabel(QWidget* parent) {
 QSpinBox* yearBox(QWidget* parent, const char* name) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(FirstChoosableYear, LastChoosableYear);
+    box->setRange(FirstLuckYear, LastLuckYear);
     box->setKeyboardTracking(false);
     return box;
 }
