@@ -492,3 +492,41 @@ TEST_F(BookWindowTest, AReadOnlyBookSaysSoRefusesChangesAndStillLoadsARow) {
 
 }  // namespace
 }  // namespace kazane
+
+namespace kazane {
+namespace {
+
+// The edit dialog keeps a birth as a row of the main window does: a typed clock time chooses its
+// period, another period drops the minute, and the repeated summer-time hour is asked about.
+TEST(PersonDialog, ThePeriodFollowsTheClockTimeAsInARow) {
+    Person person;
+    person.input.eraIndex = 2;  // 昭和24年 = 1949
+    person.input.yearIndex = 23;
+    person.input.monthIndex = 8;
+    person.input.dayIndex = 10;  // 9月11日: 0:00-0:59 came twice
+    CPersonDlg dialog(nullptr, person, {});
+    dialog.show();
+    QTest::keyClicks(dialog.clockEdit(), u"23:40"_s);
+    EXPECT_EQ(dialog.hourList()->currentIndex(), 13);  // the late 子 period
+    choose(dialog.hourList(), dialog.hourList()->itemText(3));
+    EXPECT_EQ(dialog.clockEdit()->text(), QString());
+
+    dialog.clockEdit()->clear();
+    dialog.clockEdit()->insert(u"０：３０"_s);        // full-width, as an input method types it
+    EXPECT_EQ(dialog.hourList()->currentIndex(), 1);  // the early 子 period
+    QStringList asked;
+    platform::answerMessageBoxesWith([&asked](QMessageBox& box) {
+        asked << box.text();
+        return QMessageBox::No;  // 2回目（標準時）
+    });
+    dialog.accept();
+    platform::answerMessageBoxesWith({});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(u"2回ありました"_s)) << asked[0].toStdString();
+    EXPECT_EQ(dialog.person().input.details.clockMinute, 30);
+    EXPECT_EQ(dialog.person().input.details.repeatedHourPass, 2);
+    EXPECT_EQ(dialog.person().input.hourIndex, 1);
+}
+
+}  // namespace
+}  // namespace kazane
