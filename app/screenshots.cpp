@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -86,6 +87,13 @@ void enterSamplePair(CKazaneDlg& window) {
 void saveReading(ScreenshotWriter& writer, const QString& name, CKazaneDlg& window, const ChartRows& rows) {
     const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(&window, rows);
     writer.save(name, *dialog);
+    // A reading of several pages (the full chart's persons and pair): each further page too,
+    // as NAME-page2, NAME-page3.
+    if (auto* pages = dialog->findChild<QTabWidget*>(QStringLiteral("detailTabs")))
+        for (int page = 1; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            writer.save(name + QStringLiteral("-page%1").arg(page + 1), *dialog);
+        }
     dialog->close();
 }
 

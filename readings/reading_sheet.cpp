@@ -3,6 +3,7 @@
 #include "readings/reading_sheet.h"
 
 #include "readings/catalogue.h"
+#include "readings/detail_reading.h"
 #include "readings/fortune.h"
 #include "readings/future.h"
 #include "readings/love.h"
@@ -95,6 +96,7 @@ std::optional<ReadingSheet> readingSheet(const ChartRows& rows, int startYear, b
         case ReadingDialogKind::Topic: topicSheet(sheet, rows); break;
         case ReadingDialogKind::Future: futureSheet(sheet, rows, startYear, eraEntered); break;
         case ReadingDialogKind::Luck: luckSheet(sheet, rows, defaultLuckChoices(startYear, 12, 31)); break;
+        case ReadingDialogKind::Detail: detailSheet(sheet, rows); break;
     }
     return sheet;
 }
