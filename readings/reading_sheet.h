@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chart_detail.h"
 #include "engine/records.h"
 #include "readings/yearly_symbols.h"
 
@@ -28,6 +29,9 @@ struct SheetBlock {
     std::vector<SheetLine> lines;
     std::vector<std::u16string> columnLabels;  // headings of the picture columns
     std::vector<SheetPictureRow> pictures;
+    // The full chart whose two pictures (the relations drawn between the pillars, the five
+    // elements) follow the lines; nothing for the other readings.
+    std::optional<FullChart> detailPictures;
 };
 
 struct ReadingSheet {
