@@ -53,19 +53,29 @@ std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std:
     return input;
 }
 
+std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
+                                             std::string& what) {
+    if (line.operands.empty() || line.operands.size() > 2) {
+        err << Usage;
+        status = 2;
+        return std::nullopt;
+    }
+    const std::string& dateWord = line.operands[0];
+    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
+    what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
+    std::optional<BirthInput> input = birthOrRefusal(dateWord, hourWord, line.options, err);
+    if (!input) status = 1;
+    return input;
+}
+
 namespace {
 
 // One chart from "DATE [HOUR]", or the course of fortune of that birth.
 int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream& err) {
-    if (line.operands.empty() || line.operands.size() > 2) {
-        err << Usage;
-        return 2;
-    }
-    const std::string& dateWord = line.operands[0];
-    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
-    const std::string what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
-    const std::optional<BirthInput> input = birthOrRefusal(dateWord, hourWord, line.options, err);
-    if (!input) return 1;
+    int status = 0;
+    std::string what;
+    const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
+    if (!input) return status;
     if (luck) {
         LuckRun run = line.luck;
         run.classical = line.classical;

@@ -22,6 +22,12 @@ void writeGrid(std::ostream& out, const BirthInput& input, const DetailedChart& 
 std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std::string& hourWord,
                                          const ChartOptions& options, std::ostream& err);
 
+// The birth of the command line's "DATE [HOUR]" operands, and those operands as typed in `what`.
+// Nothing when there are not one or two of them (`status` 2, the usage on `err`) or the birth is
+// refused (`status` 1).
+std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
+                                             std::string& what);
+
 // terms FIRST [LAST]: the stored instants of each year's twelve month-opening terms.
 int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -5,7 +5,6 @@
 #include "chartfile/utf8.h"
 #include "cli/commands.h"
 #include "cli/full_output.h"
-#include "cli/help_text.h"
 #include "cli/terminal_text.h"
 #include "engine/chart_detail.h"
 
@@ -27,15 +26,10 @@ std::optional<DetailedChart> chartOrRefusal(const BirthInput& input, const Chart
 }  // namespace
 
 int runFull(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    if (line.operands.empty() || line.operands.size() > 2) {
-        err << Usage;
-        return 2;
-    }
-    const std::string& dateWord = line.operands[0];
-    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
-    const std::string what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
-    const std::optional<BirthInput> input = birthOrRefusal(dateWord, hourWord, line.options, err);
-    if (!input) return 1;
+    int status = 0;
+    std::string what;
+    const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
+    if (!input) return status;
     const std::optional<DetailedChart> detailed = chartOrRefusal(*input, line.options.settings, what, err);
     if (!detailed) return 1;
     const FullChart chart = computeFullChart(detailed->chart);

@@ -25,17 +25,8 @@ ChartRows pair(bool classical = true, bool upperOnly = false) {
     return test::rowsOf({1980, 4, 9, 5, u"甲"}, {1986, 3, 14, 0, u"乙"}, DetailIndex, classical, upperOnly);
 }
 
-template <class Widget>
-Widget* find(const QWidget& dialog, const QString& name) {
-    Widget* widget = dialog.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
-
-QString cell(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
-    return item ? item->text() : QString();
-}
+using test::cell;
+using test::find;
 
 // The colours a widget paints at device pixel ratio 2, with their numbers of pixels.
 QHash<QRgb, int> paintedColours(QWidget* widget) {
