@@ -275,8 +275,24 @@ private:
                           }});
     }
 
-    // The full chart's pictures side by side, the relations on the left, the elements on the right.
-    void addDetailPictures(const FullChart& chart) {
+    // The full chart's pictures: a person's side by side, the relations on the left, the elements on
+    // the right; the pair's on the left.
+    void addDetailPictures(const SheetDetailPictures& pictures) {
+        if (pictures.partner) {
+            const double pairWidth = 0.5 * width_;
+            const double pairHeight = pairWidth * PairPictureSize.height() / PairPictureSize.width();
+            const bool classical = job_.rows.stemNotation;
+            items_.push_back(
+                {pairHeight + Gap, [this, pictures, pairWidth, pairHeight, classical](QPainter& painter, double top) {
+                     painter.save();
+                     painter.setFont(text_);
+                     paintPairPicture(painter, QRectF(0, top, pairWidth, pairHeight), pictures.chart, *pictures.partner,
+                                      classical);
+                     painter.restore();
+                 }});
+            return;
+        }
+        const FullChart& chart = pictures.chart;
         const double half = width_ / 2;
         const double height = std::max(half * RelationPictureSize.height() / RelationPictureSize.width(),
                                        half * ElementPictureSize.height() / ElementPictureSize.width());

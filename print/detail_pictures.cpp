@@ -130,32 +130,75 @@ void drawBrackets(QPainter& painter, const std::vector<const PillarRelation*>& r
 
 }  // namespace
 
-void paintRelationPicture(QPainter& painter, const QRectF& area, const FullChart& chart, bool classical) {
-    const PictureScale scaled(painter, area, RelationPictureSize);
-    painter.fillRect(QRectF(QPointF(0, 0), RelationPictureSize), Qt::white);
+namespace {
+
+// A chart's four pillars side by side, stem over branch, their names above (or below, with
+// `namesBelow`), the stems' top at `stemTop`; an unknown hour's an empty frame.
+void drawPillars(QPainter& painter, const FullChart& chart, double stemTop, bool namesBelow, bool classical) {
+    constexpr double Cell = BranchTop - StemTop;
+    constexpr double NameHeight = StemTop - NameTop;
     for (int at = 0; at < PillarCount; ++at) {
         const double left = pillarCentre(at) - PillarWidth / 2;
         const bool known = at < PillarCount - 1 || chart.hourKnown;
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(left, StemTop, PillarWidth, PillarBottom - StemTop));
-        painter.drawLine(QPointF(left, BranchTop), QPointF(left + PillarWidth, BranchTop));
+        painter.drawRect(QRectF(left, stemTop, PillarWidth, 2 * Cell));
+        painter.drawLine(QPointF(left, stemTop + Cell), QPointF(left + PillarWidth, stemTop + Cell));
         setPixelFont(painter, 12);
-        painter.drawText(QRectF(left, NameTop, PillarWidth, StemTop - NameTop), Qt::AlignCenter,
+        const double nameTop = namesBelow ? stemTop + 2 * Cell : stemTop - NameHeight;
+        painter.drawText(QRectF(left, nameTop, PillarWidth, NameHeight), Qt::AlignCenter,
                          toQString(PillarNames[static_cast<std::size_t>(at)]));
         if (!known) continue;
         const Pillar& pillar = pillarAt(chart.pillars, at);
         setPixelFont(painter, 26);
-        painter.drawText(QRectF(left, StemTop, PillarWidth, BranchTop - StemTop), Qt::AlignCenter,
+        painter.drawText(QRectF(left, stemTop, PillarWidth, Cell), Qt::AlignCenter,
                          toQString(stemText(pillar.stem, classical)));
-        painter.drawText(QRectF(left, BranchTop, PillarWidth, PillarBottom - BranchTop), Qt::AlignCenter,
+        painter.drawText(QRectF(left, stemTop + Cell, PillarWidth, Cell), Qt::AlignCenter,
                          toQString(branchText(pillar.branch)));
     }
+}
+
+}  // namespace
+
+void paintRelationPicture(QPainter& painter, const QRectF& area, const FullChart& chart, bool classical) {
+    const PictureScale scaled(painter, area, RelationPictureSize);
+    painter.fillRect(QRectF(QPointF(0, 0), RelationPictureSize), Qt::white);
+    drawPillars(painter, chart, StemTop, false, classical);
     std::vector<const PillarRelation*> stems, branches;
     for (const PillarRelation& relation : chart.relations)
         (relation.kind == RelationKind::StemCombination ? stems : branches).push_back(&relation);
     drawBrackets(painter, stems, NameTop, NameTop, -1);
     drawBrackets(painter, branches, PillarBottom, RelationPictureSize.height() - PillarBottom, 1);
+}
+
+void paintPairPicture(QPainter& painter, const QRectF& area, const FullChart& first, const FullChart& second,
+                      bool classical) {
+    const PictureScale scaled(painter, area, PairPictureSize);
+    painter.fillRect(QRectF(QPointF(0, 0), PairPictureSize), Qt::white);
+    constexpr double FirstTop = StemTop - NameTop;
+    constexpr double SecondTop = 280;
+    constexpr double FirstBottom = FirstTop + 2 * (BranchTop - StemTop);
+    drawPillars(painter, first, FirstTop, false, classical);
+    drawPillars(painter, second, SecondTop, true, classical);
+    const std::vector<MutualRelation> relations = mutualRelations(first.pillars, second.pillars);
+    setPixelFont(painter, 10);
+    for (std::size_t i = 0; i < relations.size(); ++i) {
+        const MutualRelation& relation = relations[i];
+        const QColor colour = kindColour(relation.kind);
+        // The ends spread a little over a pillar's edge, so that lines to one pillar stay apart.
+        const double spread = (static_cast<double>(i % 5) - 2) * 5;
+        const QPointF from(pillarCentre(relation.first) + spread, FirstBottom);
+        const QPointF to(pillarCentre(relation.second) + spread, SecondTop);
+        painter.setPen(
+            QPen(colour, 1.6, relation.kind == RelationKind::StemCombination ? Qt::DashLine : Qt::SolidLine));
+        painter.drawLine(from, to);
+        const double along = 0.2 + 0.2 * static_cast<double>(i % 4);
+        const QPointF middle = from + along * (to - from);
+        const QRectF label(middle - QPointF(14, 6), QSizeF(28, 12));
+        painter.fillRect(label, Qt::white);
+        painter.setPen(colour);
+        painter.drawText(label, Qt::AlignCenter, toQString(RelationKindNames[static_cast<std::size_t>(relation.kind)]));
+    }
 }
 
 void paintElementPicture(QPainter& painter, const QRectF& area, const FullChart& chart) {

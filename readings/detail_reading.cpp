@@ -154,7 +154,7 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
                 {std::u16string(pillarName(static_cast<int>(p))) + u"の十二運",
                  person.stages[p] + u"　" + person.energies[p] + (p == PillarCount - 1 ? u"（合計に含めない）" : u"")});
         block.lines.push_back({u"十二運エネルギー合計", person.energyTotal});
-        block.detailPictures = person.chart;
+        block.detailPictures = SheetDetailPictures{person.chart, std::nullopt};
         sheet.blocks.push_back(std::move(block));
     }
     if (detailPairShown(rows)) {
@@ -162,6 +162,8 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
         const std::vector<std::u16string> lines = detailPairLines(rows);
         if (lines.empty()) pair.lines.push_back({u"", u"なし"});
         for (const std::u16string& line : lines) pair.lines.push_back({u"", line});
+        pair.detailPictures =
+            SheetDetailPictures{computeFullChart(rows.charts[UpperRow]), computeFullChart(rows.charts[LowerRow])};
         sheet.blocks.push_back(std::move(pair));
     }
 }

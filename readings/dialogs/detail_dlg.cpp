@@ -23,10 +23,13 @@ using platform::toQString;
 // A picture of the print layer, painted into the widget at its size.
 class DetailPicture : public QWidget {
 public:
-    enum class Kind { Relations, Elements };
-    DetailPicture(QWidget* parent, Kind kind, const FullChart& chart, bool classical)
-        : QWidget(parent), kind_(kind), chart_(chart), classical_(classical) {
-        const QSizeF size = kind == Kind::Relations ? print::RelationPictureSize : print::ElementPictureSize;
+    enum class Kind { Relations, Elements, Pair };
+    // `second` the other person's chart, for the pair's picture.
+    DetailPicture(QWidget* parent, Kind kind, const FullChart& chart, bool classical, const FullChart* second = nullptr)
+        : QWidget(parent), kind_(kind), chart_(chart), second_(second), classical_(classical) {
+        const QSizeF size = kind == Kind::Relations ? print::RelationPictureSize
+                            : kind == Kind::Pair    ? print::PairPictureSize
+                                                    : print::ElementPictureSize;
         setFixedSize(size.toSize());
     }
 
@@ -35,6 +38,8 @@ protected:
         QPainter painter(this);
         if (kind_ == Kind::Relations)
             print::paintRelationPicture(painter, rect(), chart_, classical_);
+        else if (kind_ == Kind::Pair && second_)
+            print::paintPairPicture(painter, rect(), chart_, *second_, classical_);
         else
             print::paintElementPicture(painter, rect(), chart_);
     }
@@ -42,6 +47,7 @@ protected:
 private:
     Kind kind_;
     const FullChart& chart_;
+    const FullChart* second_;
     bool classical_;
 };
 
@@ -225,7 +231,13 @@ QWidget* CDetailDlg::buildPairPage() {
     QStringList lines;
     for (const std::u16string& line : detailPairLines(rows_)) lines << toQString(line);
     if (lines.isEmpty()) lines << QStringLiteral("なし");
-    layout->addWidget(textLabel(lines.join(u'\n'), page, QStringLiteral("detailPair")));
+    auto* row = new QHBoxLayout;
+    row->addWidget(textLabel(lines.join(u'\n'), page, QStringLiteral("detailPair")), 1, Qt::AlignTop);
+    auto* picture = new DetailPicture(page, DetailPicture::Kind::Pair, persons_[UpperRow].chart, rows_.stemNotation,
+                                      &persons_[LowerRow].chart);
+    picture->setObjectName(QStringLiteral("detailPairPicture"));
+    row->addWidget(picture, 0, Qt::AlignTop);
+    layout->addLayout(row);
     layout->addStretch();
     return page;
 }

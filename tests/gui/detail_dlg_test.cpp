@@ -1,6 +1,6 @@
 // The full chart reading's window through its real widgets: the keys, the page of each person and
 // of the pair, upper-only mode, both notations, the notice line and the two pictures at device
-// pixel ratio 2. The births and their values are worked by hand in tests/engine/chart_detail_test.cpp:
+// pixel ratio 2 (the pair's too). The births and their values are worked by hand in tests/engine/chart_detail_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊 (day stem 壬)
 //   B 1986-03-14        丙寅戊 辛卯甲 丁巳丙 (hour unknown, day stem 丁)
 #include <gtest/gtest.h>
@@ -141,6 +141,11 @@ TEST(DetailDlg, PicturesAreDrawnCrisply) {
     const QHash<QRgb, int> other = paintedColours(find<QWidget>(dialog, QStringLiteral("detailRelationPicture1")));
     EXPECT_TRUE(other.contains(QColor(40, 110, 200).rgb()));
     EXPECT_TRUE(other.contains(QColor(190, 110, 20).rgb()));
+    // The pair: A's 申 clashes with B's 寅 (冲 red), and no 半会 joins them (no green).
+    const QHash<QRgb, int> both = paintedColours(find<QWidget>(dialog, QStringLiteral("detailPairPicture")));
+    EXPECT_TRUE(both.contains(QColor(210, 40, 40).rgb()));
+    EXPECT_TRUE(both.contains(QColor(40, 110, 200).rgb()));  // 壬丁 and 申巳
+    EXPECT_FALSE(both.contains(QColor(30, 140, 90).rgb()));
 }
 
 }  // namespace
