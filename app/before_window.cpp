@@ -28,7 +28,7 @@ constexpr const char* Help =
     "                    used under the settings chosen in 設定…\n"
     "  --classical       with --pdf: classical notation (stems in kanji, ten gods by name)\n"
     "  --reading=NAME    with --pdf: add one reading: personality, fortune, love, marriage, sex,\n"
-    "                    work, wealth, future, health, relations or luck\n"
+    "                    work, wealth, future, health, relations, luck or detail\n"
     "  --paper=A4|B5     with --pdf: the paper, A4 or JIS B5 (default: the paper chosen in 設定…,\n"
     "                    A4 until one is chosen)\n"
     "  --help            print this help and exit\n"

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5]\n"
-    "       NAME: personality fortune love marriage sex work wealth future health relations luck\n";
+    "       NAME: personality fortune love marriage sex work wealth future health relations luck detail\n";
 
 struct PdfArguments {
     std::string out;

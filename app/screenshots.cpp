@@ -1,6 +1,7 @@
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
 // 1974-07-30, hour unknown (lower): the main window, its menu, the about box, the settings, every reading
-// in both notations and in upper-only mode (the luck reading also asking for the sex), the save dialog
+// in both notations and in upper-only mode (the luck reading also asking for the sex, the full chart
+// each of its pages), the save dialog
 // with its replace question, the upper row with birth details and a notice, and the person book with
 // its edit dialog.
 #include "app/screenshots.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -86,6 +88,13 @@ void enterSamplePair(CKazaneDlg& window) {
 void saveReading(ScreenshotWriter& writer, const QString& name, CKazaneDlg& window, const ChartRows& rows) {
     const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(&window, rows);
     writer.save(name, *dialog);
+    // A reading of several pages (the full chart's persons and pair): each further page too,
+    // as NAME-page2, NAME-page3.
+    if (auto* pages = dialog->findChild<QTabWidget*>(QStringLiteral("detailTabs")))
+        for (int page = 1; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            writer.save(name + QStringLiteral("-page%1").arg(page + 1), *dialog);
+        }
     dialog->close();
 }
 

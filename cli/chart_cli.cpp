@@ -16,12 +16,15 @@
 
 namespace kazane::cli {
 
+std::string birthLineText(const BirthInput& input) {
+    const CivilDate date{gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
+    return encodeUtf8(dateText(date)) + "  " + encodeUtf8(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
+}
+
 void writeGrid(std::ostream& out, const BirthInput& input, const DetailedChart& detailed, bool classical) {
     const PersonChart& chart = detailed.chart;
     const ChartCells cells = chartCells(chart, detailed.hourIndex, classical);
-    const CivilDate date{gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
-    out << encodeUtf8(dateText(date)) << "  " << encodeUtf8(HourChoices[static_cast<std::size_t>(input.hourIndex)])
-        << "\n";
+    out << birthLineText(input) << "\n";
     for (const std::u16string_view heading : gridHeadings(classical)) out << '\t' << encodeUtf8(heading);
     out << "\n";
     for (std::size_t row = 0; row < PillarCount; ++row) {
@@ -35,27 +38,44 @@ void writeGrid(std::ostream& out, const BirthInput& input, const DetailedChart& 
     if (!detailed.notices.empty()) out << encodeUtf8(detailed.noticeLine()) << "\n";
 }
 
-namespace {
-
-// One chart from "DATE [HOUR]", or the course of fortune of that birth.
-int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream& err) {
-    if (line.operands.empty() || line.operands.size() > 2) {
-        err << Usage;
-        return 2;
-    }
-    const std::string& dateWord = line.operands[0];
-    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
-    const std::string what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
+std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std::string& hourWord,
+                                         const ChartOptions& options, std::ostream& err) {
     std::string error;
     RefusedPart refused = RefusedPart::Birth;
-    const std::optional<BirthInput> input = birthOfOperands(dateWord, hourWord, line.options, error, refused);
+    std::optional<BirthInput> input = birthOfOperands(dateWord, hourWord, options, error, refused);
     if (!input) {
+        const std::string what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
         const std::string& named = refused == RefusedPart::Date   ? dateWord
                                    : refused == RefusedPart::Hour ? hourWord
                                                                   : what;
         err << "kazane-chart: " << echoed(named) << ": " << error << "\n";
-        return 1;
     }
+    return input;
+}
+
+std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
+                                             std::string& what) {
+    if (line.operands.empty() || line.operands.size() > 2) {
+        err << Usage;
+        status = 2;
+        return std::nullopt;
+    }
+    const std::string& dateWord = line.operands[0];
+    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
+    what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
+    std::optional<BirthInput> input = birthOrRefusal(dateWord, hourWord, line.options, err);
+    if (!input) status = 1;
+    return input;
+}
+
+namespace {
+
+// One chart from "DATE [HOUR]", or the course of fortune of that birth.
+int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    std::string what;
+    const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
+    if (!input) return status;
     if (luck) {
         LuckRun run = line.luck;
         run.classical = line.classical;
@@ -75,8 +95,18 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (!args.empty() && args[0] == "book") return runBook(args, out, err);
 
     const bool luck = !args.empty() && args[0] == "luck";
+    const bool full = !args.empty() && args[0] == "full";
     CommandLine line;
-    if (const int status = readCommandLine(args, luck ? 1 : 0, line, out, err); status >= 0) return status;
+    if (const int status = readCommandLine(args, luck || full ? 1 : 0, line, out, err); status >= 0) return status;
+    if (line.with && !full) {
+        err << "kazane-chart: --with belongs to the full command\n" << Usage;
+        return 2;
+    }
+    if (full && (line.batch || line.file || line.luckOptionGiven)) {
+        err << "kazane-chart: full takes one DATE [HOUR] and the options of a single chart\n" << Usage;
+        return 2;
+    }
+    if (full) return runFull(line, out, err);
     if (line.luckOptionGiven && !luck) {
         err << "kazane-chart: --luck-method and --years belong to the luck command\n" << Usage;
         return 2;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,22 @@
 
 namespace kazane::cli {
 
+// The date and period of a birth, the grid's first line.
+std::string birthLineText(const BirthInput& input);
+
 // The grid of one chart: the date and period, the headings, a row a pillar, the notice line.
 void writeGrid(std::ostream& out, const BirthInput& input, const DetailedChart& detailed, bool classical);
+
+// The birth of "DATE [HOUR]" with the options' details; nothing, and the refusal written to `err`
+// naming the operand at fault, when it cannot be used.
+std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std::string& hourWord,
+                                         const ChartOptions& options, std::ostream& err);
+
+// The birth of the command line's "DATE [HOUR]" operands, and those operands as typed in `what`.
+// Nothing when there are not one or two of them (`status` 2, the usage on `err`) or the birth is
+// refused (`status` 1).
+std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
+                                             std::string& what);
 
 // terms FIRST [LAST]: the stored instants of each year's twelve month-opening terms.
 int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -19,5 +34,9 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // --file PATH: the charts of a chart file's rows, read as the window's open command reads them.
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv,
             const ChartSettings& settings);
+
+// full DATE [HOUR]: the full chart (命式の詳細) as tables or records, with --with the relations
+// to a second birth.
+int runFull(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 }  // namespace kazane::cli

@@ -217,6 +217,14 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
             break;
         }
         if (taken) continue;
+        if (std::string value; const int found = optionValue(args, i, "--with", value)) {
+            if (found < 0) {
+                err << "kazane-chart: " << echoed(arg) << ": a value is missing\n";
+                return 2;
+            }
+            line.with = value;
+            continue;
+        }
         for (const ValueOption& option : ValueOptions) {
             std::string value;
             const int found = optionValue(args, i, option.name, value);

@@ -61,6 +61,7 @@ struct CommandLine {
     bool detailGiven = false;  // a birth detail, not only settings
     LuckRun luck;
     bool luckOptionGiven = false;
+    std::optional<std::string> with;  // full --with: the second birth, "YYYY-MM-DD[/HH:MM]"
 };
 
 // Reads args[first…] into `line`. Returns −1 when the command goes on; otherwise the exit status

@@ -1,4 +1,4 @@
-// The readings list: eleven entries whose position is the reading kind; choosing one recomputes
+// The readings list: twelve entries whose position is the reading kind; choosing one recomputes
 // both charts and opens that reading's dialog.
 #include "mainwindow/kazane_dlg.h"
 

@@ -19,6 +19,7 @@
 #include "engine/notation.h"
 #include "platform/font_faces.h"
 #include "platform/qt_text.h"
+#include "print/detail_pictures.h"
 #include "readings/future.h"
 
 namespace kazane::print {
@@ -256,6 +257,7 @@ private:
             addText(heading_, toQString(block.heading), Gap);
             for (const SheetLine& line : block.lines) addLine(toQString(line.label), toQString(line.text));
             if (!block.pictures.empty()) addPictures(block);
+            if (block.detailPictures) addDetailPictures(*block.detailPictures);
         }
     }
 
@@ -270,6 +272,38 @@ private:
                               painter.drawText(QRectF(0, top, labelWidth - CellPadding, 1e6), Qt::TextWordWrap, label);
                               painter.setFont(text_);
                               painter.drawText(QRectF(labelWidth, top, textWidth, 1e6), Qt::TextWordWrap, text);
+                          }});
+    }
+
+    // The full chart's pictures: a person's side by side, the relations on the left, the elements on
+    // the right; the pair's on the left.
+    void addDetailPictures(const SheetDetailPictures& pictures) {
+        if (pictures.partner) {
+            const double pairWidth = 0.5 * width_;
+            const double pairHeight = pairWidth * PairPictureSize.height() / PairPictureSize.width();
+            const bool classical = job_.rows.stemNotation;
+            items_.push_back(
+                {pairHeight + Gap, [this, pictures, pairWidth, pairHeight, classical](QPainter& painter, double top) {
+                     painter.save();
+                     painter.setFont(text_);
+                     paintPairPicture(painter, QRectF(0, top, pairWidth, pairHeight), pictures.chart, *pictures.partner,
+                                      classical);
+                     painter.restore();
+                 }});
+            return;
+        }
+        const FullChart& chart = pictures.chart;
+        const double half = width_ / 2;
+        const double height = std::max(half * RelationPictureSize.height() / RelationPictureSize.width(),
+                                       half * ElementPictureSize.height() / ElementPictureSize.width());
+        const bool classical = job_.rows.stemNotation;
+        items_.push_back({height + Gap, [this, chart, half, height, classical](QPainter& painter, double top) {
+                              painter.save();
+                              painter.setFont(text_);
+                              paintRelationPicture(painter, QRectF(0, top, half, height), chart, classical);
+                              painter.setFont(text_);
+                              paintElementPicture(painter, QRectF(half, top, half, height), chart);
+                              painter.restore();
                           }});
     }
 

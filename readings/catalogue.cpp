@@ -1,4 +1,4 @@
-// The eleven entries of the readings list.
+// The twelve entries of the readings list.
 #include "readings/catalogue.h"
 
 namespace kazane {
@@ -17,6 +17,7 @@ const std::array<ReadingEntry, ReadingCount> Readings = {{
     {u"健康…いつ注意すればいいか", Topic, TopicHealth, "health"},
     {u"人間関係…あなたに幸運をもたらす相手は", Topic, TopicRelationships, "relations"},
     {u"大運…人生の十年ごとの流れ", Luck, -1, "luck"},
+    {u"命式詳細…蔵干・納音・合冲・五行", Detail, -1, "detail"},
 }};
 
 const ReadingEntry* readingAt(int readingIndex) {

@@ -11,8 +11,8 @@
 
 namespace kazane {
 
-// The six reading dialogs; the six topics share one.
-enum class ReadingDialogKind { Personality, Fortune, Love, Topic, Future, Luck };
+// The reading dialogs; the six topics share one.
+enum class ReadingDialogKind { Personality, Fortune, Love, Topic, Future, Luck, Detail };
 
 struct ReadingEntry {
     std::u16string_view title;  // the list's text; also the caption of the topic dialog
@@ -21,7 +21,7 @@ struct ReadingEntry {
     std::string_view name;  // personality, fortune … as a command line names a reading
 };
 
-inline constexpr int ReadingCount = 11;
+inline constexpr int ReadingCount = 12;
 extern const std::array<ReadingEntry, ReadingCount> Readings;
 
 // The entry at a reading index, or nullptr for none (−1: no selection).

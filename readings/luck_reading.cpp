@@ -100,7 +100,7 @@ void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& ch
     for (int row = 0; row < 2; ++row) {
         const LuckPerson person = buildLuckPerson(rows, row, choices);
         if (!person.shown) continue;
-        SheetBlock block{person.title, {}, {}, {}};
+        SheetBlock block{person.title, {}, {}, {}, {}};
         if (person.problem.empty()) {
             block.lines.push_back({u"大運", person.direction});
             block.lines.push_back({u"立運", person.startAge});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chart_detail.h"
 #include "engine/records.h"
 #include "readings/yearly_symbols.h"
 
@@ -23,11 +24,19 @@ struct SheetPictureRow {
     std::vector<YearSymbolCode> codes;
 };
 
+// The full chart's pictures under a block: one person's two (the relations drawn between the
+// pillars, the five elements), or with a partner the two charts and the relations between them.
+struct SheetDetailPictures {
+    FullChart chart;
+    std::optional<FullChart> partner;
+};
+
 struct SheetBlock {
     std::u16string heading;  // the person's title or the part's name
     std::vector<SheetLine> lines;
     std::vector<std::u16string> columnLabels;  // headings of the picture columns
     std::vector<SheetPictureRow> pictures;
+    std::optional<SheetDetailPictures> detailPictures;  // after the lines; nothing for the other readings
 };
 
 struct ReadingSheet {

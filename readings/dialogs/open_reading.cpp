@@ -6,6 +6,7 @@
 
 #include "engine/records.h"
 #include "readings/catalogue.h"
+#include "readings/dialogs/detail_dlg.h"
 #include "readings/dialogs/fortune_dlg.h"
 #include "readings/dialogs/future_dlg.h"
 #include "readings/dialogs/love_dlg.h"
@@ -35,6 +36,7 @@ std::unique_ptr<platform::Dialog> createReadingDialog(QWidget* parent, const Cha
     const ReadingEntry* entry = readingAt(rows.readingIndex);
     if (!entry) return nullptr;
     if (entry->dialog == ReadingDialogKind::Luck) return std::make_unique<CLuckDlg>(parent, rows, sexAnswered);
+    if (entry->dialog == ReadingDialogKind::Detail) return std::make_unique<CDetailDlg>(parent, rows);
     return DialogMakers[static_cast<std::size_t>(entry->dialog)](parent, rows);
 }
 

@@ -32,17 +32,8 @@ constexpr int LuckIndex = 10;
 
 using test::luckRows;
 
-template <class Widget>
-Widget* find(const QWidget& dialog, const QString& name) {
-    Widget* widget = dialog.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
-
-QString cell(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
+using test::cell;
+using test::find;
 
 TEST(LuckDlg, EnterStaysEscAndBackClose) {
     test::expectOnlyBackAndEscapeClose<CLuckDlg>(luckRows(0));

@@ -84,10 +84,11 @@ TEST_F(MainWindowTest, OpensOn2001January1stHourUnknownInBothRows) {
         EXPECT_EQ(combo(RowControls[row].hour)->count(), 14);
     }
     QListWidget* readings = window.listBox(resources::IdcReadings);
-    ASSERT_EQ(readings->count(), 11);
+    ASSERT_EQ(readings->count(), 12);
     EXPECT_EQ(readings->currentRow(), 0);
     EXPECT_EQ(readings->item(9)->text(), u"人間関係…あなたに幸運をもたらす相手は"_s);
     EXPECT_EQ(readings->item(10)->text(), u"大運…人生の十年ごとの流れ"_s);
+    EXPECT_EQ(readings->item(11)->text(), u"命式詳細…蔵干・納音・合冲・五行"_s);
     EXPECT_EQ(window.windowTitle(), u"カザネ"_s);
     for (int id = resources::FirstCellId; id < resources::FirstCellId + resources::CellCount; ++id)
         EXPECT_EQ(labelText(window.control(id)), QString()) << id;

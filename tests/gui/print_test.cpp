@@ -352,7 +352,7 @@ TEST_F(PrintTest, LongContentFlowsOntoMorePagesWithTheHeaderRepeated) {
     print::PrintJob job = sampleJob(-1);
     ReadingSheet sheet{u"長い鑑定", {}};
     for (int block = 1; block <= 12; ++block) {
-        SheetBlock part{u"部" + decimalText(block), {}, {}, {}};
+        SheetBlock part{u"部" + decimalText(block), {}, {}, {}, {}};
         for (int line = 1; line <= block + 3; ++line)  // blocks of many lengths
             part.lines.push_back({u"項目", u"行" + decimalText(block * 100 + line) + u"の本文"});
         sheet.blocks.push_back(part);
@@ -599,6 +599,49 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
     text = pdfText(out);
     EXPECT_TRUE(text.contains(u"鈴木一郎"_s));
     EXPECT_TRUE(text.contains(u"性別"_s));
+    // The full chart: every hidden stem (stem, god, days, ○ on the grid's) and every relation of the
+    // pair, and the pictures' own words. 山田花子 1974-07-30: 甲寅 辛未 壬申 (day stem 壬); 寅 hides
+    // 戊丙甲, 未 丁乙己, 申 己戊壬庚; 寅申 is a 冲 and a 刑. 鈴木一郎 1990-02-04 午の刻, on the 立春's
+    // day: 庚午 戊寅 庚子 壬午 (day stem 庚; 2000-01-01 is 戊午, 3618 days later, so this day is 庚子;
+    // 庚 days start the hours at 丙子, the 午 hour is 壬午); 午 hides 丙己丁, 寅 戊丙甲 (戊 on the
+    // 節's day), 子 壬癸; 午寅 半会 twice, 午子 冲 twice, 午午 自刑. The day stems 壬 and 庚 and the
+    // branches 申 and 子 make nothing, but 申子 is a 半会 through 子's centre.
+    ASSERT_EQ(kazane({u"--pdf"_s, out, pair, u"--reading=detail"_s, u"--classical"_s}, &errors), 0)
+        << errors.toStdString();
+    text = pdfText(out);
+    for (const char16_t* expected : {
+             u"戊偏官0～7日",
+             u"丙偏財8～14日",
+             u"甲食神15日～○",
+             u"丁正財0～9日",
+             u"乙傷官10～12日",
+             u"己正官13日～○",
+             u"己正官0～7日",
+             u"戊偏官8～10日",
+             u"壬比肩11～13日",
+             u"庚偏印14日～○",
+             u"年柱と日柱：寅と申の冲",
+             u"年柱と日柱：寅と申の刑",
+             u"丙偏官0～10日○",
+             u"己印綬11～19日",
+             u"丁正官20日～",
+             u"戊偏印0～7日○",
+             u"丙偏官8～14日",
+             u"甲偏財15日～",
+             u"壬食神0～10日",
+             u"癸傷官11日～○",
+             u"丁正官20日～○",
+             u"年柱と月柱：午と寅の半会",
+             u"月柱と時柱：寅と午の半会",
+             u"年柱と日柱：午と子の冲",
+             u"日柱と時柱：子と午の冲",
+             u"年柱と時柱：午と午の自刑",
+             u"日干同士：壬と庚関係なし",
+             u"日支同士：申と子半会",
+             u"円：相生星：相剋",  // the pentagon's legend
+         })
+        EXPECT_TRUE(text.contains(QString::fromUtf16(expected))) << QString::fromUtf16(expected).toStdString();
+
     EXPECT_EQ(kazane({u"--pdf"_s, never, pair, u"--reading=tarot"_s}, &errors), 2);
     EXPECT_EQ(kazane({u"--pdf"_s, never, path(u"missing.csv"_s)}, &errors), 1);
     EXPECT_TRUE(errors.contains(u"ファイルの内容に異常がありました。"_s));

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "engine/chart.h"
@@ -37,6 +38,20 @@ inline QString shownText(const platform::Dialog& dialog, int id) {
 inline void pressKey(QWidget* widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
+}
+
+// A named child of a reading, which the test expects to be there.
+template <class Widget>
+Widget* find(const QWidget& dialog, const QString& name) {
+    Widget* widget = dialog.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+}
+
+// The text of a table's cell; empty where there is none.
+inline QString cell(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
 }
 
 // Enter leaves a reading open; Esc closes it, and so does "戻　る" in a fresh one.

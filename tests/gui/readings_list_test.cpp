@@ -22,7 +22,7 @@ TEST(ReadingsList, EveryEntryOpensTheReadingItNames) {
     CKazaneDlg window;
     window.show();
     QListWidget* readings = window.listBox(resources::IdcReadings);
-    ASSERT_EQ(readings->count(), 11);
+    ASSERT_EQ(readings->count(), 12);
     // From the last entry up, so that every step changes the selection (the list opens on 性格).
     for (int entry = readings->count() - 1; entry >= 0; --entry) {
         QString caption;

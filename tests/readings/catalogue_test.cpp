@@ -30,6 +30,7 @@ TEST(ReadingCatalogue, EveryDialogAndTopicHasItsEntry) {
         {Topic, TopicHealth, "健康…いつ注意すればいいか"},
         {Topic, TopicRelationships, "人間関係…あなたに幸運をもたらす相手は"},
         {Luck, -1, "大運…人生の十年ごとの流れ"},
+        {Detail, -1, "命式詳細…蔵干・納音・合冲・五行"},
     };
     std::set<std::string_view> names;
     for (int index = 0; index < ReadingCount; ++index) {
