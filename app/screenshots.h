@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 namespace kazane {
@@ -16,6 +17,8 @@ public:
 
     // Shows `widget` if it is not shown yet, lets it paint, and writes DIR/name.png.
     bool save(const QString& name, QWidget& widget);
+    // A picture painted without a window (a printed page) as DIR/name.png.
+    bool saveImage(const QString& name, const QImage& image);
     int written() const { return written_; }
     int failed() const { return failed_; }
 

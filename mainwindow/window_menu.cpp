@@ -25,6 +25,8 @@ void CKazaneDlg::createWindowMenu() {
     windowMenu_->addSeparator();
     windowMenu_->addAction(windowCommand(QStringLiteral("名簿(&B)...\tCtrl+B"), QKeySequence(Qt::CTRL | Qt::Key_B),
                                          [this] { showPersonBook(); }));
+    windowMenu_->addAction(windowCommand(QStringLiteral("万年暦(&K)...\tCtrl+K"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                                         [this] { showAlmanac(); }));
     windowMenu_->addSeparator();
     addPrintCommands();
     windowMenu_->addSeparator();
