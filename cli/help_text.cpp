@@ -104,13 +104,15 @@ const char* const HelpDetails =
     "                      TERM and TIME (HH:MM, Japan standard time) only on the 節's day\n"
     "  find YEAR MONTH DAY [HOUR]\n"
     "                      the dates whose pillars are the given ones, each pillar a 干支 as\n"
-    "                      甲子 ... 癸亥 or in the element marks (木子, ㊍丑), from --from=YYYY to\n"
-    "                      --to=YYYY (default 1600 to 2199), under --term-rule and --day-change\n"
-    "                      (--solar-time needs a birthplace and is refused). With an hour pillar\n"
-    "                      each period that gives it is a line of its own (a 子 hour can be the\n"
-    "                      early or the late 子). One line a match, by date: the date in its era\n"
-    "                      and western year with the period, or with --csv DATE,HOUR (HOUR the\n"
-    "                      index 1-13, empty without an hour pillar; CR LF). No date found is\n"
-    "                      no error: nothing is written, a note goes to standard error, status 0\n";
+    "                      甲子 ... 癸亥 or in the element marks (木子, ㊍丑); the years those\n"
+    "                      of --from=YYYY to --to=YYYY (default 1600 to 2199), the rules those\n"
+    "                      of --term-rule and --day-change (--solar-time needs a birthplace and\n"
+    "                      is refused).\n"
+    "                      With an hour pillar each period that gives it is a line of its own\n"
+    "                      (a 子 hour can be the early or the late 子). One line a match, by\n"
+    "                      date: the date in its era and western year with the period, or with\n"
+    "                      --csv DATE,HOUR (HOUR the index 1-13, empty without an hour pillar;\n"
+    "                      CR LF). No date found is no error: nothing is written, a note goes to\n"
+    "                      standard error, status 0\n";
 
 }  // namespace kazane::cli
