@@ -50,7 +50,8 @@ protected:
         if (day > 0) window_->showMonth(window_->year(), window_->month(), day);
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (print::almanacDayAt(area(), window_->sheet(), event->position()) > 0) window_->loadSelectedDay();
+        const int day = print::almanacDayAt(area(), window_->sheet(), event->position());
+        if (day > 0) window_->loadDate(CivilDate{window_->year(), window_->month(), day}, -1);
     }
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 
@@ -78,7 +79,29 @@ QString pillarText(int index, bool classical) {
     return platform::toQString(ganzhiText(sexagenaryStem(index), sexagenaryBranch(index), classical));
 }
 
+// Lets Ctrl+K (Alt never examined) go past a line edit that would take it as its own key.
+class CtrlKPassesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_K && (key->modifiers() & ~Qt::AltModifier) == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void passCtrlKToTheWindow(QWidget* edit) {
+    if (edit) edit->installEventFilter(new CtrlKPassesOn(edit));
+}
 
 void CKazaneDlg::showAlmanac() {
     if (!almanacWindow_) almanacWindow_ = new CAlmanacWindow(this);

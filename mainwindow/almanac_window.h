@@ -114,4 +114,8 @@ private:
     std::vector<PillarMatch> matches_;
 };
 
+// Ctrl+K typed in `edit` opens the calendar even where the desktop's key scheme binds it to the
+// line edit's "delete to the end of the line".
+void passCtrlKToTheWindow(QWidget* edit);
+
 }  // namespace kazane
