@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,8 @@
 #include "gui_test_support.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/kazane_dlg.h"
+#include "print/almanac_print.h"
+#include "print/text_recorder.h"
 #include "resources/main_window_template.h"
 
 using namespace Qt::StringLiterals;
@@ -283,6 +286,30 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
     search->search();
     EXPECT_EQ(search->results()->count(), 0);
     EXPECT_FALSE(search->statusLine()->text().isEmpty());
+}
+
+TEST_F(AlmanacWindowTest, ThePrintedPageHoldsTheMonthAsTheWindowShowsIt) {
+    enter(Upper, u"20"_s, u"00"_s, u"1"_s, u"1"_s, 7);  // 戊午 day, as above
+    setClassical(true);
+    CAlmanacWindow* almanac = open();
+    ASSERT_TRUE(almanac);
+    ASSERT_TRUE(almanac->commandButton(u"印刷…"_s));
+    choose(almanac->luckChooser(), u"上段"_s);
+    const QImage model(1240, 1754, QImage::Format_RGB32);
+    print::TextRecorder page(model);
+    print::paintAlmanacPage(page, almanac->sheet());
+    QStringList painted;
+    for (const print::PaintedText& text : page.texts()) painted << text.text;
+    for (const QString& expected :
+         {u"2025年6月"_s, u"日"_s, u"土"_s, u"乙卯"_s, u"正官 沐浴"_s, u"今日"_s, u"15"_s, u"30"_s})
+        EXPECT_TRUE(painted.contains(expected)) << expected.toStdString();
+    // The header lines, wrapped to the page's width.
+    EXPECT_TRUE(painted.join(QString()).contains(almanac->sheet().header));
+    EXPECT_TRUE(painted.join(QString()).contains(almanac->sheet().person));
+    // The 冲 of the two 子 days, and the 芒種 with its time on the 5th.
+    EXPECT_EQ(painted.count(u" 冲"_s), 2);
+    EXPECT_TRUE(painted.contains(almanac->sheet().days[4].term));
+    EXPECT_TRUE(almanac->sheet().days[4].term.startsWith(u"芒種 "_s));
 }
 
 }  // namespace
