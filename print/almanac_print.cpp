@@ -14,7 +14,8 @@ namespace kazane::print {
 
 void paintAlmanacPage(QPaintDevice& device, const AlmanacSheet& sheet) {
     QPainter painter(&device);
-    const QRectF page(0, 0, device.width(), device.height());
+    // The last pixel row and column are the grid's closing rules.
+    const QRectF page(0, 0, device.width() - 1, device.height() - 1);
     const QString face = platform::fontFaces().displayFace;
     double top = page.top();
     // Sizes in the device's pixels, from the page's width, so that any resolution gets one look.
