@@ -24,24 +24,19 @@ QString ganzhi(const Pillar& pillar, bool classical) { return qt(ganzhiText(pill
 // month's 節 opens names it with its instant.
 QString headerText(const AlmanacMonth& month, bool classical) {
     QStringList spans;
-    const std::vector<AlmanacDay>& days = month.days;
-    for (std::size_t first = 0; first < days.size();) {
-        std::size_t last = first;
-        while (last + 1 < days.size() && days[last + 1].pillars.month.branch == days[first].pillars.month.branch)
-            ++last;
-        const FourPillars& pillars = days[first].pillars;
-        QString span = QStringLiteral("%1日～%2日　%3年 %4月")
-                           .arg(days[first].date.day)
-                           .arg(days[last].date.day)
+    for (const AlmanacSpan& span : almanacSpans(month)) {
+        const FourPillars& pillars = month.days[static_cast<std::size_t>(span.firstDay - 1)].pillars;
+        QString text = QStringLiteral("%1日～%2日　%3年 %4月")
+                           .arg(span.firstDay)
+                           .arg(span.lastDay)
                            .arg(ganzhi(pillars.year, classical), ganzhi(pillars.month, classical));
-        if (pillars.month.branch == month.solarMonth.branch)
-            span += QStringLiteral("（%1 %2月%3日 %4）")
+        if (span.opensSolarMonth)
+            text += QStringLiteral("（%1 %2月%3日 %4）")
                         .arg(qt(MonthTermNames[static_cast<std::size_t>(month.opening.date.month - 1)]))
                         .arg(month.opening.date.month)
                         .arg(month.opening.date.day)
                         .arg(qt(clockFieldText(month.opening.minuteOfDay)));
-        spans << span;
-        first = last + 1;
+        spans << text;
     }
     return spans.join(QStringLiteral("　　"));
 }

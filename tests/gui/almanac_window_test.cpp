@@ -23,6 +23,7 @@
 #include "print/almanac_print.h"
 #include "print/text_recorder.h"
 #include "resources/main_window_template.h"
+#include "row_entry_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,19 +49,9 @@ protected:
 
     void enter(int row, const QString& era, const QString& year, const QString& month, const QString& day,
                int hourIndex) {
-        const auto& ids = RowControls[row];
-        choose(window.comboBox(ids.era), era);
-        choose(window.comboBox(ids.year), year);
-        choose(window.comboBox(ids.month), month);
-        choose(window.comboBox(ids.day), day);
-        window.comboBox(ids.hour)->setCurrentIndex(hourIndex);
+        testing::enterDate(window, row, era, year, month, day, hourIndex);
     }
-    QStringList rowShows(int row) const {
-        const auto& ids = RowControls[row];
-        return {window.comboBox(ids.era)->currentText(), window.comboBox(ids.year)->currentText(),
-                window.comboBox(ids.month)->currentText(), window.comboBox(ids.day)->currentText(),
-                window.comboBox(ids.hour)->currentText()};
-    }
+    QStringList rowShows(int row) const { return testing::dateShown(window, row); }
     void setClassical(bool classical) {
         if (window.checkBox(resources::IdcStemNotation)->isChecked() != classical)
             window.checkBox(resources::IdcStemNotation)->click();
