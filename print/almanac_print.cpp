@@ -2,11 +2,13 @@
 #include "print/almanac_print.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/font_faces.h"
+#include "platform/message_box.h"
 #include "print/page_output.h"
 #include "print/print_commands.h"
 
@@ -43,7 +45,22 @@ void printAlmanac(QWidget* owner, const AlmanacSheet& sheet) {
     preparePrinter(printer, loadPaper());
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
-    if (dialog.exec() == QDialog::Accepted) paintAlmanacPage(printer, sheet);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // A printer that prints to a PDF file gets the file whose text is the text drawn.
+    const QPaintEngine* engine = printer.paintEngine();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
+        engine->type() == QPaintEngine::Pdf) {
+        if (!writeAlmanacPdf(printer.outputFileName(), sheet, printer.pageLayout()))
+            platform::messageBox(owner, QStringLiteral("ファイルの保存に失敗しました。"));
+        return;
+    }
+    paintAlmanacPage(printer, sheet);
+}
+
+bool writeAlmanacPdf(const QString& path, const AlmanacSheet& sheet, const QPageLayout& layout) {
+    return writePaintedPdf(
+        path, layout, QStringLiteral("万年暦 ") + sheet.title,
+        [&sheet](QPaintDevice& device, const std::function<void()>&) { paintAlmanacPage(device, sheet); });
 }
 
 }  // namespace kazane::print

@@ -13,14 +13,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "gui_test_support.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/kazane_dlg.h"
 #include "print/almanac_print.h"
+#include "print/chart_pages.h"
 #include "print/text_recorder.h"
 #include "resources/main_window_template.h"
 #include "row_entry_support.h"
@@ -301,6 +305,28 @@ TEST_F(AlmanacWindowTest, ThePrintedPageHoldsTheMonthAsTheWindowShowsIt) {
     EXPECT_EQ(painted.count(u" 冲"_s), 2);
     EXPECT_TRUE(painted.contains(almanac->sheet().days[4].term));
     EXPECT_TRUE(almanac->sheet().days[4].term.startsWith(u"芒種 "_s));
+}
+
+TEST_F(AlmanacWindowTest, ThePdfOfTheMonthHoldsTheTextItDrew) {
+    enter(Upper, u"20"_s, u"00"_s, u"1"_s, u"1"_s, 7);
+    setClassical(false);
+    CAlmanacWindow* almanac = open();
+    ASSERT_TRUE(almanac);
+    choose(almanac->luckChooser(), u"上段"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"month.pdf"_s);
+    ASSERT_TRUE(print::writeAlmanacPdf(path, almanac->sheet(), print::pageLayout(print::Paper::A4)));
+    QProcess extract;
+    extract.start(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    ASSERT_TRUE(extract.waitForFinished(60000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput())
+                             .remove(QRegularExpression(u"\\s"_s, QRegularExpression::UseUnicodePropertiesOption));
+    // Exactly the characters drawn: 日 and 木 of the weekdays, never the Kangxi radicals that
+    // share their glyphs, and the element marks of the day pillars apart from them.
+    EXPECT_TRUE(text.startsWith(u"2025年6月"_s)) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains(u"日月火水木金土"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"㊍卯"_s));
+    EXPECT_FALSE(text.contains(QChar(0x2F47)));  // ⽇
 }
 
 }  // namespace
