@@ -29,7 +29,8 @@ private:
 };
 
 // The main window before and after "図式作成" for the sample pair, in both notations and upper
-// only, its menu, every reading (default, classical, upper only) and the about box. Returns the process exit status: 0
+// only, its menu, every reading (default, classical, upper only), the about box, and the 万年暦
+// with and without 日運 in both notations, its search and its printed page. Returns the process exit status: 0
 // when every file was written.
 int writeScreenshots(const QString& directory);
 
