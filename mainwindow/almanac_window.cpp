@@ -275,6 +275,9 @@ void CAlmanacWindow::loadDate(const CivilDate& date, int hourIndex) {
 }
 
 void CAlmanacWindow::showSearch() {
+    // A search closed before opens again afresh: the notation, the settings and the day may
+    // have changed since.
+    if (CPillarSearchDlg* before = search_.data(); before != nullptr && before->isHidden()) delete before;
     if (!search_) {
         ChartSettings settings = mainWindow_->rows().settings;
         settings.solarTime = SolarTime::None;  // a search from pillars has no birthplace

@@ -52,7 +52,8 @@ public:
     void loadSelectedDay();
     // A date into the chosen row: with `hourIndex` ≥ 0 that period, else the row's own.
     void loadDate(const CivilDate& date, int hourIndex);
-    // 八字から探す…: the search dialog, non-modal, its pillars those of the selected day.
+    // 八字から探す…: the search dialog, non-modal, its pillars those of the selected day (one that
+    // is open is brought to the front as it is).
     void showSearch();
     // The month printed through Qt's print dialog.
     void printMonth();

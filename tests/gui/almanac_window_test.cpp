@@ -281,6 +281,15 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
     search->search();
     EXPECT_EQ(search->results()->count(), 0);
     EXPECT_FALSE(search->statusLine()->text().isEmpty());
+    // Closed and opened again, it starts afresh on the selected day, in the notation now chosen.
+    search->close();
+    setClassical(false);
+    almanac->showMonth(2024, 3, 10);
+    almanac->showSearch();
+    search = almanac->searchDialog();
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->pillarList(2)->currentText(), u"㊌酉"_s);  // 癸酉, as kazane-chart find's test
+    EXPECT_EQ(search->results()->count(), 0);
 }
 
 TEST_F(AlmanacWindowTest, ThePrintedPageHoldsTheMonthAsTheWindowShowsIt) {
