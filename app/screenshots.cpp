@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "book/person_book.h"
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
+#include "mainwindow/almanac_window.h"
 #include "mainwindow/book_window.h"
 #include "mainwindow/details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
@@ -36,6 +39,7 @@
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "print/almanac_print.h"
 #include "readings/catalogue.h"
 #include "readings/dialogs/open_reading.h"
 #include "readings/today.h"
@@ -53,6 +57,14 @@ bool ScreenshotWriter::save(const QString& name, QWidget& widget) {
     out << (saved ? "wrote " : "FAILED ") << path;
     if (!widget.windowTitle().isEmpty()) out << "  [" << widget.windowTitle() << ']';
     out << '\n';
+    saved ? ++written_ : ++failed_;
+    return saved;
+}
+
+bool ScreenshotWriter::saveImage(const QString& name, const QImage& image) {
+    const QString path = QDir(directory_).filePath(name + QStringLiteral(".png"));
+    const bool saved = image.save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "FAILED ") << path << '\n';
     saved ? ++written_ : ++failed_;
     return saved;
 }
@@ -252,6 +264,36 @@ void savePersonBook(ScreenshotWriter& writer, CKazaneDlg& window) {
         qputenv("XDG_DATA_HOME", previous);
 }
 
+// 万年暦 for this month of the program's clock, without and with the upper row's 日運, in both
+// notations; the search from pillars with the dates found; the printed page.
+void saveAlmanac(ScreenshotWriter& writer, CKazaneDlg& window) {
+    window.showAlmanac();
+    CAlmanacWindow* almanac = window.almanacWindow();
+    if (!almanac) return;
+    for (const bool classical : {false, true}) {
+        if (window.rows().stemNotation != classical) window.checkBox(resources::IdcStemNotation)->click();
+        const QString suffix = classical ? QStringLiteral("-classical") : QString();
+        almanac->luckChooser()->setCurrentIndex(2);
+        writer.save(QStringLiteral("almanac") + suffix, *almanac);
+        almanac->luckChooser()->setCurrentIndex(0);
+        writer.save(QStringLiteral("almanac-luck") + suffix, *almanac);
+    }
+    almanac->showSearch();
+    if (CPillarSearchDlg* search = almanac->searchDialog()) {
+        search->firstYearBox()->setValue(1900);
+        search->lastYearBox()->setValue(2100);
+        search->search();
+        writer.save(QStringLiteral("almanac-search"), *search);
+        search->close();
+    }
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    print::paintAlmanacPage(page, almanac->sheet());
+    writer.saveImage(QStringLiteral("almanac-print"), page);
+    almanac->close();
+    window.checkBox(resources::IdcStemNotation)->click();
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -286,6 +328,7 @@ int writeScreenshots(const QString& directory) {
     saveFileDialogs(writer, window);
     saveDetails(writer, window);
     savePersonBook(writer, window);
+    saveAlmanac(writer, window);
 
     return writer.failed() == 0 && writer.written() > 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 namespace kazane {
@@ -16,6 +17,8 @@ public:
 
     // Shows `widget` if it is not shown yet, lets it paint, and writes DIR/name.png.
     bool save(const QString& name, QWidget& widget);
+    // A picture painted without a window (a printed page) as DIR/name.png.
+    bool saveImage(const QString& name, const QImage& image);
     int written() const { return written_; }
     int failed() const { return failed_; }
 
@@ -26,7 +29,8 @@ private:
 };
 
 // The main window before and after "図式作成" for the sample pair, in both notations and upper
-// only, its menu, every reading (default, classical, upper only) and the about box. Returns the process exit status: 0
+// only, its menu, every reading (default, classical, upper only), the about box, and the 万年暦
+// with and without 日運 in both notations, its search and its printed page. Returns the process exit status: 0
 // when every file was written.
 int writeScreenshots(const QString& directory);
 

@@ -107,21 +107,15 @@ std::string calendarText(const AlmanacMonth& month, bool classical) {
     std::u16string out;
     appendLine(out, decimalText(month.year) + u"年" + decimalText(month.month) + u"月");
 
-    // One line for each run of days under one year and month pillar: the days before the 節 (or
-    // up to a 節 at 23:00 or later) and the solar month the 節 opens.
+    // One line for each run of days under one year and month pillar.
     const std::vector<AlmanacDay>& days = month.days;
-    for (std::size_t first = 0; first < days.size();) {
-        std::size_t last = first;
-        // The year changes only with a month, at 立春.
-        while (last + 1 < days.size() && days[last + 1].pillars.month.branch == days[first].pillars.month.branch)
-            ++last;
-        const FourPillars& pillars = days[first].pillars;
-        std::u16string line = daySpanText(days[first].date.day, days[last].date.day) + u"  " +
-                              ganzhiOf(pillars.year, classical) + u"年 " + ganzhiOf(pillars.month, classical) + u"月";
-        if (pillars.month.branch == month.solarMonth.branch)
+    for (const AlmanacSpan& span : almanacSpans(month)) {
+        const FourPillars& pillars = days[static_cast<std::size_t>(span.firstDay - 1)].pillars;
+        std::u16string line = daySpanText(span.firstDay, span.lastDay) + u"  " + ganzhiOf(pillars.year, classical) +
+                              u"年 " + ganzhiOf(pillars.month, classical) + u"月";
+        if (span.opensSolarMonth)
             line += u"  " + termText(month.opening.date.month, month.opening.date.day, month.opening.minuteOfDay);
         appendLine(out, line);
-        first = last + 1;
     }
 
     std::u16string heading;

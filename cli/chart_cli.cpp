@@ -93,6 +93,8 @@ int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream
 int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "terms") return runTerms(args, out, err);
     if (!args.empty() && args[0] == "book") return runBook(args, out, err);
+    if (!args.empty() && args[0] == "calendar") return runCalendar(args, out, err);
+    if (!args.empty() && args[0] == "find") return runFind(args, out, err);
 
     const bool luck = !args.empty() && args[0] == "luck";
     const bool full = !args.empty() && args[0] == "full";

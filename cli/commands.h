@@ -31,6 +31,12 @@ std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostre
 // terms FIRST [LAST]: the stored instants of each year's twelve month-opening terms.
 int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// calendar [--classical] [--csv] YYYY-MM: the days of a month with their pillars and its 節.
+int runCalendar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// find [OPTIONS] YEAR MONTH DAY [HOUR]: the dates (and periods) that give the pillars.
+int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // --file PATH: the charts of a chart file's rows, read as the window's open command reads them.
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv,
             const ChartSettings& settings);

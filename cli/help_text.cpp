@@ -15,7 +15,10 @@ const char* const Usage =
     "  or:  kazane-chart luck [--classical] [--csv] --sex=m|f [--luck-method=days|minutes] [--years=FROM-TO]\n"
     "                         [OPTIONS] DATE [HOUR]\n"
     "  or:  kazane-chart full [--classical] [--csv] [--with=YYYY-MM-DD[/HH:MM]] [OPTIONS] DATE [HOUR]\n"
-    "  or:  kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n";
+    "  or:  kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n"
+    "  or:  kazane-chart calendar [--classical] [--csv] YYYY-MM\n"
+    "  or:  kazane-chart find [--classical] [--csv] [--from=YYYY] [--to=YYYY] [SETTINGS]\n"
+    "                         YEAR MONTH DAY [HOUR]\n";
 
 // The usage, then every option and command: the manual page is made from this text.
 const char* const HelpDetails =
@@ -110,6 +113,25 @@ const char* const HelpDetails =
     "                      every person as a chart-file line (UTF-8 with BOM, CR LF, the details\n"
     "                      in fields 23-28), in the order added\n"
     "                      A damaged book, or one of a newer version, is reported and left byte\n"
-    "                      for byte as it was (status 1).\n";
+    "                      for byte as it was (status 1).\n"
+    "  calendar YYYY-MM    the 万年暦 of a month (1600-01 to 2199-12): the year and month pillars\n"
+    "                      of its spans of days with the 節 that opens the solar month, then the\n"
+    "                      weeks from Sunday with each day's pillar and the 節 on its day. The\n"
+    "                      pillars follow the term's day whatever the settings (only --classical\n"
+    "                      and --csv apply). With --csv one line a day (CR LF) reads\n"
+    "                        DATE,WEEKDAY,YEAR,MONTH,DAY,TERM,TIME\n"
+    "                      TERM and TIME (HH:MM, Japan standard time) only on the 節's day\n"
+    "  find YEAR MONTH DAY [HOUR]\n"
+    "                      the dates whose pillars are the given ones, each pillar a 干支 as\n"
+    "                      甲子 ... 癸亥 or in the element marks (木子, ㊍丑); the years those\n"
+    "                      of --from=YYYY to --to=YYYY (default 1600 to 2199), the rules those\n"
+    "                      of --term-rule and --day-change (--solar-time needs a birthplace and\n"
+    "                      is refused).\n"
+    "                      With an hour pillar each period that gives it is a line of its own\n"
+    "                      (a 子 hour can be the early or the late 子). One line a match, by\n"
+    "                      date: the date in its era and western year with the period, or with\n"
+    "                      --csv DATE,HOUR (HOUR the index 1-13, empty without an hour pillar;\n"
+    "                      CR LF). No date found is no error: nothing is written, a note goes to\n"
+    "                      standard error, status 0\n";
 
 }  // namespace kazane::cli

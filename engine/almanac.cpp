@@ -59,6 +59,20 @@ std::optional<AlmanacMonth> almanacMonth(int year, int month) {
     return result;
 }
 
+std::vector<AlmanacSpan> almanacSpans(const AlmanacMonth& month) {
+    std::vector<AlmanacSpan> spans;
+    const std::vector<AlmanacDay>& days = month.days;
+    for (std::size_t first = 0; first < days.size();) {
+        std::size_t last = first;
+        while (last + 1 < days.size() && days[last + 1].pillars.month.branch == days[first].pillars.month.branch)
+            ++last;
+        spans.push_back(
+            {days[first].date.day, days[last].date.day, days[first].pillars.month.branch == month.solarMonth.branch});
+        first = last + 1;
+    }
+    return spans;
+}
+
 PillarSearch findPillarDates(const PillarQuery& query, const ChartSettings& settings) {
     PillarSearch search;
     search.problem = problemOf(query, settings);

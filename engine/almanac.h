@@ -52,6 +52,16 @@ constexpr bool isAlmanacMonth(int year, int month) {
 // Nothing for a month outside 1600-01 … 2199-12.
 std::optional<AlmanacMonth> almanacMonth(int year, int month);
 
+// A run of days under one year and month pillar: the days before the month's 節 (or up to a 節
+// at 23:00 or later), and those of the solar month it opens (`opensSolarMonth`). The year changes
+// only with a month, at 立春.
+struct AlmanacSpan {
+    int firstDay = 0;
+    int lastDay = 0;
+    bool opensSolarMonth = false;
+};
+std::vector<AlmanacSpan> almanacSpans(const AlmanacMonth& month);
+
 // --- From pillars to dates ---
 
 // Pillars as places in the sixty (甲子 = 0 … 癸亥 = 59, see sexagenaryIndex).

@@ -129,8 +129,12 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
     table_->setWordWrap(false);
     // The birth's columns as wide as their longest texts, in the table's own face.
     const auto fit = [this](const QString& longest) { return table_->fontMetrics().horizontalAdvance(longest) + 16; };
-    const int widths[] = {110, 120, fit(QStringLiteral("昭和64年（1989年）12月31日")), 44,
-                          fit(QStringLiteral("午前11時～午後1時　00:00(標準時)")), 80};
+    const int widths[] = {110,
+                          120,
+                          fit(QStringLiteral("昭和64年（1989年）12月31日")),
+                          44,
+                          fit(QStringLiteral("午前11時～午後1時　00:00(標準時)")),
+                          80};
     for (int column = 0; column < 6; ++column) table_->setColumnWidth(column, widths[column]);
 
     auto* commands = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "engine/records.h"
+#include "mainwindow/almanac_window.h"
 #include "mainwindow/book_window.h"
 #include "platform/dialog.h"
 
@@ -64,6 +65,9 @@ public:
     // 名簿 (Ctrl+B): the person book's window, non-modal; brought to the front when it is open.
     void showPersonBook();
     CBookWindow* personBookWindow() const { return bookWindow_; }
+    // 万年暦 (Ctrl+K): the calendar window, non-modal; brought to the front when it is open.
+    void showAlmanac();
+    CAlmanacWindow* almanacWindow() const { return almanacWindow_; }
     // A person of the book into row 0 (upper) or 1 (lower): the inputs and details, the lists
     // rebuilt, both charts recomputed. `personId` is remembered as the row's person.
     void loadRow(int row, const BirthInput& input, std::int64_t personId);
@@ -130,6 +134,7 @@ private:
     QList<QAction*> lowerRowCommands_;  // greyed in upper-only mode
 
     QPointer<CBookWindow> bookWindow_;
+    QPointer<CAlmanacWindow> almanacWindow_;
     std::array<std::int64_t, 2> rowPersonIds_ = {0, 0};
 };
 

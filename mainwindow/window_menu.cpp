@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,6 +26,9 @@ void CKazaneDlg::createWindowMenu() {
     windowMenu_->addSeparator();
     windowMenu_->addAction(windowCommand(QStringLiteral("名簿(&B)...\tCtrl+B"), QKeySequence(Qt::CTRL | Qt::Key_B),
                                          [this] { showPersonBook(); }));
+    windowMenu_->addAction(windowCommand(QStringLiteral("万年暦(&K)...\tCtrl+K"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                                         [this] { showAlmanac(); }));
+    for (const auto& row : resources::RowControls) passCtrlKToTheWindow(edit(row.name));
     windowMenu_->addSeparator();
     addPrintCommands();
     windowMenu_->addSeparator();

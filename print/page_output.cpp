@@ -24,19 +24,25 @@ void preparePrinter(QPrinter& printer, Paper paper) {
 bool writePdf(const QString& path, const PrintJob& job, Paper paper) { return writePdf(path, job, pageLayout(paper)); }
 
 bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout) {
+    return writePaintedPdf(
+        path, layout, QStringLiteral("四柱推命の命式"),
+        [&job](QPaintDevice& device, const std::function<void()>& newPage) { paintPagesOn(device, job, newPage); });
+}
+
+bool writePaintedPdf(const QString& path, const QPageLayout& layout, const QString& title, const PagePainter& paint) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     QPdfWriter writer(&written);
     writer.setCreator(QStringLiteral("カザネ"));
-    writer.setTitle(QStringLiteral("四柱推命の命式"));
+    writer.setTitle(title);
     writer.setResolution(1200);
     writer.setPageLayout(layout);
-    paintPages(writer, job);  // the writer finishes the file when the painting ends
+    paint(writer, [&writer] { writer.newPage(); });
     // The same pages once more, to learn what text they drew.
     TextRecorder recorder(writer);
-    paintPagesOn(recorder, job, [] {});
+    paint(recorder, [] {});
     const DrawnGlyphs drawn(recorder.texts());
     const QByteArray pdf =
         withTextMaps(written.data(), [&drawn](const QByteArray& font, const TextMap& map, unsigned glyphCount) {

@@ -2,6 +2,8 @@
 // program writes goes through here.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "print/chart_pages.h"
@@ -19,6 +21,11 @@ void preparePrinter(QPrinter& printer, Paper paper);
 // character (see print/drawn_glyphs.h).
 bool writePdf(const QString& path, const PrintJob& job, Paper paper);
 bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layout);
+
+// Pages that `paint` draws onto a device (calling `newPage` between them), as writePdf writes
+// them: whole or not at all, their text exact. `paint` runs twice, once to learn the text.
+using PagePainter = std::function<void(QPaintDevice& device, const std::function<void()>& newPage)>;
+bool writePaintedPdf(const QString& path, const QPageLayout& layout, const QString& title, const PagePainter& paint);
 
 // Prints the pages on a printer from Qt's print dialog; a printer that prints to a PDF file
 // gets the file writePdf writes, on the printer's page layout. False: that file could not be

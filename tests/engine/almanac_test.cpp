@@ -158,6 +158,30 @@ TEST(AlmanacMonth, OneTermADayOfItsOwnAndWeekdaysInTurn) {
     EXPECT_EQ(ganzhiOf(month->days[5].pillars.month), "辛卯");
 }
 
+TEST(AlmanacMonth, SpansOfDaysUnderOnePillar) {
+    struct Case {
+        int year, month;
+        std::vector<AlmanacSpan> spans;
+    };
+    // 2026-03: 啓蟄 at 23:00 on the 5th opens the month on the 6th (see above); 2024-02: 立春 on
+    // the 4th in the afternoon opens it that day.
+    const Case cases[] = {
+        {2026, 3, {{1, 5, false}, {6, 31, true}}},
+        {2024, 2, {{1, 3, false}, {4, 29, true}}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AlmanacMonth> month = almanacMonth(c.year, c.month);
+        ASSERT_TRUE(month);
+        const std::vector<AlmanacSpan> spans = almanacSpans(*month);
+        ASSERT_EQ(spans.size(), c.spans.size()) << c.year << '-' << c.month;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].firstDay, c.spans[i].firstDay);
+            EXPECT_EQ(spans[i].lastDay, c.spans[i].lastDay);
+            EXPECT_EQ(spans[i].opensSolarMonth, c.spans[i].opensSolarMonth);
+        }
+    }
+}
+
 TEST(AlmanacMonth, NothingOutsideTheYearsOffered) {
     EXPECT_FALSE(almanacMonth(1599, 12));
     EXPECT_FALSE(almanacMonth(2200, 1));

@@ -31,6 +31,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "resources/main_window_template.h"
+#include "row_entry_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,22 +79,11 @@ protected:
     }
     void enter(int row, const QString& name, const QString& era, const QString& year, const QString& month,
                const QString& day, int hourIndex) {
-        const auto& ids = RowControls[row];
-        window.edit(ids.name)->setText(name);
-        choose(window.comboBox(ids.era), era);
-        choose(window.comboBox(ids.year), year);
-        choose(window.comboBox(ids.month), month);
-        choose(window.comboBox(ids.day), day);
-        window.comboBox(ids.hour)->setCurrentIndex(hourIndex);
+        window.edit(RowControls[row].name)->setText(name);
+        testing::enterDate(window, row, era, year, month, day, hourIndex);
     }
     QStringList rowShows(int row) const {
-        const auto& ids = RowControls[row];
-        return {window.edit(ids.name)->text(),
-                window.comboBox(ids.era)->currentText(),
-                window.comboBox(ids.year)->currentText(),
-                window.comboBox(ids.month)->currentText(),
-                window.comboBox(ids.day)->currentText(),
-                window.comboBox(ids.hour)->currentText()};
+        return QStringList{window.edit(RowControls[row].name)->text()} + testing::dateShown(window, row);
     }
     // The names the list shows, top to bottom.
     QStringList listed(CBookWindow* book) const {

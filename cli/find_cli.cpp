@@ -1,0 +1,74 @@
+// kazane-chart find: the dates, and with an hour pillar the periods, that give a set of pillars.
+#include <ostream>
+
+#include "cli/calendar_output.h"
+#include "cli/commands.h"
+#include "cli/help_text.h"
+#include "cli/terminal_text.h"
+
+namespace kazane::cli {
+
+int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The years of the search are find's own; the rest is the command line every chart reads.
+    PillarQuery query;
+    std::vector<std::string> rest = {args[0]};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string arg = args[i];
+        std::string value;
+        int* year = &query.firstYear;
+        int found = optionValue(args, i, "--from", value);
+        if (found == 0) {
+            year = &query.lastYear;
+            found = optionValue(args, i, "--to", value);
+        }
+        if (found == 0) {
+            rest.push_back(arg);
+            continue;
+        }
+        const std::optional<int> read = found > 0 ? wholeNumber(value, 4, 4) : std::nullopt;
+        if (!read) {
+            err << "kazane-chart: " << echoed(arg) << ": "
+                << (found > 0 ? "expected a year YYYY" : "a value is missing") << "\n";
+            return 2;
+        }
+        *year = *read;
+    }
+    CommandLine line;
+    if (const int status = readCommandLine(rest, 1, line, out, err); status >= 0) return status;
+    if (line.detailGiven || line.batch || line.file || line.luckOptionGiven) {
+        err << "kazane-chart: find takes --classical, --csv, --from, --to, --term-rule and --day-change\n" << Usage;
+        return 2;
+    }
+    if (line.options.settings.solarTime != SolarTime::None) {
+        err << "kazane-chart: --solar-time: local solar time needs a birthplace, which a search from pillars has not "
+               "got\n";
+        return 2;
+    }
+    // --classical is accepted as every command accepts it; the dates and periods found name no pillar.
+    const std::vector<std::string>& operands = line.operands;
+    if (operands.size() < 3 || operands.size() > 4) {
+        err << Usage;
+        return 2;
+    }
+    int* const pillars[] = {&query.year, &query.month, &query.day, &query.hour};
+    for (std::size_t at = 0; at < operands.size(); ++at) {
+        *pillars[at] = parsePillar(operands[at]);
+        if (*pillars[at] < 0) {
+            err << "kazane-chart: " << echoed(operands[at]) << ": not a pillar of the sixty (甲子 ... 癸亥)\n";
+            return 2;
+        }
+    }
+    const PillarSearch search = findPillarDates(query, line.options.settings);
+    if (search.problem == PillarQueryProblem::Range) {
+        err << "kazane-chart: the years must run forward within " << FirstInputYear << " to " << LastInputYear << "\n";
+        return 2;
+    }
+    if (search.matches.empty()) {
+        err << "kazane-chart: no date from " << query.firstYear << " to " << query.lastYear << " has these pillars\n";
+        return 0;
+    }
+    out << (line.csv ? findCsv(search.matches) : findText(search.matches));
+    return 0;
+}
+
+}  // namespace kazane::cli

@@ -1,0 +1,428 @@
+// The 万年暦 window and its search from pillars to dates.
+#include "mainwindow/almanac_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "birth/birth_text.h"
+#include "birth/row_chart.h"
+#include "engine/notation.h"
+#include "engine/relations.h"
+#include "mainwindow/kazane_dlg.h"
+#include "platform/font_faces.h"
+#include "platform/qt_text.h"
+#include "print/almanac_print.h"
+#include "readings/today.h"
+
+namespace kazane {
+namespace {
+
+const QString RowNames[] = {QStringLiteral("上段"), QStringLiteral("下段"), QStringLiteral("なし")};
+
+// The grid of days: painted by the sheet's painter, a click selects a day, a double-click loads
+// it. Keys go on to the window.
+class AlmanacGrid : public QWidget {
+public:
+    AlmanacGrid(CAlmanacWindow* window) : QWidget(window), window_(window) {
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(7 * 96, 6 * 84);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        print::paintAlmanacGrid(painter, area(), window_->sheet(), platform::fontFaces().displayFace,
+                                window_->selectedDay());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        const int day = print::almanacDayAt(area(), window_->sheet(), event->position());
+        if (day > 0) window_->showMonth(window_->year(), window_->month(), day);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const int day = print::almanacDayAt(area(), window_->sheet(), event->position());
+        if (day > 0) window_->loadDate(CivilDate{window_->year(), window_->month(), day}, -1);
+    }
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+private:
+    QRectF area() const { return QRectF(rect()).adjusted(1, 1, -1, -1); }
+    CAlmanacWindow* window_;
+};
+
+// The date as a row shows its year: in the Japanese era of that year when `japanese` and an era
+// list offers the year, else by its century.
+BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese) {
+    int era = japanese ? japaneseEraOfYear(date.year) : -1;
+    if (era >= 0 && date.year - EraTable[static_cast<std::size_t>(era)].baseYear >=
+                        EraTable[static_cast<std::size_t>(era)].yearsOffered)
+        era = -1;
+    if (era < 0) era = centuryEraOf(date.year);
+    input.eraIndex = era;
+    input.yearIndex = date.year - EraTable[static_cast<std::size_t>(era)].baseYear;
+    input.monthIndex = date.month - 1;
+    input.dayIndex = date.day - 1;
+    return input;
+}
+
+QString pillarText(int index, bool classical) {
+    return platform::toQString(ganzhiText(sexagenaryStem(index), sexagenaryBranch(index), classical));
+}
+
+// Lets Ctrl+K (Alt never examined) go past a line edit that would take it as its own key.
+class CtrlKPassesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_K && (key->modifiers() & ~Qt::AltModifier) == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void passCtrlKToTheWindow(QWidget* edit) {
+    if (edit) edit->installEventFilter(new CtrlKPassesOn(edit));
+}
+
+void CKazaneDlg::showAlmanac() {
+    if (!almanacWindow_) almanacWindow_ = new CAlmanacWindow(this);
+    almanacWindow_->show();
+    almanacWindow_->raise();
+    almanacWindow_->activateWindow();
+}
+
+CAlmanacWindow::CAlmanacWindow(CKazaneDlg* mainWindow) : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("万年暦"));
+    setWindowIcon(mainWindow->windowIcon());
+
+    auto* previous = new QPushButton(QStringLiteral("◀"), this);
+    auto* next = new QPushButton(QStringLiteral("▶"), this);
+    auto* thisMonth = new QPushButton(QStringLiteral("今月"), this);
+    yearBox_ = new QSpinBox(this);
+    yearBox_->setRange(FirstInputYear, LastInputYear);
+    yearBox_->setSuffix(QStringLiteral("年"));
+    monthBox_ = new QComboBox(this);
+    for (int m = 1; m <= 12; ++m) monthBox_->addItem(QStringLiteral("%1月").arg(m));
+    luckChooser_ = new QComboBox(this);
+    for (const QString& name : RowNames) luckChooser_->addItem(name);
+    luckChooser_->setCurrentIndex(2);
+    auto* search = new QPushButton(QStringLiteral("八字から探す…"), this);
+    auto* printButton = new QPushButton(QStringLiteral("印刷…"), this);
+    auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+    for (QPushButton* button : {previous, next, thisMonth, search, printButton, closeButton})
+        button->setAutoDefault(false);
+    previous->setToolTip(QStringLiteral("前の月 (PageUp)"));
+    next->setToolTip(QStringLiteral("次の月 (PageDown)"));
+    thisMonth->setToolTip(QStringLiteral("今月 (Home)"));
+
+    auto* navigation = new QHBoxLayout;
+    navigation->addWidget(previous);
+    navigation->addWidget(yearBox_);
+    navigation->addWidget(monthBox_);
+    navigation->addWidget(next);
+    navigation->addWidget(thisMonth);
+    navigation->addSpacing(16);
+    navigation->addWidget(new QLabel(QStringLiteral("日運"), this));
+    navigation->addWidget(luckChooser_);
+    navigation->addStretch();
+    navigation->addWidget(search);
+
+    title_ = new QLabel(this);
+    QFont titleFont(platform::fontFaces().displayFace);
+    titleFont.setPointSize(14);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    header_ = new QLabel(this);
+    header_->setFont(QFont(platform::fontFaces().displayFace, 10));
+    header_->setWordWrap(true);
+    person_ = new QLabel(this);
+    grid_ = new AlmanacGrid(this);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(new QLabel(QStringLiteral("ダブルクリックまたは Enter で選んだ段に入力"), this));
+    commands->addStretch();
+    commands->addWidget(printButton);
+    commands->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(navigation);
+    layout->addWidget(title_);
+    layout->addWidget(header_);
+    layout->addWidget(person_);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(commands);
+
+    connect(previous, &QPushButton::clicked, this, [this] { showMonth(year(), month() - 1, selectedDay_); });
+    connect(next, &QPushButton::clicked, this, [this] { showMonth(year(), month() + 1, selectedDay_); });
+    connect(thisMonth, &QPushButton::clicked, this, &CAlmanacWindow::showThisMonth);
+    connect(yearBox_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showing_) showMonth(value, month(), selectedDay_);
+    });
+    connect(monthBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_) showMonth(year(), index + 1, selectedDay_);
+    });
+    connect(luckChooser_, &QComboBox::currentIndexChanged, this, &CAlmanacWindow::refresh);
+    connect(search, &QPushButton::clicked, this, &CAlmanacWindow::showSearch);
+    connect(printButton, &QPushButton::clicked, this, &CAlmanacWindow::printMonth);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    showThisMonth();
+    resize(sizeHint().expandedTo(QSize(760, 640)));
+    move(mainWindow->frameGeometry().center() - rect().center());
+    grid_->setFocus();
+}
+
+QPushButton* CAlmanacWindow::commandButton(const QString& text) const {
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+int CAlmanacWindow::chosenRow() const { return luckChooser_->currentIndex() < 2 ? luckChooser_->currentIndex() : -1; }
+
+void CAlmanacWindow::showMonth(int newYear, int newMonth, int day) {
+    // A month before January or after December is one of the year before or after.
+    if (newMonth < 1) {
+        --newYear;
+        newMonth += 12;
+    } else if (newMonth > 12) {
+        ++newYear;
+        newMonth -= 12;
+    }
+    if (!isAlmanacMonth(newYear, newMonth)) return;
+    sheet_.year = newYear;
+    sheet_.month = newMonth;
+    selectedDay_ = std::clamp(day, 1, daysInMonth(newYear, newMonth));
+    refresh();
+}
+
+void CAlmanacWindow::moveSelection(int days) {
+    const CivilDate date = addDays(CivilDate{year(), month(), selectedDay_}, days);
+    showMonth(date.year, date.month, date.day);
+}
+
+void CAlmanacWindow::showThisMonth() {
+    const CivilDate now = today();
+    if (isAlmanacMonth(now.year, now.month))
+        showMonth(now.year, now.month, now.day);
+    else if (sheet_.year == 0)
+        showMonth(FirstInputYear, 1, 1);
+}
+
+void CAlmanacWindow::refresh() {
+    const ChartRows& rows = mainWindow_->rows();
+    const int row = chosenRow();
+    PersonChart natal;
+    QString person;
+    if (row >= 0) {
+        const BirthInput& input = rows.inputs[static_cast<std::size_t>(row)];
+        natal = computeRowChart(input, rows.settings).chart;
+        person = QStringLiteral("日運：%1").arg(RowNames[row]);
+        if (!input.name.empty()) person += QStringLiteral("（%1）").arg(platform::toQString(input.name));
+        person +=
+            QStringLiteral("　日干 %1 に対する日柱の通変星と十二運、日支との冲を表示")
+                .arg(platform::toQString(
+                    ganzhiText(natal.pillars.day.stem, natal.pillars.day.branch, rows.stemNotation).substr(0, 1)));
+    }
+    const std::optional<AlmanacMonth> days = almanacMonth(sheet_.year, sheet_.month);
+    if (!days) return;
+    sheet_ = print::almanacSheet(*days, rows.stemNotation, row >= 0 ? &natal : nullptr, person, today());
+    showing_ = true;
+    yearBox_->setValue(sheet_.year);
+    monthBox_->setCurrentIndex(sheet_.month - 1);
+    showing_ = false;
+    title_->setText(sheet_.title);
+    header_->setText(sheet_.header);
+    person_->setText(sheet_.person);
+    person_->setVisible(!sheet_.person.isEmpty());
+    grid_->update();
+}
+
+void CAlmanacWindow::loadSelectedDay() { loadDate(CivilDate{year(), month(), selectedDay_}, -1); }
+
+void CAlmanacWindow::loadDate(const CivilDate& date, int hourIndex) {
+    const int row = std::max(chosenRow(), 0);
+    BirthInput input;
+    if (!mainWindow_->readRow(row, input)) return;
+    input = withDate(input, date, input.eraIndex < FirstCenturyEra);
+    if (hourIndex >= 0) input.hourIndex = hourIndex;
+    // A new date keeps the period; the minute and the pass of a repeated hour belonged to the old one.
+    input.details.clockMinute = -1;
+    input.details.repeatedHourPass = 0;
+    input.readNotices.clear();
+    mainWindow_->loadRow(row, input, 0);
+    showMonth(date.year, date.month, date.day);
+}
+
+void CAlmanacWindow::showSearch() {
+    // A search closed before opens again afresh: the notation, the settings and the day may
+    // have changed since.
+    if (CPillarSearchDlg* before = search_.data(); before != nullptr && before->isHidden()) delete before;
+    if (!search_) {
+        ChartSettings settings = mainWindow_->rows().settings;
+        settings.solarTime = SolarTime::None;  // a search from pillars has no birthplace
+        search_ = new CPillarSearchDlg(this, mainWindow_->rows().stemNotation, settings);
+        search_->choosePillarsOf(CivilDate{year(), month(), selectedDay_});
+    }
+    search_->show();
+    search_->raise();
+    search_->activateWindow();
+}
+
+void CAlmanacWindow::printMonth() { print::printAlmanac(this, sheet_); }
+
+void CAlmanacWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape: close(); return;
+        case Qt::Key_PageUp: showMonth(year(), month() - 1, selectedDay_); return;
+        case Qt::Key_PageDown: showMonth(year(), month() + 1, selectedDay_); return;
+        case Qt::Key_Home: showThisMonth(); return;
+        case Qt::Key_Left: moveSelection(-1); return;
+        case Qt::Key_Right: moveSelection(1); return;
+        case Qt::Key_Up: moveSelection(-WeekdayCount); return;
+        case Qt::Key_Down: moveSelection(WeekdayCount); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: loadSelectedDay(); return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+// The main window's rows or notation may have changed while this window was behind it.
+void CAlmanacWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refresh();
+}
+
+CPillarSearchDlg::CPillarSearchDlg(CAlmanacWindow* almanac, bool classical, const ChartSettings& settings)
+    : QDialog(almanac), almanac_(almanac), settings_(settings) {
+    setWindowTitle(QStringLiteral("八字から探す"));
+    auto* choosers = new QHBoxLayout;
+    const QString names[] = {QStringLiteral("年柱"), QStringLiteral("月柱"), QStringLiteral("日柱"),
+                             QStringLiteral("時柱")};
+    for (std::size_t at = 0; at < pillars_.size(); ++at) {
+        auto* list = new QComboBox(this);
+        if (at == 3) list->addItem(QStringLiteral("不明"));
+        for (int index = 0; index < 60; ++index) list->addItem(pillarText(index, classical));
+        list->setMaxVisibleItems(20);
+        pillars_[at] = list;
+        choosers->addWidget(new QLabel(names[at], this));
+        choosers->addWidget(list);
+        choosers->addSpacing(6);
+    }
+    firstYear_ = new QSpinBox(this);
+    lastYear_ = new QSpinBox(this);
+    for (QSpinBox* box : {firstYear_, lastYear_}) {
+        box->setRange(FirstInputYear, LastInputYear);
+        box->setSuffix(QStringLiteral("年"));
+    }
+    firstYear_->setValue(FirstInputYear);
+    lastYear_->setValue(LastInputYear);
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("範囲"), this));
+    range->addWidget(firstYear_);
+    range->addWidget(new QLabel(QStringLiteral("～"), this));
+    range->addWidget(lastYear_);
+    range->addStretch();
+    auto* find = new QPushButton(QStringLiteral("探す"), this);
+    find->setDefault(true);
+    range->addWidget(find);
+
+    results_ = new QListWidget(this);
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+    closeButton->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("ダブルクリックで選んだ段に入力"), this));
+    bottom->addStretch();
+    bottom->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choosers);
+    layout->addLayout(range);
+    layout->addWidget(results_, 1);
+    layout->addWidget(status_);
+    layout->addLayout(bottom);
+
+    connect(find, &QPushButton::clicked, this, &CPillarSearchDlg::search);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(results_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { loadMatch(results_->row(item)); });
+    resize(560, 420);
+    move(almanac->frameGeometry().center() - rect().center());
+}
+
+void CPillarSearchDlg::choosePillarsOf(const CivilDate& date) {
+    const std::optional<AlmanacMonth> month = almanacMonth(date.year, date.month);
+    if (!month) return;
+    const FourPillars& pillars = month->days[static_cast<std::size_t>(date.day - 1)].pillars;
+    const Pillar* chosen[] = {&pillars.year, &pillars.month, &pillars.day};
+    for (std::size_t at = 0; at < 3; ++at)
+        pillars_[at]->setCurrentIndex(sexagenaryIndex(chosen[at]->stem, chosen[at]->branch));
+    pillars_[3]->setCurrentIndex(0);
+}
+
+void CPillarSearchDlg::search() {
+    PillarQuery query;
+    query.year = pillars_[0]->currentIndex();
+    query.month = pillars_[1]->currentIndex();
+    query.day = pillars_[2]->currentIndex();
+    query.hour = pillars_[3]->currentIndex() - 1;
+    query.firstYear = firstYear_->value();
+    query.lastYear = lastYear_->value();
+    results_->clear();
+    matches_.clear();
+    if (query.firstYear > query.lastYear) {
+        status_->setText(QStringLiteral("範囲の始めの年が終わりの年より後です。"));
+        return;
+    }
+    matches_ = findPillarDates(query, settings_).matches;
+    const bool japanese = true;
+    for (const PillarMatch& match : matches_) {
+        BirthInput input = withDate(BirthInput{}, match.date, japanese);
+        QString text = platform::toQString(birthDateText(input));
+        if (match.hourIndex > 0)
+            text += QStringLiteral("　") + platform::toQString(HourChoices[static_cast<std::size_t>(match.hourIndex)]);
+        results_->addItem(text);
+    }
+    if (!matches_.empty()) {
+        status_->setText(QStringLiteral("%1件見つかりました。").arg(matches_.size()));
+        results_->setCurrentRow(0);
+    } else if (sexagenaryStem(query.month) !=
+               monthStemOfYear(sexagenaryStem(query.year), sexagenaryBranch(query.month))) {
+        status_->setText(QStringLiteral("この八字の日はありません。%1年の月柱にはなりえない月柱です（五虎遁）。")
+                             .arg(pillars_[0]->currentText()));
+    } else {
+        status_->setText(
+            QStringLiteral("%1年から%2年までに、この八字の日はありません。").arg(query.firstYear).arg(query.lastYear));
+    }
+}
+
+void CPillarSearchDlg::loadMatch(int index) {
+    if (index < 0 || index >= static_cast<int>(matches_.size())) return;
+    const PillarMatch& match = matches_[static_cast<std::size_t>(index)];
+    almanac_->loadDate(match.date, match.hourIndex > 0 ? match.hourIndex : -1);
+    status_->setText(QStringLiteral("%1 を入力しました。").arg(results_->item(index)->text()));
+}
+
+}  // namespace kazane
