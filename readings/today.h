@@ -3,15 +3,9 @@
 // windows see a day of their choosing.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-#include "engine/solar_time.h"
+#include "engine/civil_date.h"
 
 namespace kazane {
-
-// "2025-01-31" → that date; nothing for any other text or for a day the calendar lacks.
-std::optional<CivilDate> parseIsoDate(std::string_view text);
 
 // KAZANE_TODAY when it reads as a date, otherwise the local date of the system clock.
 CivilDate today();

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QSettings>
 
+#include "birth/birth_text.h"
 #include "platform/file_dialog.h"
 #include "readings/today.h"
 
@@ -27,7 +28,7 @@ TEST(Isolation, TestsRunInTheirOwnHomeWithAFixedLanguageAndDay) {
         QSettings(QStringLiteral("Hoshiro Applications"), QStringLiteral("Kazane")).fileName().startsWith(home));
     EXPECT_EQ(qgetenv("LANG"), "C.UTF-8");
     ASSERT_TRUE(qEnvironmentVariableIsSet("KAZANE_TODAY"));
-    EXPECT_EQ(parseIsoDate(qgetenv("KAZANE_TODAY").toStdString()).has_value(), true);
+    EXPECT_EQ(parseDate(std::string_view(qgetenv("KAZANE_TODAY").toStdString())).has_value(), true);
 
     // Qt keeps the history of its file dialogs in the home's settings folder.
     platform::FileDialog::answerWith([](QFileDialog&) { return QString(); });

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "birth/birth_text.h"
 #include "readings/today.h"
 
 namespace kazane {
@@ -31,7 +32,7 @@ TEST(Today, IsoDatesAreReadWholeOrNotAtAll) {
         {"２０２５-06-15", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const std::optional<CivilDate> date = parseIsoDate(c.text);
+        const std::optional<CivilDate> date = parseDate(std::string_view(c.text));
         ASSERT_EQ(date.has_value(), c.valid) << c.text;
         if (!date) continue;
         EXPECT_EQ(date->year, c.year) << c.text;
