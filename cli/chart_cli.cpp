@@ -39,23 +39,10 @@ namespace {
 
 // One chart from "DATE [HOUR]", or the course of fortune of that birth.
 int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream& err) {
-    if (line.operands.empty() || line.operands.size() > 2) {
-        err << Usage;
-        return 2;
-    }
-    const std::string& dateWord = line.operands[0];
-    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
-    const std::string what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
-    std::string error;
-    RefusedPart refused = RefusedPart::Birth;
-    const std::optional<BirthInput> input = birthOfOperands(dateWord, hourWord, line.options, error, refused);
-    if (!input) {
-        const std::string& named = refused == RefusedPart::Date   ? dateWord
-                                   : refused == RefusedPart::Hour ? hourWord
-                                                                  : what;
-        err << "kazane-chart: " << echoed(named) << ": " << error << "\n";
-        return 1;
-    }
+    std::string what;
+    int status = 0;
+    const std::optional<BirthInput> input = birthOfCommandLine(line, what, err, status);
+    if (!input) return status;
     if (luck) {
         LuckRun run = line.luck;
         run.classical = line.classical;
@@ -73,6 +60,7 @@ int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream
 int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "terms") return runTerms(args, out, err);
     if (!args.empty() && args[0] == "book") return runBook(args, out, err);
+    if (!args.empty() && args[0] == "why") return runWhy(args, out, err);
 
     const bool luck = !args.empty() && args[0] == "luck";
     CommandLine line;

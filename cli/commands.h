@@ -20,4 +20,7 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv,
             const ChartSettings& settings);
 
+// why [--classical] [OPTIONS] DATE [HOUR]: the explanation of every cell of the chart.
+int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace kazane::cli

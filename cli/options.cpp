@@ -262,4 +262,27 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
     return -1;
 }
 
+std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::string& what, std::ostream& err,
+                                             int& status) {
+    if (line.operands.empty() || line.operands.size() > 2) {
+        err << Usage;
+        status = 2;
+        return std::nullopt;
+    }
+    const std::string& dateWord = line.operands[0];
+    const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
+    what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
+    std::string error;
+    RefusedPart refused = RefusedPart::Birth;
+    std::optional<BirthInput> input = birthOfOperands(dateWord, hourWord, line.options, error, refused);
+    if (!input) {
+        const std::string& named = refused == RefusedPart::Date   ? dateWord
+                                   : refused == RefusedPart::Hour ? hourWord
+                                                                  : what;
+        err << "kazane-chart: " << echoed(named) << ": " << error << "\n";
+        status = 1;
+    }
+    return input;
+}
+
 }  // namespace kazane::cli

@@ -68,4 +68,10 @@ struct CommandLine {
 int readCommandLine(const std::vector<std::string>& args, std::size_t first, CommandLine& line, std::ostream& out,
                     std::ostream& err);
 
+// The birth of a command line's "DATE [HOUR]" operands; nothing when they cannot be used, after
+// the usage (a wrong count of operands, status 2) or a message naming the refused operand
+// (status 1) on `err`, the status in `status`. `what` receives the operands as typed.
+std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::string& what, std::ostream& err,
+                                             int& status);
+
 }  // namespace kazane::cli
