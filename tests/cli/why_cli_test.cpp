@@ -6,21 +6,13 @@
 
 #include "cli/chart_cli.h"
 #include "output_lines.h"
+#include "run_tool.h"
 
 namespace kazane::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result runTool(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = run(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = test::ToolResult;
+using test::runTool;
 
 // The paragraph headings of an output, in order.
 std::vector<std::string> headings(const std::string& out) {
