@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -472,6 +473,25 @@ TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
 }
 
 // The paper chosen in 設定… is the PDF's and the print dialog's; A4 until one is chosen.
+// The print dialog of the window's charts has a page 根拠 with the box that adds the explanations
+// after the charts (what the box prints is PrintTest.ExplanationsFollowTheChartsWhenAsked's).
+TEST_F(PrintCommandsTest, ThePrintDialogOffersTheExplanations) {
+    QString title;
+    QString box;
+    testing::whileModal([&] { command(u"印刷(&P)"_s)->trigger(); },
+                        [&](QWidget* modal) {
+                            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                            if (!dialog) return;
+                            if (auto* page = dialog->findChild<QWidget*>(u"explanationPage"_s)) {
+                                title = page->windowTitle();
+                                if (auto* check = page->findChild<QAbstractButton*>()) box = check->text();
+                            }
+                            dialog->reject();
+                        });
+    EXPECT_EQ(title, u"根拠"_s);
+    EXPECT_EQ(box, u"命式の根拠を添える(&E)"_s);
+}
+
 TEST_F(PrintCommandsTest, ThePaperChosenInTheSettingsIsUsedForPdfAndPrinting) {
     EXPECT_EQ(print::loadPaper(), print::Paper::A4);
     const auto choosePaper = [&](print::Paper paper) {
