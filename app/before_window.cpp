@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* Help =
     "Usage: kazane [OPTION]...\n"
-    "  or:  kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5]\n"
+    "  or:  kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
     "The window of カザネ: two Four Pillars of Destiny (四柱推命) charts side by side and their readings.\n"
     "\n"
     "Options:\n"
@@ -31,6 +31,8 @@ constexpr const char* Help =
     "                    work, wealth, future, health, relations, luck or detail\n"
     "  --paper=A4|B5     with --pdf: the paper, A4 or JIS B5 (default: the paper chosen in 設定…,\n"
     "                    A4 until one is chosen)\n"
+    "  --explain         with --pdf: after the charts, where each cell comes from (命式の根拠):\n"
+    "                    the terms and their instants, the day counts and the rules\n"
     "  --help            print this help and exit\n"
     "  --version         print the version number and exit\n"
     "\n"

@@ -25,13 +25,14 @@ namespace kazane {
 namespace {
 
 constexpr const char* Usage =
-    "usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5]\n"
+    "usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
     "       NAME: personality fortune love marriage sex work wealth future health relations luck detail\n";
 
 struct PdfArguments {
     std::string out;
     std::string chartFile;
     bool classical = false;
+    bool explain = false;  // 根拠 after the charts
     std::string reading;
     std::optional<print::Paper> paper;  // nothing: the paper chosen in 設定…
 };
@@ -57,6 +58,8 @@ std::optional<PdfArguments> parse(const std::vector<std::string_view>& args, std
         if (arg == "--pdf") continue;
         if (arg == "--classical") {
             parsed.classical = true;
+        } else if (arg == "--explain") {
+            parsed.explain = true;
         } else if (const auto reading = value("--reading")) {
             parsed.reading = *reading;
         } else if (const auto paper = value("--paper")) {
@@ -125,6 +128,9 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
         job.rows.notices[row] = chart.noticeLine();
     }
     job.rows.stemNotation = parsed->classical;
+    job.explain = parsed->explain;
+    for (std::size_t row = 0; row < 2 && job.explain; ++row)
+        job.explanations[row] = explainRowChart(job.rows.inputs[row], job.rows.settings, parsed->classical).explanation;
     job.rows.readingIndex = *readingIndex;
     job.printedOn = today();
     job.reading = readingSheet(job.rows, job.printedOn.year);

@@ -294,6 +294,19 @@ void saveAlmanac(ScreenshotWriter& writer, CKazaneDlg& window) {
     window.checkBox(resources::IdcStemNotation)->click();
 }
 
+// The 根拠 window of the upper chart's 月柱 基本欄, as a click on it opens it, in both notations: it
+// follows the notation's change.
+void saveExplanations(ScreenshotWriter& writer, CKazaneDlg& window) {
+    window.showCellExplanation(resources::cellId(0, resources::BasicColumn, 1));
+    if (CExplanationWindow* explanation = window.explanationWindow()) {
+        writer.save(QStringLiteral("explanation"), *explanation);
+        window.checkBox(resources::IdcStemNotation)->click();
+        writer.save(QStringLiteral("explanation-classical"), *explanation);
+        window.checkBox(resources::IdcStemNotation)->click();
+        explanation->close();
+    }
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -314,6 +327,7 @@ int writeScreenshots(const QString& directory) {
     window.checkBox(resources::IdcUpperOnly)->click();
 
     saveReadings(writer, window);
+    saveExplanations(writer, window);
 
     window.button(resources::IdcWindowMenu)->click();  // the window menu drops from its button
     writer.save(QStringLiteral("window-menu"), *window.windowMenu());

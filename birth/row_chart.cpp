@@ -26,4 +26,10 @@ DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& sett
     return chart;
 }
 
+ExplainedChart explainRowChart(const BirthInput& input, const ChartSettings& settings, bool classical) {
+    const CivilDate date = rowDate(input);
+    const BirthVerdict verdict = checkBirth(birthEntryOf(date, input.hourIndex, input.details));
+    return explainChart(date.year, date.month, date.day, input.hourIndex, verdict.details, settings, classical);
+}
+
 }  // namespace kazane

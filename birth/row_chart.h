@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/detailed_chart.h"
+#include "engine/explanation.h"
 
 namespace kazane {
 
@@ -14,5 +15,8 @@ CivilDate rowDate(const BirthInput& input);
 BirthDetails checkedDetails(const BirthInput& input);
 
 DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
+
+// The same chart with the explanations of its cells (根拠), in the notation given.
+ExplainedChart explainRowChart(const BirthInput& input, const ChartSettings& settings, bool classical);
 
 }  // namespace kazane

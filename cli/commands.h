@@ -45,4 +45,7 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
 // to a second birth.
 int runFull(const CommandLine& line, std::ostream& out, std::ostream& err);
 
+// why [--classical] [OPTIONS] DATE [HOUR]: the explanation of every cell of the chart.
+int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace kazane::cli

@@ -18,7 +18,8 @@ const char* const Usage =
     "  or:  kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n"
     "  or:  kazane-chart calendar [--classical] [--csv] YYYY-MM\n"
     "  or:  kazane-chart find [--classical] [--csv] [--from=YYYY] [--to=YYYY] [SETTINGS]\n"
-    "                         YEAR MONTH DAY [HOUR]\n";
+    "                         YEAR MONTH DAY [HOUR]\n"
+    "  or:  kazane-chart why [--classical] [OPTIONS] DATE [HOUR]\n";
 
 // The usage, then every option and command: the manual page is made from this text.
 const char* const HelpDetails =
@@ -96,6 +97,13 @@ const char* const HelpDetails =
     "                        十二運エネルギー,年柱,N,月柱,N,日柱,N,時柱,N,合計,N\n"
     "                        相互,KIND,PILLAR,OTHER_PILLAR,CHARS   (with --with)\n"
     "                      (TO empty for the last stem of a branch, CHOSEN 1 or 0)\n"
+    "  why DATE [HOUR]     where each cell of the chart comes from (根拠): a paragraph a cell,\n"
+    "                      headed 【年柱】, 【年柱の蔵干】, 【年柱の通変星】 ... 【空亡】, and 【設定】\n"
+    "                      when a setting changed a cell: the 節 and its instant (JST,\n"
+    "                      YYYY-MM-DD HH:MM) that opened the year and the month, the day count\n"
+    "                      since the 節 (its own day 0日) with the hidden-stem table's row, the\n"
+    "                      shifts of the clock, the place in the sixty-cycle (甲子 = 1), and the\n"
+    "                      rule behind each star; LF line ends, a blank line between paragraphs\n"
     "  book [--book=PATH] COMMAND\n"
     "                      the person book (名簿) the window keeps: by default\n"
     "                      $XDG_DATA_HOME/Hoshiro Applications/Kazane/book.sqlite (with\n"

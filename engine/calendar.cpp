@@ -51,9 +51,17 @@ constexpr auto YearHiddenRuleRows = [] {
     return rows;
 }();
 
-Stem yearHiddenStem(int year, int month, int day, Branch branch) {
-    for (const YearHiddenRule& rule : YearHiddenRuleRows[static_cast<std::size_t>(branch)]) {
-        if (rule.termMonth == 0) return rule.stem;
+// With a trace the row is read to its end, so that every boundary is recorded; the stem is the
+// one of the first pair the birth lies before, as without.
+Stem yearHiddenStem(int year, int month, int day, Branch branch, DateTrace* trace) {
+    const auto& row = YearHiddenRuleRows[static_cast<std::size_t>(branch)];
+    int pair = 0;
+    for (const YearHiddenRule& rule : row) {
+        if (rule.termMonth == 0) {
+            if (!trace) return rule.stem;
+            if (trace->yearHiddenRule < 0) trace->yearHiddenRule = pair;
+            return row[static_cast<std::size_t>(trace->yearHiddenRule)].stem;
+        }
         const int termMonth = rule.termMonth;
         const Stem stem = rule.stem;
         int boundaryDay = termDayCounted(termInstant(year, termMonth)) + rule.offset;
@@ -62,12 +70,32 @@ Stem yearHiddenStem(int year, int month, int day, Branch branch) {
             boundaryDay -= daysInMonth(year, termMonth);
             boundaryMonth = termMonth + 1;
         }
-        if (month * 100 + day < boundaryMonth * 100 + boundaryDay) return stem;
+        const bool before = month * 100 + day < boundaryMonth * 100 + boundaryDay;
+        if (trace) {
+            // Every boundary of the row is recorded, so that the explanation can show the row.
+            trace->yearBoundaries[static_cast<std::size_t>(trace->yearBoundaryCount++)] = {year, boundaryMonth,
+                                                                                           boundaryDay};
+            if (before && trace->yearHiddenRule < 0) trace->yearHiddenRule = pair;
+        } else if (before) {
+            return stem;
+        }
+        ++pair;
     }
     return MainHiddenStem[static_cast<std::size_t>(branch)];  // unreachable: every row ends in 0
 }
 
 }  // namespace
+
+std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch) {
+    std::array<YearHiddenPair, 4> pairs{};
+    for (std::size_t pair = 0; pair < 4; ++pair) {
+        const YearHiddenRule& rule = YearHiddenRuleRows[static_cast<std::size_t>(branch)][pair];
+        pairs[pair] = {rule.termMonth, rule.offset, rule.stem};
+    }
+    return pairs;
+}
+
+namespace {}  // namespace
 
 void clampDayToMonth(BirthInput& input) {
     input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
@@ -79,7 +107,7 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
     computeDatePillars(year, month, day, pillars, TermSide::ByDay);
 }
 
-void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side) {
+void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side, DateTrace* trace) {
     // The term of the birth month.
     const int v = termInstant(year, month);
     const bool beforeTerm = side == TermSide::ByDay ? beforeTermOnDay(day, v) : side == TermSide::Before;
@@ -91,7 +119,7 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     pillars.year.stem = yearStem(pillarYear);
     pillars.year.branch = yearPillarBranch;
     pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearPillarBranch)]
-                                       : yearHiddenStem(year, month, day, yearPillarBranch);
+                                       : yearHiddenStem(year, month, day, yearPillarBranch, trace);
 
     // Month pillar: before the term the birth belongs to the previous solar month; its stem
     // follows the stem of the pillar's year (五虎遁).
@@ -105,6 +133,14 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
         int daysSinceTerm = day - termDayCounted(v);  // [-1, 28]
         if (side == TermSide::After) daysSinceTerm = std::max(daysSinceTerm, 0);
         pillars.month.hidden = monthHiddenStem(monthBranch, daysSinceTerm);
+        if (trace) trace->daysSinceTerm = daysSinceTerm;
+    }
+    if (trace) {
+        trace->termInstant = v;
+        trace->termDayCounted = termDayCounted(v);
+        trace->beforeTerm = beforeTerm;
+        trace->previousYear = previousYear;
+        trace->pillarYear = pillarYear;
     }
 
     // Day pillar: the sixty-day cycle runs on without a break; 1970-01-01, day 0 of the count,

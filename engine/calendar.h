@@ -24,7 +24,31 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars);
 // come from the birth's minute. After the term on the term's own day the hidden stem counts
 // day 0 even when the term fell at 23:00 or later.
 enum class TermSide { ByDay, Before, After };
-void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side);
+
+// What decided the year, month and day pillars, recorded only when a caller asks for it (the
+// explanations of a chart's cells).
+struct DateTrace {
+    int termInstant = 0;        // the birth month's opening term: minutes from the month's start
+    int termDayCounted = 0;     // the day its hidden-stem count starts from (day 0)
+    bool beforeTerm = false;    // the birth belongs to the solar month before
+    bool previousYear = false;  // before 立春: the year pillar is the previous year's
+    int pillarYear = 0;         // the western year whose 干支 the year pillar takes
+    int daysSinceTerm = 0;      // the month hidden stem's day count (after the term only)
+    int yearHiddenRule = -1;    // the year table's pair that chose the year hidden stem; −1: 本気
+    // The year table's boundaries of the year branch, one per pair but the last.
+    int yearBoundaryCount = 0;
+    std::array<CivilDate, 3> yearBoundaries{};
+};
+void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side, DateTrace* trace = nullptr);
+
+// The year table of the hidden stems: the stem of each pair of a year branch's row in order
+// (the last holds after every boundary) and the month and day offset of each boundary.
+struct YearHiddenPair {
+    int termMonth;  // 0 for the last pair
+    int offset;     // days after that month's term day
+    Stem stem;
+};
+std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch);
 
 // True when the day rule puts the birth before its month's opening term.
 bool beforeTermByDay(int year, int month, int day);

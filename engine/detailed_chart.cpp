@@ -66,7 +66,7 @@ std::u16string DetailedChart::noticeLine() const {
 }
 
 DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
-                                   const ChartSettings& settings) {
+                                   const ChartSettings& settings, ChartTrace* trace) {
     DetailedChart result;
     const int offset = utcOffsetOf(details);
     const bool inJapan = offset == JapanUtcOffsetMinutes;
@@ -108,7 +108,21 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
             if (settings.solarTime == SolarTime::True)
                 seconds += equationOfTimeSeconds(julianDayOfUtcMinutes(local - offset));
             dayHourClock = local + static_cast<long long>(std::floor(seconds / 60.0));
+            if (trace) {
+                trace->solarApplied = true;
+                trace->longitudeHundredths = *longitude;
+                trace->longitudeSeconds = (*longitude - offset * 25) * 2.4;
+                trace->equationSeconds = seconds - trace->longitudeSeconds;
+            }
         }
+    }
+    if (trace) {
+        trace->hasMinute = hasMinute;
+        trace->enteredMinute = hasMinute ? details.clockMinute : -1;
+        trace->summerShiftMinutes = static_cast<int>(toMinutes({entered, hasMinute ? details.clockMinute : 0}) - local);
+        trace->solarAsked = settings.solarTime != SolarTime::None;
+        trace->solarShiftMinutes = static_cast<int>(dayHourClock - local);
+        trace->utcOffsetMinutes = offset;
     }
     const CivilMoment dayHour = fromMinutes(dayHourClock);
     if (hasMinute && !(dayHour.date == entered))
@@ -142,7 +156,15 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
                                                                  : TermSide::After;
     const bool byTime = settings.termRule == TermRule::Time;
     FourPillars& pillars = result.chart.pillars;
-    computeDatePillars(jstDate.year, jstDate.month, jstDate.day, pillars, byTime ? timeSide : TermSide::ByDay);
+    const TermSide side = byTime ? timeSide : TermSide::ByDay;
+    computeDatePillars(jstDate.year, jstDate.month, jstDate.day, pillars, side, trace ? &trace->date : nullptr);
+    if (trace) {
+        trace->side = side;
+        trace->termDecision = !byTime || (!hasMinute && jstDate.day != termDay) ? TermDecision::ByDay
+                              : hasMinute                                       ? TermDecision::ByMinute
+                              : minuteSide != MinuteSide::Unknown               ? TermDecision::ByPeriod
+                                                                                : TermDecision::UnknownByDay;
+    }
 
     if (jstDate.day == termDay && (minuteSide == MinuteSide::Unknown || timeSide != daySide)) {
         const TermSide chosen = byTime ? timeSide : daySide;
@@ -180,7 +202,12 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
     const bool dayMoved = settings.dayChange == DayChange::At23 && result.hourIndex == 13;
     computeHourPillar(dayMoved ? 1 : result.hourIndex, pillars);
     computeDerivedValues(pillars, result.chart);
-    assignSpecialStars(pillars, result.chart.stars);
+    assignSpecialStars(pillars, result.chart.stars, trace ? &trace->stars : nullptr);
+    if (trace) {
+        trace->dayHour = hasMinute ? dayHour : CivilMoment{entered, -1};
+        trace->dayDate = dayDate;
+        trace->dayMovedAt23 = dayMoved;
+    }
     return result;
 }
 

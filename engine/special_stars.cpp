@@ -138,13 +138,29 @@ constexpr auto DayPillarStarOf = [] {
 
 // A pillar's star list as the rules fill it: the first free slot of the first 16 takes the
 // next star, and a full list drops it.
+// Traced, it also records each star with the rule that placed it; untraced, the recording
+// compiles away, so that the charts of a batch pay nothing for it.
+template <bool Traced>
 class StarFiller {
 public:
     // An empty list, the usual one, needs no count.
-    explicit StarFiller(StarList& list)
-        : list_(list), count_(list[0] == -1 ? 0 : std::min(starCount(list), StarsKept)) {}
+    explicit StarFiller(StarList& list, std::vector<StarOccurrence>* occurrences, int pillar)
+        : list_(list),
+          count_(list[0] == -1 ? 0 : std::min(starCount(list), StarsKept)),
+          occurrences_(occurrences),
+          pillar_(pillar) {}
+    // The rule the next stars come from.
+    void from(StarRule rule, StarPart part) {
+        if constexpr (Traced) {
+            rule_ = rule;
+            part_ = part;
+        }
+    }
     void add(SpecialStar star) {
-        if (count_ < StarsKept) list_[static_cast<std::size_t>(count_++)] = star;
+        if (count_ < StarsKept) {
+            list_[static_cast<std::size_t>(count_++)] = star;
+            if constexpr (Traced) occurrences_->push_back({pillar_, star, rule_, part_});
+        }
     }
     // The stars of the columns set in `columns`, in column order.
     template <std::size_t N>
@@ -156,12 +172,16 @@ public:
 private:
     StarList& list_;
     int count_;
+    std::vector<StarOccurrence>* occurrences_;
+    int pillar_;
+    StarRule rule_ = StarRule::DayStem;
+    StarPart part_ = StarPart::PillarBranch;
 };
 
-}  // namespace
-
 // Each pillar's list takes the rules in their order; the lists do not depend on one another.
-void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarCount>& stars) {
+template <bool Traced>
+void assignStars(const FourPillars& pillars, std::array<StarList, PillarCount>& stars,
+                 std::vector<StarOccurrence>* occurrences) {
     const std::array<const Pillar*, PillarCount> all = {&pillars.year, &pillars.month, &pillars.day, &pillars.hour};
     const auto& dayStemRow = DayStemColumns[static_cast<std::size_t>(pillars.day.stem)];
     const auto month = static_cast<std::size_t>(pillars.month.branch);
@@ -173,9 +193,10 @@ void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarC
     for (std::size_t index = 0; index < pillarsTakingPart; ++index) {
         const Pillar& pillar = *all[index];
         const auto branch = static_cast<std::size_t>(pillar.branch);
-        StarFiller list(stars[index]);
+        StarFiller<Traced> list(stars[index], occurrences, static_cast<int>(index));
 
         // 1. Stars of the day stem, matched against the pillar's branch.
+        list.from(StarRule::DayStem, StarPart::PillarBranch);
         list.addColumns(dayStemRow[branch], DayStemColumnStars);
 
         // 2. Stars of the month branch: a stem entry is compared with the stem and, separately,
@@ -186,31 +207,74 @@ void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarC
         for (unsigned columns = stemColumns | hiddenColumns | branchColumns; columns != 0; columns &= columns - 1) {
             const unsigned column = columns & -columns;
             const SpecialStar star = MonthBranchColumnStars[static_cast<std::size_t>(std::countr_zero(columns))];
+            list.from(StarRule::MonthBranch, StarPart::VisibleStem);
             if (stemColumns & column) list.add(star);
+            list.from(StarRule::MonthBranch, StarPart::HiddenStem);
             if (hiddenColumns & column) list.add(star);
+            list.from(StarRule::MonthBranch, StarPart::PillarBranch);
             if (branchColumns & column) list.add(star);
         }
 
         // 3. Stars of the year branch. The day pillar also meets the seasonal 咸池, whose test
         // stands between the 咸池 and 隔角 columns.
         const unsigned yearColumns = yearRow[branch];
+        list.from(StarRule::YearBranch, StarPart::PillarBranch);
         if (index != DayPillar) {
             list.addColumns(yearColumns, BranchColumnStars);
         } else {
             list.addColumns(yearColumns & 1u, BranchColumnStars);
+            list.from(StarRule::SeasonalPeach, StarPart::PillarBranch);
             if (pillar.branch == SeasonPeachBranch[static_cast<std::size_t>(pillars.year.branch)]) list.add(Kanchi);
+            list.from(StarRule::YearBranch, StarPart::PillarBranch);
             list.addColumns(yearColumns & ~1u, BranchColumnStars);
         }
 
         // 4. Stars of the day branch, the same table without the seasonal test.
+        list.from(StarRule::DayBranch, StarPart::PillarBranch);
         list.addColumns(dayRow[branch], BranchColumnStars);
 
         // 5. The day pillar's own star.
         if (index == DayPillar) {
+            list.from(StarRule::DayPillar, StarPart::WholePillar);
             const SpecialStar star = DayPillarStarOf[static_cast<std::size_t>(pillar.stem)][branch];
             if (star >= 0) list.add(star);
         }
     }
+}
+
+}  // namespace
+
+void assignSpecialStars(const FourPillars& pillars, std::array<StarList, PillarCount>& stars,
+                        std::vector<StarOccurrence>* occurrences) {
+    if (occurrences)
+        assignStars<true>(pillars, stars, occurrences);
+    else
+        assignStars<false>(pillars, stars, nullptr);
+}
+
+StarTargets starTargets(StarRule rule, int key, SpecialStar star, StarPart part) {
+    StarTargets targets;
+    const auto row = static_cast<std::size_t>(key);
+    const auto addBranches = [&](const auto& branches, const auto& columnStars) {
+        for (std::size_t column = 0; column < columnStars.size(); ++column)
+            if (columnStars[column] == star && branches[column] >= 0) targets.values.push_back(branches[column]);
+    };
+    switch (rule) {
+        case StarRule::DayStem: addBranches(DayStemStarBranches[row], DayStemColumnStars); break;
+        case StarRule::YearBranch:
+        case StarRule::DayBranch: addBranches(BranchStarBranches[row], BranchColumnStars); break;
+        case StarRule::SeasonalPeach: targets.values.push_back(SeasonPeachBranch[row]); break;
+        case StarRule::MonthBranch:
+            targets.stems = part != StarPart::PillarBranch;
+            for (std::size_t column = 0; column < MonthBranchColumnStars.size(); ++column) {
+                const int entry = MonthBranchStars[row][column];
+                if (MonthBranchColumnStars[column] != star || (entry >= StemEntry) != targets.stems) continue;
+                targets.values.push_back(targets.stems ? entry - StemEntry : entry);
+            }
+            break;
+        case StarRule::DayPillar: break;
+    }
+    return targets;
 }
 
 }  // namespace kazane

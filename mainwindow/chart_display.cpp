@@ -41,6 +41,7 @@ void CKazaneDlg::showCharts() {
                     (*columns[static_cast<std::size_t>(column)])[static_cast<std::size_t>(pillar)]);
             }
     }
+    updateCellExplanations();
     showNotices();
     UpdateData(false);
 }

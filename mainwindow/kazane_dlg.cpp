@@ -46,6 +46,7 @@ bool CKazaneDlg::OnInitDialog() {
         for (int day = 1; day <= 31; ++day) days->addItem(QString::number(day));
     }
     fillReadingsList();
+    prepareChartCells();
     UpdateData(false);
     return true;
 }

@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "engine/explanation.h"
 #include "engine/records.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/book_window.h"
+#include "mainwindow/explanation_window.h"
 #include "platform/dialog.h"
 
 class QAction;
@@ -77,8 +79,17 @@ public:
     std::int64_t rowPersonId(int row) const { return rowPersonIds_[static_cast<std::size_t>(row)]; }
     void setRowPersonId(int row, std::int64_t id) { rowPersonIds_[static_cast<std::size_t>(row)] = id; }
 
+    // 根拠: the explanation of a chart cell (by its control id) in the non-modal 根拠 window
+    // beside the chart; an empty cell does nothing. The window follows later cells.
+    void showCellExplanation(int cellId);
+    CExplanationWindow* explanationWindow() const { return explanationWindow_; }
+    // The window menu's "この欄の根拠…", shown only when the menu opens on a chart cell.
+    QAction* cellExplanationAction() const { return cellExplanationAction_; }
+
 protected:
     bool OnInitDialog() override;
+    // A chart cell's click, right click and F1.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void DoDataExchange(platform::DataExchange& exchange) override;
     // The hidden default button: Enter never closes the main window.
     void OnOK() override {}
@@ -87,12 +98,17 @@ protected:
 private:
     // Start-up of the window, in order.
     void createWindowMenu();
+    void addCellExplanationCommand();
     void addChartFileCommands();
     void addPrintCommands();
     QAction* windowCommand(const QString& text, const QKeySequence& shortcut, const std::function<void()>& run);
     QAction* chartFileCommand(const QString& text, const QKeySequence& shortcut, void (CKazaneDlg::*run)(bool),
                               bool lowerOnly);
     void setFonts();
+    // The chart cells take the focus (after the chart button), clicks and F1.
+    void prepareChartCells();
+    // The explanations of both charts in the current notation, and the cells' tooltips from them.
+    void updateCellExplanations();
     void fillReadingsList();
     void connectControls();
 
@@ -135,6 +151,10 @@ private:
 
     QPointer<CBookWindow> bookWindow_;
     QPointer<CAlmanacWindow> almanacWindow_;
+    std::array<ChartExplanation, 2> explanations_;
+    QPointer<CExplanationWindow> explanationWindow_;
+    QAction* cellExplanationAction_ = nullptr;
+    int menuCellId_ = 0;  // the cell the window menu was opened on; 0: none
     std::array<std::int64_t, 2> rowPersonIds_ = {0, 0};
 };
 

@@ -12,7 +12,9 @@ namespace kazane {
 void CKazaneDlg::addPrintCommands() {
     windowMenu_->addActions(print::createPrintCommands(this, [this] {
         computeCharts();
-        return print::PrintJob{rows_, std::nullopt, today()};
+        print::PrintJob job{rows_, std::nullopt, today()};
+        job.explanations = explanations_;  // printed when the print dialog's 根拠 option is chosen
+        return job;
     }));
 }
 

@@ -22,6 +22,7 @@ namespace kazane {
 
 void CKazaneDlg::createWindowMenu() {
     windowMenu_ = new QMenu(this);
+    addCellExplanationCommand();
     addChartFileCommands();
     windowMenu_->addSeparator();
     windowMenu_->addAction(windowCommand(QStringLiteral("名簿(&B)...\tCtrl+B"), QKeySequence(Qt::CTRL | Qt::Key_B),

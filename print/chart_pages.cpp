@@ -163,7 +163,21 @@ private:
 
     void buildItems() {
         for (std::size_t row : shownRows()) addChart(row);
+        if (job_.explain)
+            for (std::size_t row : shownRows()) addExplanation(row);
         if (job_.reading) addReading(*job_.reading);
+    }
+
+    // 根拠: the row's paragraphs, as kazane-chart why writes them.
+    void addExplanation(std::size_t row) {
+        const ChartExplanation& explanation = job_.explanations[row];
+        if (explanation.cells.empty()) return;
+        addText(heading_, rowName(job_.rows, row) + QStringLiteral("　命式の根拠"), Gap);
+        for (const CellExplanation& cell : explanation.cells) {
+            QString text = u'【' + QString::fromStdU16String(cell.heading) + u'】';
+            for (const std::u16string& line : cell.lines) text += u'\n' + QString::fromStdU16String(line);
+            addText(small_, text, Gap / 2, false);
+        }
     }
 
     // A paragraph; a heading is kept on the page of the item after it.

@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include "engine/explanation.h"
 #include "engine/records.h"
 #include "readings/reading_sheet.h"
 #include "readings/today.h"
@@ -35,6 +36,9 @@ struct PrintJob {
     ChartRows rows;                       // the charts as computed; upper-only hides the lower row
     std::optional<ReadingSheet> reading;  // nothing: the charts alone
     CivilDate printedOn;
+    // 根拠: each row's explanations of its cells, printed after the charts when `explain` is set.
+    std::array<ChartExplanation, 2> explanations = {};
+    bool explain = false;
 };
 
 // Paints every page onto the device (its page size and margins already set) and returns the

@@ -3,9 +3,11 @@
 #include "print/print_commands.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -66,7 +68,23 @@ void printPages(QWidget* owner, const PrintJob& job, bool preview) {
     }
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷"));
-    if (dialog.exec() == QDialog::Accepted && !printOrWritePdf(printer, job)) platform::messageBox(owner, SaveFailed);
+    // A job with explanations (the main window's charts) offers them on a page of its own.
+    PrintJob chosen = job;
+    QCheckBox* explain = nullptr;
+    if (!job.explanations[0].cells.empty()) {
+        auto* page = new QWidget;
+        page->setWindowTitle(QStringLiteral("根拠"));
+        page->setObjectName(QStringLiteral("explanationPage"));
+        explain = new QCheckBox(QStringLiteral("命式の根拠を添える(&E)"), page);
+        explain->setChecked(job.explain);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(explain);
+        layout->addStretch();
+        dialog.setOptionTabs({page});
+    }
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (explain) chosen.explain = explain->isChecked();
+    if (!printOrWritePdf(printer, chosen)) platform::messageBox(owner, SaveFailed);
 }
 
 void savePages(QWidget* owner, const PrintJob& job, bool pdf) {

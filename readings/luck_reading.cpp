@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/detailed_chart.h"
+#include "engine/luck_explanation.h"
 #include "engine/notation.h"
 #include "readings/computed_chart.h"
 #include "readings/reading_names.h"
@@ -183,6 +184,8 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
     person.direction = std::u16string(luckDirectionText(course.forward)) + u"（" + (yang ? u"陽年" : u"陰年") + u"・" +
                        (input.details.sex == 0 ? u"男性" : u"女性") + u"）";
     person.startAge = u"立運 " + startAgeText(course) + u"\u3000" + spanText(course);
+    for (const std::u16string& line : startAgeExplanation(course, rows.settings))
+        person.startAgeWhy += (person.startAgeWhy.empty() ? u"" : u"\n") + line;
 
     const StartAge& start = course.start;
     if (start.years > 0 || start.months > 0 || start.days > 0) {

@@ -65,6 +65,7 @@ struct LuckPerson {
     std::u16string method;              // 日数法（…） or 分単位（…）
     std::u16string direction;           // 逆行（陰年・男性）
     std::u16string startAge;            // 立運 8歳　大雪（1999-12-07 22:48）から生日まで25日
+    std::u16string startAgeWhy;         // 根拠 of the 立運 line: the count and the division, a line each
     std::vector<LuckTableRow> pillars;  // the month pillar before the start age, then the ten
     std::vector<LuckTableRow> years;
     std::vector<LuckTableRow> months;

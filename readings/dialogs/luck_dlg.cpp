@@ -245,6 +245,7 @@ void CLuckDlg::refresh() {
         page.method->setText(toQString(person.method));
         page.direction->setText(QStringLiteral("大運　") + toQString(person.direction));
         page.startAge->setText(toQString(person.startAge));
+        page.startAge->setToolTip(toQString(person.startAgeWhy));
         page.timeline->setPerson(course ? &person : nullptr, choices_.todayYear - person.course.birthYear);
         fill(page.pillars, {QStringLiteral("大運"), QStringLiteral("年齢"), QStringLiteral("年")}, person.pillars,
              classical);

@@ -64,6 +64,12 @@ TEST(LuckDlg, BothRowsAndUpperOnly) {
     EXPECT_EQ(cell(upper, 0, 0), QStringLiteral("月柱"));
     EXPECT_EQ(cell(upper, 1, 1), QStringLiteral("8～17歳"));
     EXPECT_EQ(cell(upper, 1, 3), QStringLiteral("㊍亥"));
+    // The 立運 line's tooltip gives its 根拠: 25 days ÷ 3 = 8, remainder 1 dropped.
+    bool explained = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("立運 8歳")))
+            explained = label->toolTip().contains(QStringLiteral("日数法: 25 ÷ 3 = 8 余り 1"));
+    EXPECT_TRUE(explained);
     EXPECT_TRUE(upper->item(2, 3)->font().bold());  // 2026 lies in the second luck pillar
     // 1974 甲寅, a yang year: a woman runs backward.
     EXPECT_EQ(dialog.person(1).direction, u"逆行（陽年・女性）");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -472,6 +473,25 @@ TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
 }
 
 // The paper chosen in 設定… is the PDF's and the print dialog's; A4 until one is chosen.
+// The print dialog of the window's charts has a page 根拠 with the box that adds the explanations
+// after the charts (what the box prints is PrintTest.ExplanationsFollowTheChartsWhenAsked's).
+TEST_F(PrintCommandsTest, ThePrintDialogOffersTheExplanations) {
+    QString title;
+    QString box;
+    testing::whileModal([&] { command(u"印刷(&P)"_s)->trigger(); },
+                        [&](QWidget* modal) {
+                            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                            if (!dialog) return;
+                            if (auto* page = dialog->findChild<QWidget*>(u"explanationPage"_s)) {
+                                title = page->windowTitle();
+                                if (auto* check = page->findChild<QAbstractButton*>()) box = check->text();
+                            }
+                            dialog->reject();
+                        });
+    EXPECT_EQ(title, u"根拠"_s);
+    EXPECT_EQ(box, u"命式の根拠を添える(&E)"_s);
+}
+
 TEST_F(PrintCommandsTest, ThePaperChosenInTheSettingsIsUsedForPdfAndPrinting) {
     EXPECT_EQ(print::loadPaper(), print::Paper::A4);
     const auto choosePaper = [&](print::Paper paper) {
@@ -533,6 +553,29 @@ TEST_F(PrintTest, ReadingDialogsPrintTheirReading) {
 }
 
 // kazane --pdf as a user runs it, with a display that cannot be reached.
+// 根拠 after the charts when asked, in the rows' order and before the reading; not otherwise.
+// 山田花子 1974-07-30: 甲寅 (1974 − 1984 = −10, the 51st of the cycle); 鈴木一郎 1990-02-04 11:00-12:59:
+// 庚午, the 7th, after 立春 (11:14) by the day rule.
+TEST_F(PrintTest, ExplanationsFollowTheChartsWhenAsked) {
+    print::PrintJob job = sampleJob(1, true);
+    for (std::size_t row = 0; row < 2; ++row)
+        job.explanations[row] = explainRowChart(job.rows.inputs[row], job.rows.settings, true).explanation;
+    const QString file = path(u"explained.pdf"_s);
+    ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+    EXPECT_FALSE(pdfText(file).contains(u"命式の根拠"_s));
+    job.explain = true;
+    ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+    const QString text = pdfText(file);
+    const qsizetype upper = text.indexOf(u"→1974年の干支甲寅（60干支の51番目）"_s);
+    const qsizetype lower = text.indexOf(u"→1990年の干支庚午（60干支の7番目）"_s);
+    const qsizetype reading = text.lastIndexOf(u"運勢"_s);
+    EXPECT_GT(upper, text.indexOf(u"命式の根拠"_s));
+    EXPECT_GT(lower, upper);
+    EXPECT_GT(reading, lower);
+    EXPECT_TRUE(text.contains(u"【時柱】時間帯11:00～12:59の午の刻"_s));
+    EXPECT_TRUE(text.contains(u"【空亡】"_s));
+}
+
 TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
     const QString pair = path(u"pair.csv"_s);
     const QString single = path(u"single.csv"_s);
@@ -591,6 +634,13 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
           u"※立春（2月4日17:28）の日の生まれです。節入り日で判定すると甲辰年丙寅月"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_NEAR(pdfPageSize(out).width(), 515.9, 1.0);
+
+    // --explain: the explanations after the charts (鈴木一郎, 1990-02-04 at 11:00-12:59: after 立春
+    // 11:14 by the day rule, so 1990's 庚午).
+    ASSERT_EQ(kazane({u"--pdf"_s, out, pair, u"--classical"_s, u"--explain"_s}), 0);
+    text = pdfText(out);
+    EXPECT_TRUE(text.contains(u"命式の根拠【年柱】立春1990-02-0411:14（日本標準時）"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"→1990年の干支庚午（60干支の7番目）"_s));
 
     QString errors;
     const QString never = path(u"never.pdf"_s);

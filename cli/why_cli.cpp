@@ -1,0 +1,32 @@
+// kazane-chart why: the explanation of every cell of one chart (根拠), a paragraph a cell, with
+// the terms, instants, day counts and rules that decided it.
+#include <ostream>
+
+#include "chartfile/utf8.h"
+#include "cli/commands.h"
+#include "cli/help_text.h"
+#include "engine/explanation.h"
+
+namespace kazane::cli {
+
+int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    if (const int status = readCommandLine(args, 1, line, out, err); status >= 0) return status;
+    if (line.csv || line.batch || line.file || line.luckOptionGiven) {
+        err << "kazane-chart: why takes one DATE [HOUR] with --classical and the birth options\n" << Usage;
+        return 2;
+    }
+    std::string what;
+    int status = 0;
+    const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
+    if (!input) return status;
+    const ExplainedChart explained = explainChart(*input, line.options.settings, line.classical);
+    if (!explained.chart.error.empty()) {
+        err << "kazane-chart: " << what << ": " << encodeUtf8(explained.chart.error) << "\n";
+        return 1;
+    }
+    out << encodeUtf8(explanationText(explained.explanation));
+    return 0;
+}
+
+}  // namespace kazane::cli

@@ -1,0 +1,51 @@
+// The explanations of a chart's cells (根拠): for each cell the instants, counts and rules that
+// decided it, written from what the chart's own computation recorded (ChartTrace).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/detailed_chart.h"
+
+namespace kazane {
+
+// What a cell of the chart shows; each pillar has one of each.
+enum class CellKind { Basic, Hidden, Gods, TwelveStage, Stars };
+
+// One paragraph: its heading without the brackets (年柱, 年柱の蔵干 …, 空亡, 設定) and its lines.
+struct CellExplanation {
+    std::u16string heading;
+    int pillar = -1;  // 0..3; −1 for 空亡 and 設定
+    CellKind kind = CellKind::Basic;
+    std::vector<std::u16string> lines;
+};
+
+struct ChartExplanation {
+    std::vector<CellExplanation> cells;  // in the order of the text: pillar by pillar, then 空亡, 設定
+
+    // The paragraph of a pillar's cell, or of a heading; nullptr when there is none (an unknown
+    // hour, a list without stars).
+    const CellExplanation* find(int pillar, CellKind kind) const;
+    const CellExplanation* find(std::u16string_view heading) const;
+};
+
+// A chart computed with its trace and the explanations written from it. `chart.error` set: no
+// explanation.
+struct ExplainedChart {
+    DetailedChart chart;
+    ChartTrace trace;
+    ChartExplanation explanation;
+};
+ExplainedChart explainChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
+                            const ChartSettings& settings, bool classical);
+ExplainedChart explainChart(const BirthInput& input, const ChartSettings& settings, bool classical);
+
+// The paragraphs as text: each 【heading】 on a line of its own, then its lines; a blank line
+// between paragraphs; LF line ends.
+std::u16string explanationText(const ChartExplanation& explanation);
+
+// The one-line form of a paragraph (a cell's tooltip): its lines joined by "　".
+std::u16string oneLineText(const CellExplanation& cell);
+
+}  // namespace kazane

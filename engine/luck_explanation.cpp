@@ -1,0 +1,60 @@
+// 根拠 of 立運: 日数法 counts the days to the term and divides by 3, a remainder of 2 rounding up;
+// 分単位 counts the minutes, 4320 to a year, 360 to a month and 12 to a day.
+#include "engine/luck_explanation.h"
+
+#include <cstdio>
+
+#include "engine/detailed_chart.h"
+#include "engine/notation.h"
+#include "engine/solar_terms.h"
+
+namespace kazane {
+namespace {
+
+std::u16string ascii(const char* text) {
+    std::u16string out;
+    for (const char* c = text; *c; ++c) out.push_back(static_cast<char16_t>(*c));
+    return out;
+}
+
+std::u16string momentText(const CivilMoment& moment) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.date.year, moment.date.month, moment.date.day,
+                  moment.minuteOfDay / 60, moment.minuteOfDay % 60);
+    return ascii(text);
+}
+
+std::u16string number(long long value) { return decimalText(value); }
+
+}  // namespace
+
+std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const ChartSettings& settings) {
+    if (course.problem != LuckProblem::None) return {};
+    std::vector<std::u16string> lines;
+    const std::u16string term =
+        std::u16string(MonthTermNames[static_cast<std::size_t>(course.termIndex - 1)]) + u" " + momentText(course.term);
+    lines.push_back(course.forward ? u"順行: 生まれから次の節 " + term + u" まで"
+                                   : u"逆行: 月を開いた節 " + term + u" から生まれまで");
+    const long long span = course.span;
+    if (course.method == LuckMethod::Days) {
+        std::u16string count = u"日数 " + number(span) + u"日";
+        if (settings.termRule == TermRule::Day && course.term.minuteOfDay >= LateTermMinute)
+            count += u"（23時以後の節のため翌日を節の日として数える）";
+        lines.push_back(count);
+        lines.push_back(u"日数法: " + number(span) + u" ÷ 3 = " + number(span / 3) + u" 余り " + number(span % 3) +
+                        (span % 3 == 2   ? u"（余り2は切り上げ）"
+                         : span % 3 == 1 ? u"（余り1は切り捨て）"
+                                         : u"") +
+                        u" → 立運 " + number(course.start.years) + u"歳");
+    } else {
+        lines.push_back(u"分数 " + number(span) + u"分");
+        lines.push_back(u"分単位: " + number(span) + u" ÷ 4320 = " + number(span / 4320) + u"年 余り " +
+                        number(span % 4320) + u"分、÷ 360 = " + number(span % 4320 / 360) + u"か月 余り " +
+                        number(span % 360) + u"分、÷ 12 = " + number(span % 360 / 12) + u"日（" + number(span % 12) +
+                        u"分は切り捨て） → 立運 " + number(course.start.years) + u"歳" + number(course.start.months) +
+                        u"か月" + number(course.start.days) + u"日");
+    }
+    return lines;
+}
+
+}  // namespace kazane

@@ -1,0 +1,15 @@
+// 根拠 of the luck reading's 立運 line: the term counted to or from, the days or minutes between,
+// and the division that made the start age, from the course's own record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/luck.h"
+
+namespace kazane {
+
+// Empty while the course has a problem (no sex, no minute, no chart).
+std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const ChartSettings& settings);
+
+}  // namespace kazane

@@ -1,0 +1,67 @@
+// 根拠 of 立運, worked by hand. 2000-01-01 11:30, a man: the year 己卯 is yin, so the course runs
+// backward from the term that opened the 子 month, 大雪 1999-12-07 22:48.
+//   日数法: 1999-12-07 to 2000-01-01 is 25 days; 25 ÷ 3 = 8 remainder 1, dropped: 8 years.
+//   分単位: 24 days 12 h 42 min = 35322 minutes; ÷ 4320 = 8 remainder 762; ÷ 360 = 2 remainder
+//   42; ÷ 12 = 3 remainder 6, dropped: 8 years 2 months 3 days.
+#include <gtest/gtest.h>
+
+#include "engine/luck_explanation.h"
+#include "engine/notation.h"
+#include "test_text.h"
+
+namespace kazane {
+namespace {
+
+using test::utf8;
+
+struct Case {
+    LuckMethod method;
+    std::array<std::u16string_view, 3> lines;
+};
+
+const Case cases[] = {
+    {LuckMethod::Days,
+     {u"逆行: 月を開いた節 大雪 1999-12-07 22:48 から生まれまで", u"日数 25日",
+      u"日数法: 25 ÷ 3 = 8 余り 1（余り1は切り捨て） → 立運 8歳"}},
+    {LuckMethod::Minutes,
+     {u"逆行: 月を開いた節 大雪 1999-12-07 22:48 から生まれまで", u"分数 35322分",
+      u"分単位: 35322 ÷ 4320 = 8年 余り 762分、÷ 360 = 2か月 余り 42分、÷ 12 = 3日（6分は切り捨て） → 立運 "
+      u"8歳2か月3日"}},
+};
+
+TEST(StartAgeExplanation, DaysAndMinutesWorkedByHand) {
+    BirthInput input;
+    input.eraIndex = 9;  // 20
+    input.yearIndex = 0;
+    input.details.clockMinute = 11 * 60 + 30;
+    input.hourIndex = 7;
+    input.details.sex = 0;
+    for (const Case& c : cases) {
+        const LuckCourse course = computeLuck(input, {}, c.method);
+        const std::vector<std::u16string> lines = startAgeExplanation(course, {});
+        ASSERT_EQ(lines.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(utf8(lines[i]), utf8(c.lines[i]));
+    }
+}
+
+// The numbers are the course's: across a run of birth days the count named is the course's span
+// and the age named its start age.
+TEST(StartAgeExplanation, FollowsTheCourse) {
+    BirthInput input;
+    input.eraIndex = 9;
+    input.yearIndex = 0;
+    input.details.sex = 1;
+    for (int day = 0; day < 31; ++day) {
+        input.dayIndex = day;
+        const LuckCourse course = computeLuck(input, {}, LuckMethod::Days);
+        const std::vector<std::u16string> lines = startAgeExplanation(course, {});
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], u"日数 " + decimalText(course.span) + u"日") << day;
+        EXPECT_NE(lines[2].find(u"→ 立運 " + decimalText(course.start.years) + u"歳"), std::u16string::npos) << day;
+    }
+    input.details.sex = -1;
+    EXPECT_TRUE(startAgeExplanation(computeLuck(input, {}, LuckMethod::Days), {}).empty());
+}
+
+}  // namespace
+}  // namespace kazane
