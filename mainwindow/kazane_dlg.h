@@ -18,8 +18,8 @@
 #include "engine/records.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/book_window.h"
-#include "mainwindow/explanation_window.h"
 #include "platform/dialog.h"
+#include "readings/dialogs/explanation_window.h"
 
 class QAction;
 class QMenu;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt_text.h"
+#include "readings/dialogs/explanation_window.h"
 #include "readings/dialogs/luck_timeline.h"
 #include "readings/reading_names.h"
 #include "readings/today.h"
@@ -171,6 +173,10 @@ CLuckDlg::Page CLuckDlg::buildPage(int row) {
     page.problem = wrappedLabel(page.page);
     page.direction = wrappedLabel(page.page);
     page.startAge = wrappedLabel(page.page);
+    // A click on the start age shows where it comes from, as a click on a chart's cell does.
+    page.startAge->setObjectName(QStringLiteral("luckStartAge%1").arg(row));
+    page.startAge->setCursor(Qt::PointingHandCursor);
+    page.startAge->installEventFilter(this);
     page.method = wrappedLabel(page.page);
     for (QLabel* label : {page.problem, page.direction, page.startAge, page.method}) layout->addWidget(label);
     page.timeline = new LuckTimeline(page.page);
@@ -256,6 +262,27 @@ void CLuckDlg::refresh() {
         page.tables->setTabText(2, QStringLiteral("月運（%1年）").arg(choices_.monthYear));
     }
     if (current >= 0 && current < personTabs_->count()) personTabs_->setCurrentIndex(current);
+}
+
+bool CLuckDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int row = 0; row < 2; ++row)
+            if (watched == pages_[static_cast<std::size_t>(row)].startAge) {
+                showStartAgeExplanation(row);
+                return true;
+            }
+    return ReadingDialogBase::eventFilter(watched, event);
+}
+
+// The 根拠 window beside the reading, with the start age's days or minutes to the 節 and the
+// division that makes the years.
+void CLuckDlg::showStartAgeExplanation(int row) {
+    const LuckPerson& person = persons_[static_cast<std::size_t>(row)];
+    if (person.startAgeWhy.empty()) return;
+    if (!explanation_) explanation_ = new CExplanationWindow(this);
+    explanation_->showExplanation(toQString(person.title) + QStringLiteral("　立運"), toQString(person.startAgeWhy));
+    explanation_->show();
+    explanation_->raise();
 }
 
 }  // namespace kazane

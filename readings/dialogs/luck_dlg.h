@@ -5,9 +5,12 @@
 // the answer goes back to the row through `sexAnswered`.
 #pragma once
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 
+#include "readings/dialogs/explanation_window.h"
 #include "readings/dialogs/reading_dialog_base.h"
 #include "readings/luck_reading.h"
 
@@ -31,8 +34,12 @@ public:
     const LuckPerson& person(int row) const { return persons_[static_cast<std::size_t>(row)]; }
     const LuckChoices& choices() const { return choices_; }
 
+    // The 根拠 window of a row's start age, opened by a click on it; null until then.
+    QWidget* startAgeExplanation() const { return explanation_; }
+
 protected:
     bool OnInitDialog() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     std::optional<ReadingSheet> printedSheet() const override;
 
 private:
@@ -55,6 +62,7 @@ private:
     void choicesChanged();
     void refresh();
     void answerSex(int row, int sex);
+    void showStartAgeExplanation(int row);
 
     ChartRows shown_;  // the rows with the sexes answered here
     SexAnswered sexAnswered_;
@@ -66,6 +74,7 @@ private:
     QSpinBox* lastYear_ = nullptr;
     QSpinBox* monthYear_ = nullptr;
     QTabWidget* personTabs_ = nullptr;
+    QPointer<CExplanationWindow> explanation_;
 };
 
 }  // namespace kazane

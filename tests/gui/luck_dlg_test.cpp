@@ -70,6 +70,18 @@ TEST(LuckDlg, BothRowsAndUpperOnly) {
         if (label->text().startsWith(QStringLiteral("立運 8歳")))
             explained = label->toolTip().contains(QStringLiteral("日数法: 25 ÷ 3 = 8 余り 1"));
     EXPECT_TRUE(explained);
+    // A click on it opens the 根拠 window beside the reading with the whole explanation; Esc closes it.
+    auto* startAge = find<QLabel>(dialog, QStringLiteral("luckStartAge0"));
+    ASSERT_EQ(dialog.startAgeExplanation(), nullptr);
+    QTest::mouseClick(startAge, Qt::LeftButton);
+    auto* why = qobject_cast<CExplanationWindow*>(dialog.startAgeExplanation());
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->cellName(), QStringLiteral("上段　立運"));
+    EXPECT_TRUE(why->text().contains(QStringLiteral("日数法: 25 ÷ 3 = 8 余り 1"))) << why->text().toStdString();
+    QTest::keyClick(why, Qt::Key_Escape);
+    EXPECT_FALSE(why->isVisible());
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(upper->item(2, 3)->font().bold());  // 2026 lies in the second luck pillar
     // 1974 甲寅, a yang year: a woman runs backward.
     EXPECT_EQ(dialog.person(1).direction, u"逆行（陽年・女性）");

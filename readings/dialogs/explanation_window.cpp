@@ -1,6 +1,7 @@
 // The 根拠 window: the cell's name over its paragraphs, read-only and selectable so that a user
-// can copy the instants and counts to check them.
-#include "mainwindow/explanation_window.h"
+// can copy the instants and counts to check them. The main window shows its cells' in it, the
+// luck reading its start age's.
+#include "readings/dialogs/explanation_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
