@@ -117,6 +117,12 @@ bool CKazaneDlg::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             break;
+        // A plain label draws no focus: the focused cell gets a frame in the highlight colour, so
+        // that a user who tabs through the chart sees which cell F1 will explain.
+        case QEvent::FocusIn:
+            cell->setStyleSheet(QStringLiteral("QLabel { border: 2px solid palette(highlight); }"));
+            break;
+        case QEvent::FocusOut: cell->setStyleSheet(QString()); break;
         default: break;
     }
     return Dialog::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -93,7 +94,13 @@ TEST_F(ExplanationWindowTest, F1OnAFocusedCellAndTheCellsAfterTheChartButtonInTh
     EXPECT_EQ(cell(resources::BasicColumn, 0)->nextInFocusChain(), cell(resources::GodsColumn, 0));
     QLabel* stage = cell(resources::StagesColumn, 2);
     EXPECT_EQ(stage->focusPolicy(), Qt::StrongFocus);
-    stage->setFocus();
+    // The focused cell is drawn with a frame of its own: a user sees which cell F1 explains.
+    const QImage unfocused = stage->grab().toImage();
+    window.activateWindow();
+    stage->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(stage->hasFocus());
+    EXPECT_NE(stage->grab().toImage(), unfocused);
     key(stage, Qt::Key_F1);
     ASSERT_TRUE(open());
     EXPECT_EQ(shownCell(), u"上段 日柱 十二運"_s);
