@@ -12,8 +12,6 @@ std::u16string twoDigits(int value) {
     return {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
 }
 
-std::u16string fourDigits(int value) { return twoDigits(value / 100) + twoDigits(value % 100); }
-
 // The value of one to four ASCII digits; −1 for anything else.
 int digitsValue(std::u16string_view text) {
     if (text.empty() || text.size() > 4) return -1;
@@ -102,18 +100,6 @@ std::optional<int> parseLongitudeText(std::u16string_view text) {
     const int value = degrees * 100 + hundredths;
     if (value > LongestLongitudeHundredths) return std::nullopt;
     return negative ? -value : value;
-}
-
-std::u16string dateText(const CivilDate& date) {
-    return fourDigits(date.year) + u"-" + twoDigits(date.month) + u"-" + twoDigits(date.day);
-}
-
-std::u16string clockFieldText(int minuteOfDay) {
-    return twoDigits(minuteOfDay / 60) + u":" + twoDigits(minuteOfDay % 60);
-}
-
-std::u16string momentText(const CivilMoment& moment) {
-    return dateText(moment.date) + u" " + clockFieldText(moment.minuteOfDay);
 }
 
 std::u16string utcOffsetText(int minutes) {

@@ -27,11 +27,9 @@ std::optional<int> parseUtcOffsetText(std::u16string_view text);
 // "135.52" or "-74.01" (at most two decimals, within ±180°) → 0.01°; nothing when it is not one.
 std::optional<int> parseLongitudeText(std::u16string_view text);
 
-std::u16string dateText(const CivilDate& date);        // 2025-06-15
-std::u16string clockFieldText(int minuteOfDay);        // 08:15
-std::u16string momentText(const CivilMoment& moment);  // 2025-06-15 08:15
-std::u16string utcOffsetText(int minutes);             // +09:00, -05:00
-std::u16string longitudeText(int hundredths);          // 139.69, -74.01
+// dateText, clockFieldText and momentText, the calendar's own, are engine/civil_date.h's.
+std::u16string utcOffsetText(int minutes);     // +09:00, -05:00
+std::u16string longitudeText(int hundredths);  // 139.69, -74.01
 
 // The birth's line as the window, the pages and the book show it: the year as entered (an era's
 // first year written 元年) with the western year beside it, the date, the two-hour period and the

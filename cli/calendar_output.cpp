@@ -1,8 +1,6 @@
 // The calendar of a month and the dates of a set of pillars, as kazane-chart writes them.
 #include "cli/calendar_output.h"
 
-#include <cstdio>
-
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
 #include "engine/detailed_chart.h"
@@ -28,13 +26,6 @@ Branch branchOfCharacter(char16_t character) {
     for (int branch = 0; branch < BranchCount; ++branch)
         if (BranchNames[static_cast<std::size_t>(branch)].front() == character) return branch;
     return -1;
-}
-
-// "2024-02-04"
-std::u16string isoDateText(const CivilDate& date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return std::u16string(text, text + std::char_traits<char>::length(text));
 }
 
 std::u16string ganzhiOf(const Pillar& pillar, bool classical) {
@@ -87,7 +78,7 @@ int parsePillar(std::string_view typed) {
 std::string calendarCsv(const AlmanacMonth& month, bool classical) {
     std::u16string out;
     for (const AlmanacDay& day : month.days) {
-        out += isoDateText(day.date) + u",";
+        out += dateText(day.date) + u",";
         out += WeekdayNames[static_cast<std::size_t>(day.weekday)];
         for (const Pillar* pillar : {&day.pillars.year, &day.pillars.month, &day.pillars.day})
             out += u"," + ganzhiOf(*pillar, classical);
@@ -147,7 +138,7 @@ std::string calendarText(const AlmanacMonth& month, bool classical) {
 std::string findCsv(const std::vector<PillarMatch>& matches) {
     std::u16string out;
     for (const PillarMatch& match : matches) {
-        out += isoDateText(match.date) + u",";
+        out += dateText(match.date) + u",";
         if (match.hourIndex > 0) out += decimalText(match.hourIndex);
         out += u"\r\n";
     }

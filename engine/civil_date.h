@@ -5,6 +5,7 @@
 
 #include <array>
 #include <compare>
+#include <string>
 
 namespace kazane {
 
@@ -80,5 +81,11 @@ constexpr CivilMoment fromMinutes(long long minutes) {
     const long long days = minutes >= 0 ? minutes / MinutesPerDay : -((-minutes + MinutesPerDay - 1) / MinutesPerDay);
     return {civilFromDays(days), static_cast<int>(minutes - days * MinutesPerDay)};
 }
+
+// The calendar's texts: 2025-06-15, 08:15 and 2025-06-15 08:15, as every output and screen writes
+// a date, a clock time and a term's instant.
+std::u16string dateText(const CivilDate& date);
+std::u16string clockFieldText(int minuteOfDay);
+std::u16string momentText(const CivilMoment& moment);
 
 }  // namespace kazane

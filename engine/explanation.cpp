@@ -24,22 +24,6 @@ std::u16string ascii(const char* text) {
 
 std::u16string number(long long value) { return decimalText(value); }
 
-std::u16string dateText(const CivilDate& date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return ascii(text);
-}
-
-std::u16string clockText(int minuteOfDay) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", minuteOfDay / 60, minuteOfDay % 60);
-    return ascii(text);
-}
-
-std::u16string momentText(const CivilMoment& moment) {
-    return dateText(moment.date) + u" " + clockText(moment.minuteOfDay);
-}
-
 // A term of a Gregorian month by its name and its JST instant: "立春 1990-02-04 06:14".
 std::u16string termText(int year, int month) {
     const int instant = termInstant(year, month);
@@ -125,7 +109,7 @@ private:
     // The birth as the year and month were decided on it: the Japan standard date and minute.
     std::u16string jstBirthText() const {
         std::u16string text = dateText(detailed_.jstDate);
-        if (detailed_.jstMinute >= 0) text += u" " + clockText(detailed_.jstMinute);
+        if (detailed_.jstMinute >= 0) text += u" " + clockFieldText(detailed_.jstMinute);
         return text;
     }
 
@@ -188,10 +172,11 @@ private:
     std::vector<std::u16string> dayLines() const {
         std::vector<std::u16string> lines;
         if (trace_.hasMinute) {
-            lines.push_back(u"入力 " + dateText(entered_) + u" " + clockText(trace_.enteredMinute));
+            lines.push_back(u"入力 " + dateText(entered_) + u" " + clockFieldText(trace_.enteredMinute));
             if (trace_.summerShiftMinutes != 0)
-                lines.push_back(u"夏時刻 " + signedMinutes(-trace_.summerShiftMinutes) + u" → 標準時 " +
-                                clockText(wrapIndex(trace_.enteredMinute - trace_.summerShiftMinutes, MinutesPerDay)));
+                lines.push_back(
+                    u"夏時刻 " + signedMinutes(-trace_.summerShiftMinutes) + u" → 標準時 " +
+                    clockFieldText(wrapIndex(trace_.enteredMinute - trace_.summerShiftMinutes, MinutesPerDay)));
             if (trace_.solarApplied) lines.push_back(solarLine());
         } else {
             lines.push_back(u"入力 " + dateText(entered_) + u"（時刻（分）なし）");
@@ -219,7 +204,7 @@ private:
         if (settings_.solarTime == SolarTime::True) line += u"、均時差 " + secondsText(trace_.equationSeconds);
         const int corrected =
             wrapIndex(trace_.enteredMinute - trace_.summerShiftMinutes + trace_.solarShiftMinutes, MinutesPerDay);
-        return line + u" → " + signedMinutes(trace_.solarShiftMinutes) + u" で " + clockText(corrected);
+        return line + u" → " + signedMinutes(trace_.solarShiftMinutes) + u" で " + clockFieldText(corrected);
     }
 
     static std::u16string secondsText(double seconds) {
@@ -234,7 +219,7 @@ private:
         const std::u16string period =
             hourIndex == 13 ? std::u16string(LateRatHourText) : std::u16string(HourTexts[at(hourIndex)]);
         if (trace_.hasMinute)
-            lines.push_back(u"時刻 " + clockText(trace_.dayHour.minuteOfDay) + u" は " + period + u" の" +
+            lines.push_back(u"時刻 " + clockFieldText(trace_.dayHour.minuteOfDay) + u" は " + period + u" の" +
                             branch(pillars_.hour.branch) + u"の刻");
         else
             lines.push_back(u"時間帯 " + period + u" の" + branch(pillars_.hour.branch) + u"の刻");

@@ -2,27 +2,12 @@
 // 分単位 counts the minutes, 4320 to a year, 360 to a month and 12 to a day.
 #include "engine/luck_explanation.h"
 
-#include <cstdio>
-
 #include "engine/detailed_chart.h"
 #include "engine/notation.h"
 #include "engine/solar_terms.h"
 
 namespace kazane {
 namespace {
-
-std::u16string ascii(const char* text) {
-    std::u16string out;
-    for (const char* c = text; *c; ++c) out.push_back(static_cast<char16_t>(*c));
-    return out;
-}
-
-std::u16string momentText(const CivilMoment& moment) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.date.year, moment.date.month, moment.date.day,
-                  moment.minuteOfDay / 60, moment.minuteOfDay % 60);
-    return ascii(text);
-}
 
 std::u16string number(long long value) { return decimalText(value); }
 

@@ -2,7 +2,6 @@
 #include "readings/luck_reading.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/detailed_chart.h"
 #include "engine/luck_explanation.h"
@@ -20,16 +19,6 @@ std::u16string pillarsMarked(const std::array<bool, PillarCount>& marks) {
     for (std::size_t at = 0; at < marks.size(); ++at)
         if (marks[at]) text += PillarWords[at];
     return text;
-}
-
-std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
-
-// "1999-12-07 22:48"
-std::u16string momentText(const CivilMoment& moment) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.date.year, moment.date.month, moment.date.day,
-                  moment.minuteOfDay / 60, moment.minuteOfDay % 60);
-    return ascii(text);
 }
 
 std::u16string termName(int termMonth) {
