@@ -116,8 +116,8 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
 
     print::PrintJob job;
     job.rows.inputs[1].eraIndex = -1;  // untouched unless the file has a second line
-    std::error_code unknown;
-    if (!std::filesystem::exists(parsed->chartFile, unknown))
+    std::error_code unknown;           // set where the file's presence cannot be told (a folder not searchable)
+    if (!std::filesystem::exists(parsed->chartFile, unknown) && !unknown)
         return fail(parsed->chartFile.substr(0, 200) + ": " + text("no such file"), 1);
     if (CCsvFile(&job.rows).ReadChart(parsed->chartFile) == 0)
         return fail(parsed->chartFile.substr(0, 200) + ": " + text("not a chart file"), 1);
