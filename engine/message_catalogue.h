@@ -8,7 +8,9 @@
 #include <string_view>
 
 // Marks a text for the catalogue where it is only defined; it is looked up with text() later.
+#ifndef N_
 #define N_(english) english
+#endif
 
 namespace kazane {
 
