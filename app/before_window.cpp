@@ -9,38 +9,38 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/message_catalogue.h"
 #include "kazane_version.h"
 
 namespace kazane {
 namespace {
 
 constexpr const char* Help =
-    "Usage: kazane [OPTION]...\n"
-    "  or:  kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
-    "The window of カザネ: two Four Pillars of Destiny (四柱推命) charts side by side and their readings.\n"
-    "\n"
-    "Options:\n"
-    "  --screenshot DIR  write a PNG picture of every window for a sample pair of charts into DIR\n"
-    "                    (./screenshots when DIR is left out) instead of opening the window\n"
-    "  --pdf OUT CHARTFILE\n"
-    "                    write the charts of a chart file (a one-line file: the upper row only) as a\n"
-    "                    PDF to OUT, without a window or a display; the file's birth details are\n"
-    "                    used under the settings chosen in 設定…\n"
-    "  --classical       with --pdf: classical notation (stems in kanji, ten gods by name)\n"
-    "  --reading=NAME    with --pdf: add one reading: personality, fortune, love, marriage, sex,\n"
-    "                    work, wealth, future, health, relations, luck or detail\n"
-    "  --paper=A4|B5     with --pdf: the paper, A4 or JIS B5 (default: the paper chosen in 設定…,\n"
-    "                    A4 until one is chosen)\n"
-    "  --explain         with --pdf: after the charts, where each cell comes from (命式の根拠):\n"
-    "                    the terms and their instants, the day counts and the rules\n"
-    "  --help            print this help and exit\n"
-    "  --version         print the version number and exit\n"
-    "\n"
-    "Qt's own options, such as -platform NAME (or --platform NAME), are accepted too. Without a\n"
-    "display the program says so in one line and ends with status 1.\n";
+    N_("Usage: kazane [OPTION]...\n"
+       "  or:  kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
+       "The window of カザネ: two Four Pillars of Destiny (四柱推命) charts side by side and their readings.\n"
+       "\n"
+       "Options:\n"
+       "  --screenshot DIR  write a PNG picture of every window for a sample pair of charts into DIR\n"
+       "                    (./screenshots when DIR is left out) instead of opening the window\n"
+       "  --pdf OUT CHARTFILE\n"
+       "                    write the charts of a chart file (a one-line file: the upper row only) as a\n"
+       "                    PDF to OUT, without a window or a display; the file's birth details are\n"
+       "                    used under the settings chosen in 設定…\n"
+       "  --classical       with --pdf: classical notation (stems in kanji, ten gods by name)\n"
+       "  --reading=NAME    with --pdf: add one reading: personality, fortune, love, marriage, sex,\n"
+       "                    work, wealth, future, health, relations, luck or detail\n"
+       "  --paper=A4|B5     with --pdf: the paper, A4 or JIS B5 (default: the paper chosen in 設定…,\n"
+       "                    A4 until one is chosen)\n"
+       "  --explain         with --pdf: after the charts, where each cell comes from (命式の根拠):\n"
+       "                    the terms and their instants, the day counts and the rules\n"
+       "  --help            print this help and exit\n"
+       "  --version         print the version number and exit\n"
+       "\n"
+       "Qt's own options, such as -platform NAME (or --platform NAME), are accepted too. Without a\n"
+       "display the program says so in one line and ends with status 1.\n");
 
-constexpr const char* NoDisplay =
-    "カザネ: 画面に接続できません (no display: set DISPLAY or run it in a desktop session)\n";
+constexpr const char* NoDisplay = N_("kazane: no display: set DISPLAY or run it in a desktop session\n");
 
 bool hasArgument(int argc, char** argv, const char* name) {
     for (int i = 1; i < argc; ++i)
@@ -83,7 +83,7 @@ void watchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     if (type == QtFatalMsg) {
-        std::fputs(NoDisplay, stderr);
+        std::fputs(text(NoDisplay), stderr);
         std::_Exit(1);
     }
     heldMessages().append(qFormatLogMessage(type, context, message));
@@ -93,7 +93,7 @@ void watchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
 
 std::optional<int> beforeWindow(int argc, char** argv) {
     if (hasArgument(argc, argv, "--help")) {
-        std::fputs(Help, stdout);
+        std::fputs(text(Help), stdout);
         return 0;
     }
     if (hasArgument(argc, argv, "--version")) {
@@ -103,7 +103,7 @@ std::optional<int> beforeWindow(int argc, char** argv) {
     const bool platformChosen = environmentSet("QT_QPA_PLATFORM") || hasArgument(argc, argv, "-platform") ||
                                 hasArgument(argc, argv, "--platform");
     if (!platformChosen && !environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY")) {
-        std::fputs(NoDisplay, stderr);
+        std::fputs(text(NoDisplay), stderr);
         return 1;
     }
     // A display that is named but cannot be reached makes Qt end the program while the

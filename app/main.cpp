@@ -8,8 +8,10 @@
 #include "app/kazane_app.h"
 #include "app/pdf_command.h"
 #include "app/screenshots.h"
+#include "engine/message_catalogue.h"
 
 int main(int argc, char** argv) {
+    kazane::useMessageCatalogue();
     if (const auto status = kazane::runPdfCommand(argc, argv)) return *status;
     if (const std::optional<int> status = kazane::beforeWindow(argc, argv)) return *status;
     kazane::CKazaneApp app(argc, argv);

@@ -4,6 +4,7 @@
 #include "app/pdf_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "birth/row_chart.h"
 #include "chartfile/csv_file.h"
 #include "engine/calendar.h"
+#include "engine/message_catalogue.h"
 #include "mainwindow/settings_dlg.h"
 #include "print/page_output.h"
 #include "print/print_commands.h"
@@ -25,8 +27,8 @@ namespace kazane {
 namespace {
 
 constexpr const char* Usage =
-    "usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
-    "       NAME: personality fortune love marriage sex work wealth future health relations luck detail\n";
+    N_("usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
+       "       NAME: personality fortune love marriage sex work wealth future health relations luck detail\n");
 
 struct PdfArguments {
     std::string out;
@@ -40,7 +42,7 @@ struct PdfArguments {
 // A message on standard error, the usage after a bad argument.
 int fail(const std::string& message, int status) {
     std::fprintf(stderr, "kazane: %s\n", message.c_str());
-    if (status == 2) std::fputs(Usage, stderr);
+    if (status == 2) std::fputs(text(Usage), stderr);
     return status;
 }
 
@@ -68,18 +70,18 @@ std::optional<PdfArguments> parse(const std::vector<std::string_view>& args, std
             else if (*paper == "B5" || *paper == "b5")
                 parsed.paper = print::Paper::B5;
             else {
-                error = "--paper takes A4 or B5";
+                error = text("--paper takes A4 or B5");
                 return std::nullopt;
             }
         } else if (arg.starts_with("--")) {
-            error = "unknown option " + std::string(arg.substr(0, 80));
+            error = text("unknown option {1}", {arg.substr(0, 80)});
             return std::nullopt;
         } else {
             operands.push_back(arg);
         }
     }
     if (operands.size() != 2) {
-        error = "--pdf takes an output file and a chart file";
+        error = text("--pdf takes an output file and a chart file");
         return std::nullopt;
     }
     parsed.out = operands[0];
@@ -92,7 +94,7 @@ std::optional<int> readingIndexOf(const std::string& name, std::string& error) {
     if (name.empty()) return -1;
     for (int index = 0; index < ReadingCount; ++index)
         if (Readings[static_cast<std::size_t>(index)].name == name) return index;
-    error = "unknown reading " + name.substr(0, 80);
+    error = text("unknown reading {1}", {std::string_view(name).substr(0, 80)});
     return std::nullopt;
 }
 
@@ -114,8 +116,11 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
 
     print::PrintJob job;
     job.rows.inputs[1].eraIndex = -1;  // untouched unless the file has a second line
+    std::error_code unknown;           // set where the file's presence cannot be told (a folder not searchable)
+    if (!std::filesystem::exists(parsed->chartFile, unknown) && !unknown)
+        return fail(parsed->chartFile.substr(0, 200) + ": " + text("no such file"), 1);
     if (CCsvFile(&job.rows).ReadChart(parsed->chartFile) == 0)
-        return fail(parsed->chartFile.substr(0, 200) + ": ファイルの内容に異常がありました。", 1);
+        return fail(parsed->chartFile.substr(0, 200) + ": " + text("not a chart file"), 1);
     if (job.rows.inputs[1].eraIndex < 0) {
         job.rows.inputs[1] = BirthInput{};
         job.rows.upperOnly = true;
@@ -136,7 +141,7 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
     job.reading = readingSheet(job.rows, job.printedOn.year);
     if (!print::writePdf(QFile::decodeName(QByteArray::fromStdString(parsed->out)), job,
                          parsed->paper.value_or(print::loadPaper())))
-        return fail(parsed->out.substr(0, 200) + ": ファイルの保存に失敗しました。", 1);
+        return fail(parsed->out.substr(0, 200) + ": " + text("the file could not be saved"), 1);
     return 0;
 }
 

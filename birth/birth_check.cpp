@@ -81,30 +81,53 @@ BirthVerdict checkBirth(const BirthEntry& entry) {
     return verdict;
 }
 
-std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry) {
+std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry, MessageLanguage language) {
+    // Each reason in Japanese, then in English for a command line read in English. The clock
+    // time, the longitude and the offset are quoted as typed; the period keeps its Japanese name.
+    const auto say = [language](std::u16string japanese, std::u16string english) {
+        return language == MessageLanguage::Japanese ? japanese : english;
+    };
     switch (problem) {
         case BirthProblem::DateOutOfRange:
-            return u"生年月日は 1600年1月1日 から 2199年12月31日 までの暦にある日付で指定します。";
+            return say(u"生年月日は 1600年1月1日 から 2199年12月31日 までの暦にある日付で指定します。",
+                       u"the date of birth must be a date of the calendar from 1600-01-01 to 2199-12-31");
         case BirthProblem::ClockUnreadable:
-            return u"時刻「" + entry.clock +
-                   u"」は読めません。時刻は 0:00 から 23:59 までを「08:15」のように時と分で指定します。";
-        case BirthProblem::ClockOutsidePeriod:
-            return u"時刻 " + plainForm(entry.clock) + u" は選んだ時間帯（" +
-                   std::u16string(HourChoices[static_cast<std::size_t>(entry.hourIndex)]) + u"）に入っていません。";
-        case BirthProblem::SkippedHour:
-            return dateWords(entry.date) + u"の " + clockFieldText(parseClockText(entry.clock)) +
-                   u" は、夏時刻の始まりで時計が0時から1時に進められたため存在しない時刻です。";
+            return say(u"時刻「" + entry.clock +
+                           u"」は読めません。時刻は 0:00 から 23:59 までを「08:15」のように時と分で指定します。",
+                       u"the time \"" + entry.clock +
+                           u"\" cannot be read: give hours and minutes from 0:00 to 23:59, as 08:15");
+        case BirthProblem::ClockOutsidePeriod: {
+            const std::u16string period(HourChoices[static_cast<std::size_t>(entry.hourIndex)]);
+            return say(u"時刻 " + plainForm(entry.clock) + u" は選んだ時間帯（" + period + u"）に入っていません。",
+                       u"the time " + plainForm(entry.clock) + u" lies outside the period chosen (" + period + u")");
+        }
+        case BirthProblem::SkippedHour: {
+            const std::u16string clock = clockFieldText(parseClockText(entry.clock));
+            return say(dateWords(entry.date) + u"の " + clock +
+                           u" は、夏時刻の始まりで時計が0時から1時に進められたため存在しない時刻です。",
+                       u"the time " + clock + u" on " + dateText(entry.date) +
+                           u" never existed: the clocks went from 0:00 to 1:00 when summer time began");
+        }
         case BirthProblem::LongitudeUnreadable:
-            return u"経度「" + entry.longitude +
-                   u"」は読めません。経度は -180 から 180 "
-                   u"までの度数を小数点以下2桁まで、東経を正、西経を負で指定します（例 139.69）。";
+            return say(u"経度「" + entry.longitude +
+                           u"」は読めません。経度は -180 から 180 "
+                           u"までの度数を小数点以下2桁まで、東経を正、西経を負で指定します（例 139.69）。",
+                       u"the longitude \"" + entry.longitude +
+                           u"\" cannot be read: give degrees from -180 to 180 with two decimals at the most, east "
+                           u"positive and west negative (as 139.69)");
         case BirthProblem::PlaceAndLongitude:
-            return u"出生地は都道府県か経度のどちらか一方で指定します。両方あるときは経度を使います。";
+            return say(u"出生地は都道府県か経度のどちらか一方で指定します。両方あるときは経度を使います。",
+                       u"give the birthplace as a prefecture or as a longitude, not both; the longitude is used");
         case BirthProblem::OffsetUnreadable:
-            return u"UTCとの時差「" + entry.utcOffset +
-                   u"」は読めません。時差は「+09:00」「-05:00」のように符号と時:分で、-14:00 から +14:00 "
-                   u"までを指定します。";
-        case BirthProblem::OffsetWithoutLongitude: return u"UTCとの時差は、出生地を経度で指定したときにだけ使います。";
+            return say(u"UTCとの時差「" + entry.utcOffset +
+                           u"」は読めません。時差は「+09:00」「-05:00」のように符号と時:分で、-14:00 から +14:00 "
+                           u"までを指定します。",
+                       u"the UTC offset \"" + entry.utcOffset +
+                           u"\" cannot be read: give a sign, hours and minutes from -14:00 to +14:00, as +09:00 or "
+                           u"-05:00");
+        case BirthProblem::OffsetWithoutLongitude:
+            return say(u"UTCとの時差は、出生地を経度で指定したときにだけ使います。",
+                       u"a UTC offset is used only with a birthplace given as a longitude");
     }
     return {};
 }

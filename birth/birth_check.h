@@ -10,6 +10,7 @@
 
 #include "engine/birth_details.h"
 #include "engine/civil_date.h"
+#include "engine/message_catalogue.h"
 
 namespace kazane {
 
@@ -54,8 +55,9 @@ struct BirthVerdict {
 BirthVerdict checkBirth(const BirthEntry& entry);
 
 // The message of a problem, the same wherever the birth came in; `entry` fills in its date and
-// time.
-std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry);
+// time. The window speaks Japanese; a command line speaks the language of its messages.
+std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry,
+                                   MessageLanguage language = MessageLanguage::Japanese);
 
 // The entry of a birth already held as values (the book, a row of the window), so that it can be
 // checked again, after a date change for example.

@@ -123,14 +123,14 @@ std::string_view nextWord(std::string_view& rest) {
 void convertLine(std::string_view line, long lineNumber, const BatchOptions& options, Block& block) {
     std::string error;
     if (line.size() > MaxBatchLineLength) {
-        error = "longer than " + std::to_string(MaxBatchLineLength) + " bytes";
+        error = text("longer than {1} bytes", {std::to_string(MaxBatchLineLength)});
     } else {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string_view rest = line;
         const std::string_view dateWord = nextWord(rest);
         if (dateWord.empty()) return;
         const std::string_view hourWord = nextWord(rest);
-        if (!nextWord(rest).empty()) error = "expected DATE [HOUR]";
+        if (!nextWord(rest).empty()) error = text("expected DATE [HOUR]");
         RefusedPart refused = RefusedPart::Birth;
         std::optional<BirthInput> input;
         if (error.empty()) input = birthOfOperands(dateWord, hourWord, options.chart, error, refused);
@@ -140,7 +140,8 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
             return;
         }
     }
-    block.messages += "kazane-chart: line " + std::to_string(lineNumber) + ": " + echoed(line) + ": " + error + "\n";
+    block.messages +=
+        "kazane-chart: " + text("line {1}", {std::to_string(lineNumber)}) + ": " + echoed(line) + ": " + error + "\n";
 }
 
 void convertBlock(Block& block, const BatchOptions& options) {

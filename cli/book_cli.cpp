@@ -18,7 +18,7 @@ namespace kazane::cli {
 namespace {
 
 constexpr const char* BookUsage =
-    "Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n";
+    N_("Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n");
 
 // A text of the book on one field of a tab-separated line: control characters (a tab among
 // them) written as escapes.
@@ -39,11 +39,11 @@ void listPersons(const std::vector<Person>& persons, std::ostream& out) {
 
 const char* problemText(ImportProblem::Kind kind) {
     switch (kind) {
-        case ImportProblem::Kind::Unreadable: return "not a chart-file line (name, era and year); not added";
-        case ImportProblem::Kind::Incomplete: return "the month, day or period is missing or wrong; not added";
-        case ImportProblem::Kind::TooLong: return "longer than a chart-file line may be; not added";
-        case ImportProblem::Kind::Duplicate: return "already in the book (the same name and birth); not added";
-        case ImportProblem::Kind::DetailDropped: return "added without a detail: ";
+        case ImportProblem::Kind::Unreadable: return N_("not a chart-file line (name, era and year); not added");
+        case ImportProblem::Kind::Incomplete: return N_("the month, day or period is missing or wrong; not added");
+        case ImportProblem::Kind::TooLong: return N_("longer than a chart-file line may be; not added");
+        case ImportProblem::Kind::Duplicate: return N_("already in the book (the same name and birth); not added");
+        case ImportProblem::Kind::DetailDropped: return N_("added without a detail: ");
     }
     return "";
 }
@@ -51,17 +51,17 @@ const char* problemText(ImportProblem::Kind kind) {
 int importFile(PersonBook& book, const std::string& path, std::ostream& out, std::ostream& err) {
     const ImportReport report = importChartFile(book, path);
     if (!report.fileRead) {
-        err << "kazane-chart: " << echoed(path) << ": ファイルの内容に異常がありました。 (not a chart file)\n";
+        err << "kazane-chart: " << echoed(path) << ": " << text("not a chart file") << "\n";
         return 1;
     }
     for (const ImportProblem& problem : report.problems) {
         err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": ";
         if (!problem.name.empty()) err << field(problem.name) << ": ";
-        err << problemText(problem.kind) << field(problem.message) << "\n";
+        err << text(problemText(problem.kind)) << field(problem.message) << "\n";
     }
     const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),
                                         [](const ImportProblem& problem) { return !problem.added(); });
-    out << report.added.size() << " added, " << notAdded << " not added\n";
+    out << text("{1} added, {2} not added", {std::to_string(report.added.size()), std::to_string(notAdded)}) << "\n";
     return notAdded == 0 ? 0 : 1;
 }
 
@@ -75,7 +75,7 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         std::string value;
         const int found = optionValue(args, i, "--book", value);
         if (found < 0 || (found > 0 && value.empty())) {
-            err << "kazane-chart: --book: a path is missing\n" << BookUsage;
+            err << "kazane-chart: " << text("--book: a path is missing") << "\n" << text(BookUsage);
             return 2;
         }
         if (found > 0)
@@ -83,7 +83,7 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         else if (args[i] == "--classical")
             classical = true;
         else if (args[i].size() > 1 && args[i][0] == '-') {
-            err << "kazane-chart: unknown option " << echoed(args[i]) << "\n" << BookUsage;
+            err << "kazane-chart: " << text("unknown option {1}", {echoed(args[i])}) << "\n" << text(BookUsage);
             return 2;
         } else
             operands.push_back(args[i]);
@@ -91,20 +91,21 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string command = operands.empty() ? "" : operands[0];
     const bool takesOperand = command == "find" || command == "import" || command == "export";
     if (!(command == "list" && operands.size() == 1) && !(takesOperand && operands.size() == 2)) {
-        err << BookUsage;
+        err << text(BookUsage);
         return 2;
     }
     if (classical && command != "export") {
-        err << "kazane-chart: --classical is for export only\n" << BookUsage;
+        err << "kazane-chart: " << text("--classical is for export only") << "\n" << text(BookUsage);
         return 2;
     }
 
     PersonBook::Opened opened = PersonBook::open(path);
     if (!opened.book) {
-        const char* what = opened.failure == BookFailure::Damaged ? "the person book is damaged; it was not changed"
-                           : opened.failure == BookFailure::Newer
-                               ? "the person book was written by a newer version of the program; it was not changed"
-                               : "the person book cannot be opened";
+        const char* what =
+            opened.failure == BookFailure::Damaged ? text("the person book is damaged; it was not changed")
+            : opened.failure == BookFailure::Newer
+                ? text("the person book was written by a newer version of the program; it was not changed")
+                : text("the person book cannot be opened");
         err << "kazane-chart: " << echoed(path) << ": " << what << " (" << opened.detail << ")\n";
         return 1;
     }
@@ -116,12 +117,12 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             listPersons(book.find(decodeUtf8(operands[1])), out);
         } else if (command == "export") {
             if (!exportChartFile(book, operands[1], classical, {})) {
-                err << "kazane-chart: " << echoed(operands[1]) << ": ファイルの保存に失敗しました。\n";
+                err << "kazane-chart: " << echoed(operands[1]) << ": " << text("the file could not be saved") << "\n";
                 return 1;
             }
         } else {
             if (book.readOnly()) {
-                err << "kazane-chart: " << echoed(path) << ": the person book is read-only\n";
+                err << "kazane-chart: " << echoed(path) << ": " << text("the person book is read-only") << "\n";
                 return 1;
             }
             return importFile(book, operands[1], out, err);

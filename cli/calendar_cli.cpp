@@ -32,23 +32,25 @@ int runCalendar(const std::vector<std::string>& args, std::ostream& out, std::os
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--help" || arg == "-h") {
-            out << Usage << HelpDetails;
+            out << text(Usage) << text(HelpDetails);
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-') {
             // The calendar follows the day rule whatever the settings: it takes none of them.
-            err << "kazane-chart: calendar takes only --classical and --csv, not " << echoed(arg) << "\n" << Usage;
+            err << "kazane-chart: " << text("calendar takes only --classical and --csv, not {1}", {echoed(arg)}) << "\n"
+                << text(Usage);
             return 2;
         } else {
             operands.push_back(arg);
         }
     }
     if (operands.size() != 1) {
-        err << Usage;
+        err << text(Usage);
         return 2;
     }
     const std::optional<std::pair<int, int>> month = parseMonth(operands[0]);
     if (!month) {
-        err << "kazane-chart: " << echoed(operands[0]) << ": expected a month as YYYY-MM, 1600-01 to 2199-12\n";
+        err << "kazane-chart: " << echoed(operands[0]) << ": "
+            << text("expected a month as YYYY-MM, 1600-01 to 2199-12") << "\n";
         return 2;
     }
     const std::optional<AlmanacMonth> days = almanacMonth(month->first, month->second);

@@ -56,7 +56,7 @@ std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std:
 std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
                                              std::string& what) {
     if (line.operands.empty() || line.operands.size() > 2) {
-        err << Usage;
+        err << text(Usage);
         status = 2;
         return std::nullopt;
     }
@@ -102,37 +102,41 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     CommandLine line;
     if (const int status = readCommandLine(args, luck || full ? 1 : 0, line, out, err); status >= 0) return status;
     if (line.with && !full) {
-        err << "kazane-chart: --with belongs to the full command\n" << Usage;
+        err << "kazane-chart: " << text("--with belongs to the full command") << "\n" << text(Usage);
         return 2;
     }
     if (full && (line.batch || line.file || line.luckOptionGiven)) {
-        err << "kazane-chart: full takes one DATE [HOUR] and the options of a single chart\n" << Usage;
+        err << "kazane-chart: " << text("full takes one DATE [HOUR] and the options of a single chart") << "\n"
+            << text(Usage);
         return 2;
     }
     if (full) return runFull(line, out, err);
     if (line.luckOptionGiven && !luck) {
-        err << "kazane-chart: --luck-method and --years belong to the luck command\n" << Usage;
+        err << "kazane-chart: " << text("--luck-method and --years belong to the luck command") << "\n" << text(Usage);
         return 2;
     }
     if (luck && (line.batch || line.file)) {
-        err << "kazane-chart: luck takes one DATE [HOUR], not --batch or --file\n" << Usage;
+        err << "kazane-chart: " << text("luck takes one DATE [HOUR], not --batch or --file") << "\n" << text(Usage);
         return 2;
     }
     if (line.batch) {
         if (!line.operands.empty() || line.file) {
-            err << "kazane-chart: --batch reads its dates from standard input\n" << Usage;
+            err << "kazane-chart: " << text("--batch reads its dates from standard input") << "\n" << text(Usage);
             return 2;
         }
         return runBatch(in, out, err, BatchOptions{line.classical, line.options});
     }
     if (line.file) {
         if (!line.operands.empty()) {
-            err << "kazane-chart: --file takes no DATE\n" << Usage;
+            err << "kazane-chart: " << text("--file takes no DATE") << "\n" << text(Usage);
             return 2;
         }
         if (line.detailGiven) {
-            err << "kazane-chart: with --file the rows keep their own details; only --term-rule, --day-change and "
-                   "--solar-time apply\n";
+            err << "kazane-chart: "
+                << text(
+                       "with --file the rows keep their own details; only --term-rule, --day-change and "
+                       "--solar-time apply")
+                << "\n";
             return 2;
         }
         return runFile(*line.file, out, err, line.classical, line.csv, line.options.settings);
@@ -147,7 +151,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     // Every mode: output that could not be written whole (a full disk, a closed pipe, /dev/full)
     // is a failure, whatever else went well.
     if (!out.flush()) {
-        err << "kazane-chart: the output could not be written\n";
+        err << "kazane-chart: " << text("the output could not be written") << "\n";
         return status == 0 ? 1 : status;
     }
     return status;

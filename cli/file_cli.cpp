@@ -21,7 +21,7 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
     ChartRows rows;
     rows.inputs[1].eraIndex = -1;  // untouched unless line 2 is read
     if (CCsvFile(&rows).ReadChart(path) == 0) {
-        err << "kazane-chart: " << echoed(path) << ": ファイルの内容に異常がありました。\n";
+        err << "kazane-chart: " << echoed(path) << ": " << text("not a chart file") << "\n";
         return 1;
     }
     constexpr std::u16string_view rowNames[] = {u"上段", u"下段"};
@@ -30,8 +30,8 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
         if (input.eraIndex < 0) continue;
         clampDayToMonth(input);
         for (const std::u16string& notice : input.readNotices)
-            err << "kazane-chart: " << echoed(path) << ": " << encodeUtf8(rowNames[row])
-                << ": warning: " << encodeUtf8(notice) << "\n";
+            err << "kazane-chart: " << echoed(path) << ": " << encodeUtf8(rowNames[row]) << ": " << text("warning: ")
+                << encodeUtf8(notice) << "\n";
         const DetailedChart chart = computeRowChart(input, settings);
         if (csv) {
             out << encodeUtf8(chartLine(input, chart.chart, classical));

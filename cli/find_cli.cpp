@@ -28,7 +28,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const std::optional<int> read = found > 0 ? wholeNumber(value, 4, 4) : std::nullopt;
         if (!read) {
             err << "kazane-chart: " << echoed(arg) << ": "
-                << (found > 0 ? "expected a year YYYY" : "a value is missing") << "\n";
+                << (found > 0 ? text("expected a year YYYY") : text("a value is missing")) << "\n";
             return 2;
         }
         *year = *read;
@@ -36,35 +36,45 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     CommandLine line;
     if (const int status = readCommandLine(rest, 1, line, out, err); status >= 0) return status;
     if (line.detailGiven || line.batch || line.file || line.luckOptionGiven) {
-        err << "kazane-chart: find takes --classical, --csv, --from, --to, --term-rule and --day-change\n" << Usage;
+        err << "kazane-chart: " << text("find takes --classical, --csv, --from, --to, --term-rule and --day-change")
+            << "\n"
+            << text(Usage);
         return 2;
     }
     if (line.options.settings.solarTime != SolarTime::None) {
-        err << "kazane-chart: --solar-time: local solar time needs a birthplace, which a search from pillars has not "
-               "got\n";
+        err << "kazane-chart: "
+            << text("--solar-time: local solar time needs a birthplace, which a search from pillars has not got")
+            << "\n";
         return 2;
     }
     // --classical is accepted as every command accepts it; the dates and periods found name no pillar.
     const std::vector<std::string>& operands = line.operands;
     if (operands.size() < 3 || operands.size() > 4) {
-        err << Usage;
+        err << text(Usage);
         return 2;
     }
     int* const pillars[] = {&query.year, &query.month, &query.day, &query.hour};
     for (std::size_t at = 0; at < operands.size(); ++at) {
         *pillars[at] = parsePillar(operands[at]);
         if (*pillars[at] < 0) {
-            err << "kazane-chart: " << echoed(operands[at]) << ": not a pillar of the sixty (甲子 ... 癸亥)\n";
+            err << "kazane-chart: " << echoed(operands[at]) << ": " << text("not a pillar of the sixty (甲子 ... 癸亥)")
+                << "\n";
             return 2;
         }
     }
     const PillarSearch search = findPillarDates(query, line.options.settings);
     if (search.problem == PillarQueryProblem::Range) {
-        err << "kazane-chart: the years must run forward within " << FirstInputYear << " to " << LastInputYear << "\n";
+        err << "kazane-chart: "
+            << text("the years must run forward within {1} to {2}",
+                    {std::to_string(FirstInputYear), std::to_string(LastInputYear)})
+            << "\n";
         return 2;
     }
     if (search.matches.empty()) {
-        err << "kazane-chart: no date from " << query.firstYear << " to " << query.lastYear << " has these pillars\n";
+        err << "kazane-chart: "
+            << text("no date from {1} to {2} has these pillars",
+                    {std::to_string(query.firstYear), std::to_string(query.lastYear)})
+            << "\n";
         return 0;
     }
     out << (line.csv ? findCsv(search.matches) : findText(search.matches));

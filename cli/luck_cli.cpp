@@ -6,6 +6,7 @@
 
 #include "chartfile/utf8.h"
 #include "cli/terminal_text.h"
+#include "engine/message_catalogue.h"
 #include "readings/luck_reading.h"
 #include "readings/today.h"
 
@@ -47,23 +48,26 @@ std::string ageText(const YearLuck& year, const char* none) { return year.age >=
 
 }  // namespace
 
-std::optional<LuckMethod> parseLuckMethod(std::string_view text, std::string& error) {
-    if (text == "days") return LuckMethod::Days;
-    if (text == "minutes") return LuckMethod::Minutes;
-    error = "expected days or minutes";
+std::optional<LuckMethod> parseLuckMethod(std::string_view operand, std::string& error) {
+    if (operand == "days") return LuckMethod::Days;
+    if (operand == "minutes") return LuckMethod::Minutes;
+    error = text("expected days or minutes");
     return std::nullopt;
 }
 
-bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error) {
-    const std::size_t dash = text.find('-');
-    const std::optional<int> first = dash == std::string_view::npos ? std::nullopt : fourDigits(text.substr(0, dash));
-    const std::optional<int> last = dash == std::string_view::npos ? std::nullopt : fourDigits(text.substr(dash + 1));
+bool parseYearSpan(std::string_view operand, LuckRun& run, std::string& error) {
+    const std::size_t dash = operand.find('-');
+    const std::optional<int> first =
+        dash == std::string_view::npos ? std::nullopt : fourDigits(operand.substr(0, dash));
+    const std::optional<int> last =
+        dash == std::string_view::npos ? std::nullopt : fourDigits(operand.substr(dash + 1));
     if (!first || !last || *first > *last) {
-        error = "expected the years as FROM-TO, for example 2025-2034";
+        error = text("expected the years as FROM-TO, for example 2025-2034");
         return false;
     }
     if (*first < FirstLuckYear || *last > LastLuckYear) {
-        error = "the years must lie between " + std::to_string(FirstLuckYear) + " and " + std::to_string(LastLuckYear);
+        error = text("the years must lie between {1} and {2}",
+                     {std::to_string(FirstLuckYear), std::to_string(LastLuckYear)});
         return false;
     }
     run.firstYear = first;
@@ -76,9 +80,9 @@ int writeLuck(const BirthInput& input, const ChartSettings& settings, const Luck
     const LuckCourse course = computeLuck(input, settings, run.method);
     const char* problem = nullptr;
     switch (course.problem) {
-        case LuckProblem::NoSex: problem = "the direction of the luck pillars needs --sex=m or --sex=f"; break;
-        case LuckProblem::NoMinute: problem = "--luck-method=minutes needs the clock time HH:MM"; break;
-        case LuckProblem::NoChart: problem = "the clock time never existed on the summer clock"; break;
+        case LuckProblem::NoSex: problem = text("the direction of the luck pillars needs --sex=m or --sex=f"); break;
+        case LuckProblem::NoMinute: problem = text("--luck-method=minutes needs the clock time HH:MM"); break;
+        case LuckProblem::NoChart: problem = text("the clock time never existed on the summer clock"); break;
         case LuckProblem::None: break;
     }
     if (problem) {

@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "cli/chart_cli.h"
+#include "engine/message_catalogue.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    kazane::useMessageCatalogue();
     std::vector<std::string> args(argv + 1, argv + argc);
     return kazane::cli::run(args, std::cin, std::cout, std::cerr);
 }

@@ -29,37 +29,36 @@ bool takeOption(std::string_view name, const std::string& value, ChartOptions& o
         else if (value == "f")
             d.sex = 1;
         else
-            error = "expected m or f";
+            error = text("expected m or f");
     } else if (name == "--place") {
         d.prefecture = findPrefecture(decodeUtf8(value));
-        if (d.prefecture < 0) error = "not a prefecture (北海道 ... 沖縄県)";
+        if (d.prefecture < 0) error = text("not a prefecture (北海道 ... 沖縄県)");
     } else if (name == "--longitude") {
         d.longitude = decodeUtf8(value);
         if (d.longitude.empty() || !parseLongitudeText(d.longitude))
-            error = encodeUtf8(birthProblemMessage(BirthProblem::LongitudeUnreadable, d));
+            error = birthReason(BirthProblem::LongitudeUnreadable, d);
     } else if (name == "--utc-offset") {
         d.utcOffset = decodeUtf8(value);
-        if (!parseUtcOffsetText(d.utcOffset))
-            error = encodeUtf8(birthProblemMessage(BirthProblem::OffsetUnreadable, d));
+        if (!parseUtcOffsetText(d.utcOffset)) error = birthReason(BirthProblem::OffsetUnreadable, d);
     } else if (name == "--dst") {
         if (value == "1" || value == "2")
             d.repeatedHourPass = value[0] - '0';
         else
-            error = "expected 1 or 2";
+            error = text("expected 1 or 2");
     } else if (name == "--term-rule") {
         if (value == "day")
             s.termRule = TermRule::Day;
         else if (value == "time")
             s.termRule = TermRule::Time;
         else
-            error = "expected day or time";
+            error = text("expected day or time");
     } else if (name == "--day-change") {
         if (value == "0")
             s.dayChange = DayChange::Midnight;
         else if (value == "23")
             s.dayChange = DayChange::At23;
         else
-            error = "expected 0 or 23";
+            error = text("expected 0 or 23");
     } else if (name == "--solar-time") {
         if (value == "none")
             s.solarTime = SolarTime::None;
@@ -68,7 +67,7 @@ bool takeOption(std::string_view name, const std::string& value, ChartOptions& o
         else if (value == "true")
             s.solarTime = SolarTime::True;
         else
-            error = "expected none, mean or true";
+            error = text("expected none, mean or true");
     }
     return error.empty();
 }
@@ -84,6 +83,10 @@ constexpr ValueOption ValueOptions[] = {
 
 }  // namespace
 
+std::string birthReason(BirthProblem problem, const BirthEntry& entry) {
+    return encodeUtf8(birthProblemMessage(problem, entry, messageLanguage()));
+}
+
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
     if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
     int value = 0;
@@ -94,18 +97,20 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std
     return value;
 }
 
-std::optional<CivilDate> parseDate(std::string_view text, std::string& error) {
-    const std::optional<CivilDate> read = isAscii(text) ? kazane::parseDate(text) : kazane::parseDate(decodeUtf8(text));
+std::optional<CivilDate> parseDate(std::string_view operand, std::string& error) {
+    const std::optional<CivilDate> read =
+        isAscii(operand) ? kazane::parseDate(operand) : kazane::parseDate(decodeUtf8(operand));
     if (!read) {
-        // A well-formed text of a day the calendar lacks is no such date.
-        const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-                            wholeNumber(text.substr(0, 4), 4, 4) && wholeNumber(text.substr(5, 2), 2, 2) &&
-                            wholeNumber(text.substr(8, 2), 2, 2);
-        error = shaped ? "no such date" : "expected a date as YYYY-MM-DD";
+        // A well-formed operand of a day the calendar lacks is no such date.
+        const bool shaped = operand.size() == 10 && operand[4] == '-' && operand[7] == '-' &&
+                            wholeNumber(operand.substr(0, 4), 4, 4) && wholeNumber(operand.substr(5, 2), 2, 2) &&
+                            wholeNumber(operand.substr(8, 2), 2, 2);
+        error = shaped ? text("no such date") : text("expected a date as YYYY-MM-DD");
         return std::nullopt;
     }
     if (read->year < FirstInputYear || read->year > LastInputYear) {
-        error = "the year must lie between " + std::to_string(FirstInputYear) + " and " + std::to_string(LastInputYear);
+        error = text("the year must lie between {1} and {2}",
+                     {std::to_string(FirstInputYear), std::to_string(LastInputYear)});
         return std::nullopt;
     }
     return read;
@@ -116,26 +121,26 @@ std::optional<int> parseHour(std::string_view text, std::string& error) {
     return parseHour(text, error, clockMinute);
 }
 
-std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute) {
+std::optional<int> parseHour(std::string_view operand, std::string& error, int& clockMinute) {
     clockMinute = -1;
-    if (isAscii(text) && text.find(':') == std::string_view::npos) {
-        const auto index = wholeNumber(text, 1, 2);
+    if (isAscii(operand) && operand.find(':') == std::string_view::npos) {
+        const auto index = wholeNumber(operand, 1, 2);
         if (!index || *index >= HourChoiceCount) {
-            error = "the hour must be an index 0-13 or a time HH:MM";
+            error = text("the hour must be an index 0-13 or a time HH:MM");
             return std::nullopt;
         }
         return *index;
     }
     // H:MM or HH:MM, as the chart file holds a clock time; one that does not read is named in the
     // birth check's words.
-    const std::u16string typed = decodeUtf8(text);
+    const std::u16string typed = decodeUtf8(operand);
     clockMinute = parseClockText(typed);
     if (clockMinute < 0) {
         BirthEntry entry;
         entry.clock = typed;
         error = plainForm(typed).find(u':') != std::u16string::npos
-                    ? encodeUtf8(birthProblemMessage(BirthProblem::ClockUnreadable, entry))
-                    : "the hour must be an index 0-13 or a time HH:MM";
+                    ? birthReason(BirthProblem::ClockUnreadable, entry)
+                    : text("the hour must be an index 0-13 or a time HH:MM");
         return std::nullopt;
     }
     // 0:00-0:59 is the early 子 period, then two hours a period, 23:00-23:59 the late 子.
@@ -173,7 +178,7 @@ std::optional<BirthInput> birthOfOperands(std::string_view date, std::string_vie
     if (clockMinute >= 0) entry.clock = clockFieldText(clockMinute);
     const BirthVerdict verdict = checkBirth(entry);
     if (!verdict.accepted()) {
-        error = encodeUtf8(birthProblemMessage(verdict.problems.front(), entry));
+        error = birthReason(verdict.problems.front(), entry);
         return std::nullopt;
     }
     return birthInput(*day, verdict.hourIndex, verdict.details);
@@ -205,7 +210,7 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
             std::string value;
             const int found = optionValue(args, i, name, value);
             if (found == 0) continue;
-            std::string error = found < 0 ? "a value is missing" : "";
+            std::string error = found < 0 ? text("a value is missing") : "";
             if (error.empty() && name == "--years") parseYearSpan(value, line.luck, error);
             if (error.empty() && name == "--luck-method")
                 line.luck.method = parseLuckMethod(value, error).value_or(LuckMethod::Days);
@@ -219,7 +224,7 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
         if (taken) continue;
         if (std::string value; const int found = optionValue(args, i, "--with", value)) {
             if (found < 0) {
-                err << "kazane-chart: " << echoed(arg) << ": a value is missing\n";
+                err << "kazane-chart: " << echoed(arg) << ": " << text("a value is missing") << "\n";
                 return 2;
             }
             line.with = value;
@@ -229,7 +234,7 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
             std::string value;
             const int found = optionValue(args, i, option.name, value);
             if (found == 0) continue;
-            std::string error = found < 0 ? "a value is missing" : "";
+            std::string error = found < 0 ? text("a value is missing") : "";
             if (error.empty()) takeOption(option.name, value, line.options, error);
             if (!error.empty()) {
                 err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
@@ -252,13 +257,13 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
         else if (arg == "--batch")
             line.batch = true;
         else if (arg == "--help" || arg == "-h") {
-            out << Usage << HelpDetails;
+            out << text(Usage) << text(HelpDetails);
             return 0;
         } else if (arg == "--version") {
             out << "kazane-chart " << KazaneVersion << "\n";
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            err << "kazane-chart: unknown option " << echoed(arg) << "\n" << Usage;
+            err << "kazane-chart: " << text("unknown option {1}", {echoed(arg)}) << "\n" << text(Usage);
             return 2;
         } else {
             line.operands.push_back(arg);
@@ -270,7 +275,7 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
     if ((placeGiven && longitudeGiven) ||
         (offsetGiven && !longitudeGiven &&
          parseUtcOffsetText(line.options.details.utcOffset) != JapanUtcOffsetMinutes)) {
-        err << "kazane-chart: " << encodeUtf8(birthProblemMessage(together, line.options.details)) << "\n";
+        err << "kazane-chart: " << birthReason(together, line.options.details) << "\n";
         return 2;
     }
     return -1;

@@ -12,9 +12,13 @@
 #include "birth/birth_check.h"
 #include "cli/luck_cli.h"
 #include "engine/civil_date.h"
+#include "engine/message_catalogue.h"
 #include "engine/records.h"
 
 namespace kazane::cli {
+
+// The birth check's reason for a problem, in the language of the messages.
+std::string birthReason(BirthProblem problem, const BirthEntry& entry);
 
 // "YYYY-MM-DD" naming a real Gregorian date in 1600..2199; the error says what is wrong.
 std::optional<CivilDate> parseDate(std::string_view text, std::string& error);

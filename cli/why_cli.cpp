@@ -13,7 +13,8 @@ int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
     CommandLine line;
     if (const int status = readCommandLine(args, 1, line, out, err); status >= 0) return status;
     if (line.csv || line.batch || line.file || line.luckOptionGiven) {
-        err << "kazane-chart: why takes one DATE [HOUR] with --classical and the birth options\n" << Usage;
+        err << "kazane-chart: " << text("why takes one DATE [HOUR] with --classical and the birth options") << "\n"
+            << text(Usage);
         return 2;
     }
     std::string what;

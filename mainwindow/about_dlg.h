@@ -1,4 +1,5 @@
-// CAboutDlg, the about box (template 100): the icon, "カザネ Version" with the project's version and an OK button.
+// CAboutDlg, the about box (template 100): the icon, "カザネ Version" with the project's version, the
+// licence and an OK button.
 #pragma once
 
 #include "platform/dialog.h"

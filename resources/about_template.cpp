@@ -13,6 +13,7 @@ const ControlTemplate Controls[] = {
     {-1, Icon, {14, 14, 21, 20}},
     {IdcAboutVersion, Static, {42, 14, 114, 8}, u"カザネ Version " KAZANE_VERSION},
     {IdcAboutCopyright, Static, {42, 29, 114, 8}, u"四柱推命の図式と鑑定"},
+    {IdcAboutLicence, Static, {42, 38, 114, 8}, u"GPL-3.0-or-later のもとで配布"},
     {platform::IdOk, DefPushButton, {123, 47, 40, 14}, u"OK"},
 };
 

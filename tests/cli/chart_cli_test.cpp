@@ -168,7 +168,7 @@ TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {
     for (const std::string& path : {bad, std::string("/nonexistent/chart.csv")}) {
         const Result r = runTool({"--file", path});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "kazane-chart: '" + path + "': ファイルの内容に異常がありました。\n");
+        EXPECT_EQ(r.err, "kazane-chart: '" + path + "': not a chart file\n");
         EXPECT_TRUE(r.out.empty());
     }
     std::filesystem::remove(bad);
@@ -355,7 +355,7 @@ TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
     // Summer time: the skipped hour is refused, the repeated one takes --dst.
     const Result skipped = runTool({"1949-04-03", "00:30"});
     EXPECT_EQ(skipped.status, 1);
-    EXPECT_NE(skipped.err.find("存在しない時刻"), std::string::npos) << skipped.err;
+    EXPECT_NE(skipped.err.find("never existed"), std::string::npos) << skipped.err;  // the C locale: English
     const Result first = runTool({"--classical", "1949-09-11", "00:30"});
     const Result second = runTool({"--classical", "--dst=2", "1949-09-11", "00:30"});
     EXPECT_NE(first.out.find("日柱\t癸卯乙"), std::string::npos) << first.out;  // 1949-09-10 23:30

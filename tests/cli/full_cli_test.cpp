@@ -81,9 +81,9 @@ TEST(FullCli, BadInputIsRefusedAsInTheSingleChart) {
     };
     const Case cases[] = {
         {{"full", "1980-02-30"}, 1, "kazane-chart: '1980-02-30': no such date"},
-        {{"full", "1980-04-09", "25:00"}, 1, "kazane-chart: '25:00': 時刻「25:00」は読めません"},
+        {{"full", "1980-04-09", "25:00"}, 1, "kazane-chart: '25:00': the time \"25:00\" cannot be read"},
         {{"full", "--with=1986-13-01", "1980-04-09"}, 1, "kazane-chart: '1986-13-01': no such date"},
-        {{"full", "--with=1986-03-14/7:7x", "1980-04-09"}, 1, "kazane-chart: '7:7x': 時刻「7:7x」は読めません"},
+        {{"full", "--with=1986-03-14/7:7x", "1980-04-09"}, 1, "kazane-chart: '7:7x': the time \"7:7x\" cannot be read"},
         {{"full", "--with"}, 2, "'--with': a value is missing"},
         {{"full"}, 2, "Usage: "},
         {{"full", "1980-04-09", "5", "6"}, 2, "Usage: "},

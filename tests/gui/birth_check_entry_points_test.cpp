@@ -178,7 +178,10 @@ TEST(BirthCheckEntryPoints, KazaneChartRefusesWithTheMessage) {
         if (c.problem) {
             EXPECT_NE(status, 0);
             EXPECT_EQ(out.str(), "");
-            EXPECT_NE(err.str().find(encodeUtf8(expectedMessage(c))), std::string::npos) << err.str();
+            // The same reason in the language of kazane-chart's messages: English under the tests' locale.
+            expectedMessage(c);
+            const std::u16string english = birthProblemMessage(*c.problem, entryOf(c), MessageLanguage::English);
+            EXPECT_NE(err.str().find(encodeUtf8(english)), std::string::npos) << err.str();
         } else {
             EXPECT_EQ(status, 0) << err.str();
             const std::string clock = encodeUtf8(clockFieldText(c.clockKept));

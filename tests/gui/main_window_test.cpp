@@ -514,6 +514,7 @@ TEST_F(MainWindowTest, AboutItemShowsTheAboutBox) {
     // The version is the project's, the one --version and the package metadata show.
     EXPECT_TRUE(lines.contains(u"カザネ Version %1"_s.arg(QLatin1StringView(KazaneVersion))))
         << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(u"GPL-3.0-or-later のもとで配布"_s)) << lines.join(u'|').toStdString();
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -694,7 +694,8 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
 
     EXPECT_EQ(kazane({u"--pdf"_s, never, pair, u"--reading=tarot"_s}, &errors), 2);
     EXPECT_EQ(kazane({u"--pdf"_s, never, path(u"missing.csv"_s)}, &errors), 1);
-    EXPECT_TRUE(errors.contains(u"ファイルの内容に異常がありました。"_s));
+    // A file that is not there is named as missing (in English under the tests' LANG=C.UTF-8).
+    EXPECT_TRUE(errors.contains(u"missing.csv: no such file"_s)) << errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(never));
 }
 

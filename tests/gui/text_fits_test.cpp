@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include "engine/vocabulary.h"
+#include "mainwindow/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -125,6 +126,12 @@ TEST(TextFitsTest, ReadingTextsFitTheirStatics) {
             }
         }
     });
+}
+
+TEST(TextFitsTest, AboutBoxLinesFitTheirStatics) {
+    CAboutDlg dialog;  // the version, the second line and the licence
+    dialog.show();
+    EXPECT_EQ(overflowing(dialog), "");
 }
 
 TEST(TextFitsTest, ChartCellsAndHeadingsFitTheMainWindow) {
