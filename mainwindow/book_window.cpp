@@ -48,7 +48,7 @@ QString startFolder() {
 QString problemText(const ImportProblem& problem) {
     QString what;
     switch (problem.kind) {
-        case ImportProblem::Kind::Unreadable: what = QStringLiteral("チャートファイルの行として読めません"); break;
+        case ImportProblem::Kind::Unreadable: what = QStringLiteral("命式ファイルの行として読めません"); break;
         case ImportProblem::Kind::Incomplete: what = QStringLiteral("月・日・時刻が欠けているか誤っています"); break;
         case ImportProblem::Kind::TooLong: what = QStringLiteral("行が長すぎます"); break;
         case ImportProblem::Kind::Duplicate:
@@ -392,7 +392,11 @@ void CBookWindow::importFile() {
         if (report.problems.size() > Shown) text += QStringLiteral("\nほか %1 行").arg(report.problems.size() - Shown);
     }
     if (!report.added.empty()) select(report.added.front());
-    platform::messageBox(this, text);
+    // A warning only for lines that were not read whole.
+    if (report.problems.empty())
+        platform::informationBox(this, text);
+    else
+        platform::messageBox(this, text);
     showCount(QStringLiteral("%1 人を読み込みました。").arg(report.added.size()));
 }
 

@@ -58,6 +58,7 @@ protected:
         // Every question is answered はい and every message kept, unless a test says otherwise.
         platform::answerMessageBoxesWith([this](QMessageBox& box) {
             messages << box.text();
+            icons << box.icon();
             return answer;
         });
     }
@@ -120,6 +121,7 @@ protected:
     const std::string path = defaultBookPath();
     CKazaneDlg window;
     QStringList messages;
+    QList<QMessageBox::Icon> icons;  // of the boxes in `messages`
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
@@ -328,8 +330,16 @@ TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
         messages[0].startsWith(u"1 人を名簿に加えました。\n\n加えなかった行が 3 行あります。\n"
                                u"1行目：「甲」は同じ生年月日で名簿にあります\n"_s))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(u"4行目：チャートファイルの行として読めません"_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(u"4行目：命式ファイルの行として読めません"_s)) << messages[0].toStdString();
+    EXPECT_EQ(icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s}));
+
+    // An import that read every line whole is news, not a warning.
+    std::ofstream(file, std::ios::trunc | std::ios::binary) << "丁,令和,3,3,4,不明\r\n";
+    click(book, u"読み込み…"_s);
+    EXPECT_EQ(messages.value(1), u"1 人を名簿に加えました。"_s);
+    EXPECT_EQ(icons.value(1), QMessageBox::Information);
+    EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s}));
 }
 
 // A second program changes the book while the window is in the background: the window reads it
