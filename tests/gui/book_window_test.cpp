@@ -106,6 +106,22 @@ protected:
             names << index.data().toString();
         return names;
     }
+    // Presses the button `text` twice, answering the question about a second copy of a person
+    // やめる, which leaves `persons` persons in the book, then 登録する, which adds one.
+    void answerTheDuplicateQuestion(CBookWindow* book, const QString& text, std::size_t persons) {
+        struct Case {
+            QMessageBox::StandardButton answer;
+            std::size_t persons;  // in the book afterwards
+        };
+        const Case cases[] = {{QMessageBox::No, persons}, {QMessageBox::Yes, persons + 1}};
+        for (const Case& c : cases) {
+            messages.clear();
+            answer = c.answer;
+            click(book, text);
+            EXPECT_EQ(messages, QStringList{u"同じ氏名・生年月日の人が名簿にいます。登録しますか。"_s});
+            EXPECT_EQ(book->book().list().size(), c.persons);
+        }
+    }
     // A click on a column's heading, as the user sorts.
     static void clickHeading(CBookWindow* book, int column) {
         QHeaderView* header = book->table()->horizontalHeader();
@@ -414,20 +430,9 @@ TEST_F(BookWindowTest, RegisteringAPersonAlreadyInTheBookAsksFirst) {
         return answer;
     });
     enter(Upper, u"山田花子"_s, u"昭和"_s, u"50"_s, u"4"_s, u"12"_s, 6);
-    struct Case {
-        QMessageBox::StandardButton answer;
-        std::size_t persons;  // in the book afterwards
-    };
-    const Case cases[] = {{QMessageBox::No, 1}, {QMessageBox::Yes, 2}};
-    for (const Case& c : cases) {
-        messages.clear();
-        answer = c.answer;
-        click(book, u"上段を登録"_s);
-        EXPECT_EQ(messages, QStringList{u"同じ氏名・生年月日の人が名簿にいます。登録しますか。"_s});
-        EXPECT_EQ(buttons, (QStringList{u"登録する"_s, u"やめる"_s, u"やめる"_s, u"やめる"_s}));
-        EXPECT_EQ(book->book().list().size(), c.persons);
-        EXPECT_EQ(book->model()->totalCount(), static_cast<int>(c.persons));
-    }
+    answerTheDuplicateQuestion(book, u"上段を登録"_s, 1);
+    EXPECT_EQ(listed(book), (QStringList{u"山田花子"_s, u"山田花子"_s}));
+    EXPECT_EQ(buttons, (QStringList{u"登録する"_s, u"やめる"_s, u"やめる"_s, u"やめる"_s}));
 
     // Another day is another person: registered without a question.
     messages.clear();
@@ -456,18 +461,7 @@ TEST_F(BookWindowTest, UndoingADeletionThatWasRegisteredAgainAsksFirst) {
         ASSERT_TRUE(other.book);
         other.book->add(stored(u"一", 9, 1, 0, 0, 0));
     }
-    struct Case {
-        QMessageBox::StandardButton answer;
-        std::size_t persons;
-    };
-    const Case cases[] = {{QMessageBox::No, 2}, {QMessageBox::Yes, 3}};
-    for (const Case& c : cases) {
-        messages.clear();
-        answer = c.answer;
-        click(book, u"元に戻す"_s);
-        EXPECT_EQ(messages, QStringList{u"同じ氏名・生年月日の人が名簿にいます。登録しますか。"_s});
-        EXPECT_EQ(book->book().list().size(), c.persons);
-    }
+    answerTheDuplicateQuestion(book, u"元に戻す"_s, 2);
     EXPECT_FALSE(book->commandButton(u"元に戻す"_s)->isEnabled());
 }
 
