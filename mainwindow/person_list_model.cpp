@@ -42,9 +42,16 @@ int ageOn(const BirthInput& input, const CivilDate& today) {
 PersonListModel::PersonListModel(QObject* parent) : QAbstractTableModel(parent), today_(today()) {}
 
 PersonListModel::Row PersonListModel::rowFor(const Person& person) {
-    return {person,
-            {searchKey(person), person.furigana.empty() ? std::u16string() : kanaSortKey(person.furigana),
-             birthOrder(person.input), timeOfDay(person.input)}};
+    return {person, {searchKey(person), birthOrder(person.input), timeOfDay(person.input)}, {}, false};
+}
+
+const std::u16string& PersonListModel::furiganaKeyAt(int row) const {
+    const Row& at = rows_[static_cast<std::size_t>(row)];
+    if (!at.furiganaKeyed) {
+        if (!at.person.furigana.empty()) at.furiganaKey = kanaSortKey(at.person.furigana);
+        at.furiganaKeyed = true;
+    }
+    return at.furiganaKey;
 }
 
 void PersonListModel::setPersons(std::vector<Person> persons) {

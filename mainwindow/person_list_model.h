@@ -16,10 +16,9 @@ namespace kazane {
 
 // What the search and the sort compare of one person.
 struct PersonKeys {
-    std::u16string search;    // name, furigana and memo, folded (search_text.h)
-    std::u16string furigana;  // 五十音 order (kana_order.h); empty for no furigana
-    long long birth = 0;      // the birth in time: date, then the minute or the period
-    int timeOfDay = -1;       // the clock minute, else the period's first minute; −1 unknown
+    std::u16string search;  // name, furigana and memo, folded (search_text.h)
+    long long birth = 0;    // the birth in time: date, then the minute or the period
+    int timeOfDay = -1;     // the clock minute, else the period's first minute; −1 unknown
 };
 
 class PersonListModel : public QAbstractTableModel {
@@ -40,6 +39,9 @@ public:
 
     const Person* personAt(int row) const;  // nullptr out of range
     const PersonKeys& keysAt(int row) const { return rows_[static_cast<std::size_t>(row)].keys; }
+    // The furigana's key in 五十音 order (kana_order.h), empty for none; taken on the first sort
+    // by furigana, so that opening a large book does not wait for it.
+    const std::u16string& furiganaKeyAt(int row) const;
     int rowOf(std::int64_t id) const;  // −1 when not in the book
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -51,6 +53,8 @@ private:
     struct Row {
         Person person;
         PersonKeys keys;
+        mutable std::u16string furiganaKey;
+        mutable bool furiganaKeyed = false;
     };
     static Row rowFor(const Person& person);
 

@@ -13,7 +13,9 @@ void PersonTableModel::setFilter(const QString& typed, const QString& group) {
     terms_ = searchTerms(typed.toStdU16String());
     group_ = group.toStdU16String();
     groupChosen_ = !group.isEmpty();
-    invalidateFilter();
+    // One change of layout, not a removal for each hidden stretch of rows: the view takes that in one
+    // pass, and a selected row that stays shown stays selected.
+    invalidate();
 }
 
 bool PersonTableModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
@@ -31,9 +33,12 @@ bool PersonTableModel::lessThan(const QModelIndex& left, const QModelIndex& righ
     };
     switch (left.column()) {
         case Name: return list_->personAt(a)->input.name < list_->personAt(b)->input.name;
-        case Furigana:
-            if (x.furigana.empty() != y.furigana.empty()) return knownFirst(!x.furigana.empty(), !y.furigana.empty());
-            return x.furigana < y.furigana;
+        case Furigana: {
+            const std::u16string& p = list_->furiganaKeyAt(a);
+            const std::u16string& q = list_->furiganaKeyAt(b);
+            if (p.empty() != q.empty()) return knownFirst(!p.empty(), !q.empty());
+            return p < q;
+        }
         case Birth: return x.birth < y.birth;
         case Age: return x.birth > y.birth;  // the younger, the later the birth
         case Time:
