@@ -1,6 +1,7 @@
 // The person book's window.
 #include "mainwindow/book_window.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -48,7 +49,7 @@ QString startFolder() {
 QString problemText(const ImportProblem& problem) {
     QString what;
     switch (problem.kind) {
-        case ImportProblem::Kind::Unreadable: what = QStringLiteral("チャートファイルの行として読めません"); break;
+        case ImportProblem::Kind::Unreadable: what = QStringLiteral("命式ファイルの行として読めません"); break;
         case ImportProblem::Kind::Incomplete: what = QStringLiteral("月・日・時刻が欠けているか誤っています"); break;
         case ImportProblem::Kind::TooLong: what = QStringLiteral("行が長すぎます"); break;
         case ImportProblem::Kind::Duplicate:
@@ -181,7 +182,7 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
     connect(search_, &QLineEdit::textChanged, this, &CBookWindow::filterChanged);
     connect(groups_, &QComboBox::currentIndexChanged, this, &CBookWindow::filterChanged);
     connect(table_, &QTableView::doubleClicked, this, [this] { loadIntoRow(0); });
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CBookWindow::enableCommands);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CBookWindow::selectionChanged);
     connect(model_, &QAbstractItemModel::modelReset, this, &CBookWindow::enableCommands);
 
     resize(900, 460);
@@ -210,11 +211,13 @@ bool CBookWindow::change(Change&& run) {
 }
 
 void CBookWindow::reload() {
+    const std::int64_t chosen = chosenId_;
     change([this] {
         seenVersion_ = book_->dataVersion();
         model_->setPersons(book_->list());
         refreshGroups();
     });
+    select(chosen);
     showCount();
 }
 
@@ -229,7 +232,17 @@ void CBookWindow::refreshGroups() {
 }
 
 void CBookWindow::filterChanged() {
+    // The view moves the selection to a neighbour of a row the search hides: the person chosen
+    // stays chosen, selected again when the search shows them again, and nobody else is.
+    const std::int64_t chosen = chosenId_;
+    filtering_ = true;
     model_->setFilter(search_->text(), groups_->currentIndex() > 0 ? groups_->currentText() : QString());
+    filtering_ = false;
+    chosenId_ = chosen;
+    if (model_->rowOf(chosen) >= 0)
+        select(chosen);
+    else
+        table_->selectionModel()->clearSelection();
     showCount();
 }
 
@@ -255,7 +268,27 @@ void CBookWindow::enableCommands() {
     undo_->setEnabled(!deleted_.empty() && !book_->readOnly());
 }
 
-const Person* CBookWindow::selected() const { return model_->personAt(table_->currentIndex().row()); }
+// The selected row, not the current one: when a search hides the selected person, the view moves
+// its current index to a neighbour, whom no command may take for the person chosen.
+const Person* CBookWindow::selected() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : model_->personAt(rows.front().row());
+}
+
+void CBookWindow::selectionChanged() {
+    const Person* person = selected();
+    if (person != nullptr && !filtering_) chosenId_ = person->id;
+    enableCommands();
+}
+
+bool CBookWindow::registerDespiteDuplicate(const BirthInput& input, std::int64_t self) {
+    const std::vector<Person> named = book_->byName(input.name);
+    const bool twice = std::any_of(named.begin(), named.end(), [&](const Person& person) {
+        return person.id != self && sameBirthAndName(person.input, input);
+    });
+    return !twice || platform::askWhich(this, QStringLiteral("同じ氏名・生年月日の人が名簿にいます。登録しますか。"),
+                                        QStringLiteral("登録する"), QStringLiteral("やめる"), false);
+}
 
 void CBookWindow::select(std::int64_t id) {
     const int row = model_->rowOf(id);
@@ -293,6 +326,13 @@ void CBookWindow::registerRow(int row) {
                                                "「いいえ」のときは新しい人として登録します。")
                                     .arg(personName(*stored), platform::toQString(input.name))))
             stored.reset();
+        // A second copy of a person already in the book only when the user says so; a person
+        // whose name and birth stay as they were is only updated.
+        const bool sameAsStored = stored && sameBirthAndName(stored->input, input);
+        if (!sameAsStored && !registerDespiteDuplicate(input, stored ? stored->id : 0)) {
+            stored.reset();
+            return;
+        }
         if (stored) {
             stored->input = input;
             updated = book_->update(*stored);
@@ -345,7 +385,7 @@ void CBookWindow::deleteSelected() {
         return;
     if (!change([&] { book_->remove(person.id); })) return;
     deleted_.push_back(person);
-    const int row = table_->currentIndex().row();
+    const int row = model_->rowOf(person.id);
     model_->removePerson(person.id);
     refreshGroups();
     if (model_->rowCount() > 0) table_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
@@ -355,7 +395,15 @@ void CBookWindow::deleteSelected() {
 void CBookWindow::undoDelete() {
     if (deleted_.empty()) return;
     const Person person = deleted_.back();
-    if (!change([&] { book_->restore(person); })) return;
+    bool restored = false;
+    if (!change([&] {
+            // Another program may have registered the person again meanwhile.
+            if (!registerDespiteDuplicate(person.input, person.id)) return;
+            book_->restore(person);
+            restored = true;
+        }) ||
+        !restored)
+        return;
     deleted_.pop_back();
     model_->addPerson(person);
     refreshGroups();
@@ -392,7 +440,11 @@ void CBookWindow::importFile() {
         if (report.problems.size() > Shown) text += QStringLiteral("\nほか %1 行").arg(report.problems.size() - Shown);
     }
     if (!report.added.empty()) select(report.added.front());
-    platform::messageBox(this, text);
+    // A warning only for lines that were not read whole.
+    if (report.problems.empty())
+        platform::informationBox(this, text);
+    else
+        platform::messageBox(this, text);
     showCount(QStringLiteral("%1 人を読み込みました。").arg(report.added.size()));
 }
 

@@ -63,6 +63,10 @@ private:
     CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> book);
     const Person* selected() const;
     void select(std::int64_t id);
+    void selectionChanged();
+    // False when the book holds another person of this name and birth (`self` aside) and the
+    // user chose not to register a second one.
+    bool registerDespiteDuplicate(const BirthInput& input, std::int64_t self);
     void filterChanged();
     void refreshGroups();
     void showCount(const QString& message = {});
@@ -83,6 +87,8 @@ private:
     std::vector<QPushButton*> writers_;  // greyed for a read-only book
     QPushButton* undo_;
     std::vector<Person> deleted_;  // the undo list, last deleted last
+    std::int64_t chosenId_ = 0;    // the person last selected, kept while a search hides it
+    bool filtering_ = false;
 };
 
 }  // namespace kazane

@@ -29,6 +29,11 @@ void messageBox(QWidget* owner, const QString& text) {
     run(box);
 }
 
+void informationBox(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Information, messageCaption(), text, QMessageBox::Ok, owner);
+    run(box);
+}
+
 bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);

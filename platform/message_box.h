@@ -18,6 +18,9 @@ QString messageCaption();
 // closes it.
 void messageBox(QWidget* owner, const QString& text);
 
+// Shows `text` with an information icon and an OK button: news of a task that went well.
+void informationBox(QWidget* owner, const QString& text);
+
 // Asks `text` with はい and いいえ (いいえ the default) over `owner`; true for はい.
 bool askYesNo(QWidget* owner, const QString& caption, const QString& text);
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +59,7 @@ protected:
         // Every question is answered はい and every message kept, unless a test says otherwise.
         platform::answerMessageBoxesWith([this](QMessageBox& box) {
             messages << box.text();
+            icons << box.icon();
             return answer;
         });
     }
@@ -97,6 +99,36 @@ protected:
         for (const QChar character : text) box->insert(QString(character));
     }
     void selectRow(CBookWindow* book, int row) { book->table()->setCurrentIndex(book->model()->index(row, 0)); }
+    // The names of the rows selected (highlighted), which the commands act on.
+    static QStringList selectedNames(CBookWindow* book) {
+        QStringList names;
+        for (const QModelIndex& index : book->table()->selectionModel()->selectedRows(PersonTableModel::Name))
+            names << index.data().toString();
+        return names;
+    }
+    // Presses the button `text` twice, answering the question about a second copy of a person
+    // やめる, which leaves `persons` persons in the book, then 登録する, which adds one.
+    void answerTheDuplicateQuestion(CBookWindow* book, const QString& text, std::size_t persons) {
+        struct Case {
+            QMessageBox::StandardButton answer;
+            std::size_t persons;  // in the book afterwards
+        };
+        const Case cases[] = {{QMessageBox::No, persons}, {QMessageBox::Yes, persons + 1}};
+        for (const Case& c : cases) {
+            messages.clear();
+            answer = c.answer;
+            click(book, text);
+            EXPECT_EQ(messages, QStringList{u"同じ氏名・生年月日の人が名簿にいます。登録しますか。"_s});
+            EXPECT_EQ(book->book().list().size(), c.persons);
+        }
+    }
+    // A click on a column's heading, as the user sorts.
+    static void clickHeading(CBookWindow* book, int column) {
+        QHeaderView* header = book->table()->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    }
     void click(CBookWindow* book, const QString& text) {
         QPushButton* button = book->commandButton(text);
         ASSERT_TRUE(button) << text.toStdString();
@@ -120,6 +152,7 @@ protected:
     const std::string path = defaultBookPath();
     CKazaneDlg window;
     QStringList messages;
+    QList<QMessageBox::Icon> icons;  // of the boxes in `messages`
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
@@ -230,6 +263,208 @@ TEST_F(BookWindowTest, TheSearchFiltersAsTheUserTypesAndTheGroupNarrowsIt) {
     EXPECT_EQ(listed(book), (QStringList{u"田中"_s, u"山田花子"_s, u"山田太郎"_s}));
 }
 
+// A click on a heading moves the rows; the person selected stays selected, and every command
+// acts on that person, not on whoever now stands on the row.
+TEST_F(BookWindowTest, AfterSortingEveryCommandActsOnThePersonSelected) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        ASSERT_TRUE(opened.book);
+        opened.book->add(stored(u"一郎", 2, 49, 3, 11, 6));  // 昭和50年 = 1975
+        opened.book->add(stored(u"二郎", 9, 1, 0, 0, 0));    // 2001
+        opened.book->add(stored(u"三郎", 2, 29, 0, 0, 0));   // 昭和30年 = 1955
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    selectRow(book, 0);
+    ASSERT_EQ(selectedNames(book), QStringList{u"一郎"_s});
+
+    clickHeading(book, PersonTableModel::Birth);
+    ASSERT_EQ(book->table()->horizontalHeader()->sortIndicatorSection(), PersonTableModel::Birth);
+    EXPECT_EQ(listed(book), (QStringList{u"三郎"_s, u"一郎"_s, u"二郎"_s}));
+    EXPECT_EQ(selectedNames(book), QStringList{u"一郎"_s});
+
+    click(book, u"下段へ"_s);
+    EXPECT_EQ(rowShows(Lower)[0], u"一郎"_s);
+    book->activateWindow();
+    QApplication::processEvents();
+    book->table()->setFocus();
+    ASSERT_TRUE(book->table()->hasFocus());
+    QTest::keyClick(book->table(), Qt::Key_Return);  // Enter loads into the upper row
+    EXPECT_EQ(rowShows(Upper)[0], u"一郎"_s);
+    QString edited;
+    whileModal([&] { click(book, u"編集…"_s); },
+               [&](QWidget* modal) {
+                   auto* dialog = qobject_cast<CPersonDlg*>(modal);
+                   ASSERT_TRUE(dialog);
+                   edited = dialog->nameEdit()->text();
+               });
+    EXPECT_EQ(edited, u"一郎"_s);
+
+    // The other way round, and deleted: the one selected goes, the others stay.
+    clickHeading(book, PersonTableModel::Birth);
+    EXPECT_EQ(listed(book), (QStringList{u"二郎"_s, u"一郎"_s, u"三郎"_s}));
+    EXPECT_EQ(selectedNames(book), QStringList{u"一郎"_s});
+    click(book, u"削除"_s);
+    EXPECT_EQ(messages, QStringList{u"「一郎」を名簿から削除しますか？"_s});
+    EXPECT_EQ(listed(book), (QStringList{u"二郎"_s, u"三郎"_s}));
+    std::vector<std::u16string> left;
+    for (const Person& person : book->book().list()) left.push_back(person.input.name);
+    EXPECT_EQ(left, (std::vector<std::u16string>{u"二郎", u"三郎"}));
+}
+
+// Each keystroke of a search narrows the list; the person selected stays selected while shown,
+// and is selected again when the search shows it again.
+TEST_F(BookWindowTest, TheSelectionStaysOnItsPersonWhileTheSearchIsTyped) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        ASSERT_TRUE(opened.book);
+        Person hanako = stored(u"山田花子", 2, 49, 3, 11, 6);
+        hanako.furigana = u"やまだはなこ";
+        Person taro = stored(u"山田太郎", 2, 45, 0, 0, 0);
+        taro.furigana = u"ヤマダタロウ";
+        Person other = stored(u"田中", 9, 80, 5, 5, 0);
+        other.memo = u"やまだ様の紹介";
+        for (const Person* p : {&hanako, &taro, &other}) opened.book->add(*p);
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    selectRow(book, 1);
+    for (const QChar key : u"やまだ た"_s) {
+        type(book->searchBox(), QString(key));
+        EXPECT_EQ(selectedNames(book), QStringList{u"山田太郎"_s}) << book->searchBox()->text().toStdString();
+    }
+    EXPECT_EQ(listed(book), QStringList{u"山田太郎"_s});
+
+    // Another search hides the person: nothing is selected and the commands on a person wait.
+    book->searchBox()->clear();
+    EXPECT_EQ(selectedNames(book), QStringList{u"山田太郎"_s});
+    type(book->searchBox(), u"はな"_s);
+    EXPECT_EQ(listed(book), QStringList{u"山田花子"_s});
+    EXPECT_TRUE(selectedNames(book).isEmpty());
+    for (const QString& text : {u"上段へ"_s, u"下段へ"_s, u"編集…"_s, u"削除"_s})
+        EXPECT_FALSE(book->commandButton(text)->isEnabled()) << text.toStdString();
+    book->searchBox()->backspace();
+    book->searchBox()->backspace();
+    EXPECT_EQ(selectedNames(book), QStringList{u"山田太郎"_s});
+    click(book, u"上段へ"_s);
+    EXPECT_EQ(rowShows(Upper)[0], u"山田太郎"_s);
+}
+
+// 時刻 sorts by the time of day whatever the date, and ふりがな in 五十音 order; a time or a
+// furigana that is not known comes last either way. The orders were worked out by hand: the
+// clock minute where one was given, else the first minute of the period (午前9時～午前11時 from
+// 9:00); the furigana by the kana with their marks taken off (パ as ハ, ょ as よ), katakana and
+// hiragana of either width alike.
+TEST_F(BookWindowTest, TimeSortsByTheTimeOfDayAndFuriganaInKanaOrder) {
+    struct Entry {
+        const char16_t* name;
+        int year;  // 昭和
+        int hourIndex;
+        int clockMinute;
+        const char16_t* furigana;
+    };
+    const Entry entries[] = {
+        {u"不明", 20, 0, -1, u""},
+        {u"夜", 30, 13, 23 * 60 + 30, u"ヤマモト"},
+        {u"朝", 40, 5, 8 * 60 + 15, u"ばば"},
+        {u"九時台", 50, 6, -1, u"ﾔﾏﾀﾞ"},
+        {u"深夜", 60, 1, 10, u"パク"},
+        {u"正午", 35, 7, 12 * 60, u"きょうこ"},
+        {u"夕方", 45, 9, -1, u"きよう"},
+        {u"日の出", 55, 4, 6 * 60 + 1, u"あおき"},
+    };
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        ASSERT_TRUE(opened.book);
+        for (const Entry& entry : entries) {
+            Person person = stored(entry.name, 2, entry.year - 1, 0, 0, entry.hourIndex);
+            person.input.details.clockMinute = entry.clockMinute;
+            person.furigana = entry.furigana;
+            opened.book->add(person);
+        }
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    struct Case {
+        int column;  // PersonTableModel::Time …
+        Qt::SortOrder order;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // 0:10, 6:01, 8:15, 午前9時～ (9:00), 12:00, 午後3時～ (15:00), 23:30, 不明
+        {PersonTableModel::Time,
+         Qt::AscendingOrder,
+         {u"深夜"_s, u"日の出"_s, u"朝"_s, u"九時台"_s, u"正午"_s, u"夕方"_s, u"夜"_s, u"不明"_s}},
+        {PersonTableModel::Time,
+         Qt::DescendingOrder,
+         {u"夜"_s, u"夕方"_s, u"正午"_s, u"九時台"_s, u"朝"_s, u"日の出"_s, u"深夜"_s, u"不明"_s}},
+        // あおき, きよう, きょうこ, パク, ばば, ﾔﾏﾀﾞ, ヤマモト, (none)
+        {PersonTableModel::Furigana,
+         Qt::AscendingOrder,
+         {u"日の出"_s, u"夕方"_s, u"正午"_s, u"深夜"_s, u"朝"_s, u"九時台"_s, u"夜"_s, u"不明"_s}},
+        {PersonTableModel::Furigana,
+         Qt::DescendingOrder,
+         {u"夜"_s, u"九時台"_s, u"朝"_s, u"深夜"_s, u"正午"_s, u"夕方"_s, u"日の出"_s, u"不明"_s}},
+    };
+    for (const Case& c : cases) {
+        book->table()->sortByColumn(c.column, c.order);
+        EXPECT_EQ(listed(book), c.expected) << "column " << c.column << " order " << c.order;
+    }
+}
+
+// A row with the name and birth of a person already in the book (put there by another program)
+// is registered only when the user says so; やめる, the default and Esc, adds nothing.
+TEST_F(BookWindowTest, RegisteringAPersonAlreadyInTheBookAsksFirst) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        ASSERT_TRUE(opened.book);
+        opened.book->add(stored(u"山田花子", 2, 49, 3, 11, 6));
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    QStringList buttons;
+    platform::answerMessageBoxesWith([&](QMessageBox& box) {
+        messages << box.text();
+        buttons = {box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                   box.defaultButton()->text(), box.escapeButton()->text()};
+        return answer;
+    });
+    enter(Upper, u"山田花子"_s, u"昭和"_s, u"50"_s, u"4"_s, u"12"_s, 6);
+    answerTheDuplicateQuestion(book, u"上段を登録"_s, 1);
+    EXPECT_EQ(listed(book), (QStringList{u"山田花子"_s, u"山田花子"_s}));
+    EXPECT_EQ(buttons, (QStringList{u"登録する"_s, u"やめる"_s, u"やめる"_s, u"やめる"_s}));
+
+    // Another day is another person: registered without a question.
+    messages.clear();
+    enter(Lower, u"山田花子"_s, u"昭和"_s, u"50"_s, u"4"_s, u"13"_s, 6);
+    click(book, u"下段を登録"_s);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(book->book().list().size(), 3u);
+}
+
+// A person deleted here and registered again by another program: undoing the deletion would
+// make two, so the user is asked; やめる leaves the book as it is.
+TEST_F(BookWindowTest, UndoingADeletionThatWasRegisteredAgainAsksFirst) {
+    {
+        PersonBook::Opened opened = PersonBook::open(path);
+        ASSERT_TRUE(opened.book);
+        opened.book->add(stored(u"一", 9, 1, 0, 0, 0));
+        opened.book->add(stored(u"二", 9, 2, 0, 0, 0));
+    }
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    selectRow(book, 0);
+    click(book, u"削除"_s);
+    ASSERT_EQ(book->book().list().size(), 1u);
+    {
+        PersonBook::Opened other = PersonBook::open(path);
+        ASSERT_TRUE(other.book);
+        other.book->add(stored(u"一", 9, 1, 0, 0, 0));
+    }
+    answerTheDuplicateQuestion(book, u"元に戻す"_s, 2);
+    EXPECT_FALSE(book->commandButton(u"元に戻す"_s)->isEnabled());
+}
+
 TEST_F(BookWindowTest, DeleteAsksAndIsUndoneUntilTheWindowCloses) {
     {
         PersonBook::Opened opened = PersonBook::open(path);
@@ -328,8 +563,16 @@ TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
         messages[0].startsWith(u"1 人を名簿に加えました。\n\n加えなかった行が 3 行あります。\n"
                                u"1行目：「甲」は同じ生年月日で名簿にあります\n"_s))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(u"4行目：チャートファイルの行として読めません"_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(u"4行目：命式ファイルの行として読めません"_s)) << messages[0].toStdString();
+    EXPECT_EQ(icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s}));
+
+    // An import that read every line whole is news, not a warning.
+    std::ofstream(file, std::ios::trunc | std::ios::binary) << "丁,令和,3,3,4,不明\r\n";
+    click(book, u"読み込み…"_s);
+    EXPECT_EQ(messages.value(1), u"1 人を名簿に加えました。"_s);
+    EXPECT_EQ(icons.value(1), QMessageBox::Information);
+    EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s}));
 }
 
 // A second program changes the book while the window is in the background: the window reads it
