@@ -53,7 +53,7 @@ TEST(PersonBookSchema, ANewBookIsMadeWithItsFoldersAtTheLatestVersionInWalMode) 
     EXPECT_EQ(pragma(path, "PRAGMA user_version"), std::to_string(PersonBook::SchemaVersion));
     EXPECT_EQ(pragma(path, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(pragma(path, "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name LIKE 'persons_by_%'"),
-              "2");
+              "3");  // by name, by group, and by name and birth for the import's duplicate look-up
 }
 
 TEST(PersonBookSchema, TheDefaultPathFollowsXdgDataHome) {
@@ -100,7 +100,7 @@ TEST(PersonBookSchema, ABookOfVersionOneIsUpgradedAndKeepsItsPersons) {
     EXPECT_EQ(persons[0].group, u"家族");
     EXPECT_EQ(persons[0].changed, 200);
     book.reset();
-    EXPECT_EQ(pragma(path, "PRAGMA user_version"), "2");
+    EXPECT_EQ(pragma(path, "PRAGMA user_version"), std::to_string(PersonBook::SchemaVersion));
     EXPECT_EQ(pragma(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'persons_by_name'"), "1");
 }
 
@@ -284,7 +284,9 @@ TEST_F(DamagedBook, ABookOfANewerVersionIsRefusedAndKept) {
     openBook(path).reset();
     {
         sqlite::Database db(path, SQLITE_OPEN_READWRITE);
-        db.execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 3");
+        db.execute(
+            ("PRAGMA journal_mode = DELETE; PRAGMA user_version = " + std::to_string(PersonBook::SchemaVersion + 1))
+                .c_str());
     }
     expectRefused(path, BookFailure::Newer);
 }
