@@ -16,10 +16,13 @@
 #include "book/book_schema.h"
 #include "book/person_book.h"
 #include "book/sqlite.h"
+#include "book_test_support.h"
 
 namespace kazane {
 namespace {
 
+using test::names;
+using test::openBook;
 using test::ScratchFolder;
 
 Person named(std::u16string name, int era = 9, int year = 1, int month = 0, int day = 0, int hour = 0) {
@@ -28,23 +31,24 @@ Person named(std::u16string name, int era = 9, int year = 1, int month = 0, int 
     return p;
 }
 
-std::unique_ptr<PersonBook> openBook(const std::string& path) {
-    PersonBook::Opened opened = PersonBook::open(path);
-    EXPECT_EQ(opened.failure, BookFailure::None) << opened.detail;
-    return std::move(opened.book);
-}
-
-std::vector<std::u16string> names(const std::vector<Person>& persons) {
-    std::vector<std::u16string> all;
-    for (const Person& p : persons) all.push_back(p.input.name);
-    return all;
-}
-
 // SQL on the file through a connection of the test's, past the table's checks: what a flipped
 // bit or another program could leave.
 void rawExecute(const std::string& path, const std::string& sql) {
     sqlite::Database db(path, SQLITE_OPEN_READWRITE);
     db.execute(("PRAGMA ignore_check_constraints = ON;" + sql).c_str());
+}
+
+// A book of 一, 二 and 三 at `path` whose 二 has had `set` done to it past the checks; its id.
+std::int64_t bookWithABadRow(const std::string& path, const std::string& set) {
+    std::int64_t bad = 0;
+    {
+        auto book = openBook(path);
+        book->add(named(u"一"));
+        bad = book->add(named(u"二"));
+        book->add(named(u"三"));
+    }
+    rawExecute(path, "UPDATE persons SET " + set + " WHERE id = " + std::to_string(bad));
+    return bad;
 }
 
 std::string rawText(const std::string& path, const char* sql) {
@@ -95,17 +99,11 @@ TEST(StoredValues, ARowOutOfTheBirthsRangesIsListedAsUnreadableAndNeverComputed)
     for (const Case& c : cases) {
         ScratchFolder folder;
         const std::string path = folder.file("book.sqlite");
-        std::int64_t bad = 0;
-        {
-            auto book = openBook(path);
-            book->add(named(u"良い"));
-            bad = book->add(named(u"壊れ"));
-        }
-        rawExecute(path, std::string("UPDATE persons SET ") + c.set + " WHERE name = '壊れ'");
+        const std::int64_t bad = bookWithABadRow(path, c.set);
         auto book = openBook(path);
         ASSERT_TRUE(book) << c.set;
-        EXPECT_EQ(names(book->list()), std::vector<std::u16string>{u"良い"}) << c.set;
-        EXPECT_EQ(names(book->find(u"")), std::vector<std::u16string>{u"良い"}) << c.set;
+        EXPECT_EQ(names(book->list()), (std::vector<std::u16string>{u"一", u"三"})) << c.set;
+        EXPECT_EQ(names(book->find(u"")), (std::vector<std::u16string>{u"一", u"三"})) << c.set;
         EXPECT_FALSE(book->get(bad)) << c.set;
         const std::vector<UnreadablePerson> unreadable = book->unreadable();
         ASSERT_EQ(unreadable.size(), 1u) << c.set;
@@ -384,53 +382,44 @@ TEST(Recovery, AWalWithoutItsShmOnABookThatCannotBeWrittenIsReported) {
     EXPECT_EQ(folder.listing(), listing);
 }
 
-// Another user's book in a folder everyone may write (as /tmp): read without a -shm or -wal of
-// the reader's left behind to block the owner's next write.
-TEST(ReadOnly, AReaderInAFolderItMayWriteLeavesNoFile) {
-    ScratchFolder folder;
-    const std::string path = folder.file("book.sqlite");
-    openBook(path)->add(named(u"読む"));
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-    const std::string listing = folder.listing();
-    const int result = test::asUnprivilegedUser([&] {
-        PersonBook::Opened opened = PersonBook::open(path);
-        if (!opened.book || !opened.book->readOnly() || opened.book->logNotApplied()) return 1;
-        return names(opened.book->list()) == std::vector<std::u16string>{u"読む"} ? 0 : 2;
-    });
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(folder.listing(), listing);
-}
-
-// The user's own book in a folder the user may not write: no log file can be made, so it is
-// listed read-only rather than refused.
-TEST(ReadOnly, ABookInAFolderThatCannotBeWrittenIsStillListed) {
-    ScratchFolder folder;
-    const std::string path = folder.file("book.sqlite");
-    openBook(path)->add(named(u"読む"));
-    test::prepare(path, 0644);
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-    const std::string listing = folder.listing();
-    const int result = test::asUnprivilegedUser([&] {
-        PersonBook::Opened opened = PersonBook::open(path);
-        if (!opened.book || !opened.book->readOnly()) return 1;
-        return names(opened.book->list()) == std::vector<std::u16string>{u"読む"} ? 0 : 2;
-    });
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(folder.listing(), listing);
+// Books the reader may not write, each read without a file left behind: another user's book in
+// a folder everyone may write (as /tmp), where a reader's -shm or -wal would block the owner's
+// next write; and the reader's own book in a folder it may not write, where no log file can be
+// made, listed read-only rather than refused.
+TEST(ReadOnly, ABookThatCannotBeWrittenIsListedAndLeavesNoFile) {
+    struct Case {
+        const char* what;
+        bool readersOwn;
+        mode_t book, folder;
+    };
+    const Case cases[] = {
+        {"another user's book in a folder anyone may write", false, 0444, 0777},
+        {"the reader's book in a folder it may not write", true, 0644, 0755},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.file("book.sqlite");
+        openBook(path)->add(named(u"読む"));
+        if (c.readersOwn)
+            test::prepare(path, c.book);
+        else
+            ASSERT_EQ(::chmod(path.c_str(), c.book), 0);
+        ASSERT_EQ(::chmod(folder.path().c_str(), c.folder), 0);
+        const std::string listing = folder.listing();
+        const int result = test::asUnprivilegedUser([&] {
+            PersonBook::Opened opened = PersonBook::open(path);
+            if (!opened.book || !opened.book->readOnly() || opened.book->logNotApplied()) return 1;
+            return names(opened.book->list()) == std::vector<std::u16string>{u"読む"} ? 0 : 2;
+        });
+        EXPECT_EQ(result, 0) << c.what;
+        EXPECT_EQ(folder.listing(), listing) << c.what;
+    }
 }
 
 TEST(Salvage, TheReadablePersonsGoToANewBookAndTheLostAreReported) {
     ScratchFolder folder;
     const std::string path = folder.file("book.sqlite");
-    std::int64_t flipped = 0;
-    {
-        auto book = openBook(path);
-        book->add(named(u"一"));
-        flipped = book->add(named(u"二"));
-        book->add(named(u"三"));
-    }
-    rawExecute(path, "UPDATE persons SET era = -123 WHERE id = " + std::to_string(flipped));
+    const std::int64_t flipped = bookWithABadRow(path, "era = -123");
     const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
     EXPECT_EQ(report.saved, 2);
     EXPECT_EQ(report.lostIds, std::vector<std::int64_t>{flipped});

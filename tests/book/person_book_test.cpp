@@ -10,10 +10,13 @@
 #include "book/person_book.h"
 #include "book/search_text.h"
 #include "book/sqlite.h"
+#include "book_test_support.h"
 
 namespace kazane {
 namespace {
 
+using test::names;
+using test::openBook;
 using test::ScratchFolder;
 
 Person person(std::u16string name, std::u16string furigana, int era, int year, int month, int day, int hour) {
@@ -21,18 +24,6 @@ Person person(std::u16string name, std::u16string furigana, int era, int year, i
     p.input = test::row(std::move(name), era, year, month, day, hour);
     p.furigana = std::move(furigana);
     return p;
-}
-
-std::unique_ptr<PersonBook> openBook(const std::string& path) {
-    PersonBook::Opened opened = PersonBook::open(path);
-    EXPECT_EQ(opened.failure, BookFailure::None) << opened.detail;
-    return std::move(opened.book);
-}
-
-std::vector<std::u16string> names(const std::vector<Person>& persons) {
-    std::vector<std::u16string> all;
-    for (const Person& p : persons) all.push_back(p.input.name);
-    return all;
 }
 
 // The book's own statements through a connection of the test's.
