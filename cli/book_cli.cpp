@@ -130,15 +130,17 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!opened.book) {
         // A damaged book's problems in full on request: check reads them without opening it.
         if (command == "check" && opened.failure == BookFailure::Damaged) {
+            out << oneLine(opened.detail) << "\n";
             for (const std::string& problem : checkBookFile(path)) out << terminalText(problem) << "\n";
             return 1;
         }
-        const char* what = opened.failure == BookFailure::Damaged
-                               ? "the person book is damaged; it was not changed (details: kazane-chart book check)"
+        const bool damaged = opened.failure == BookFailure::Damaged;
+        const char* what = damaged ? "the person book is damaged; it was not changed"
                            : opened.failure == BookFailure::Newer
                                ? "the person book was written by a newer version of the program; it was not changed"
                                : "the person book cannot be opened";
-        err << "kazane-chart: " << echoed(path) << ": " << what << " (" << oneLine(opened.detail) << ")\n";
+        err << "kazane-chart: " << echoed(path) << ": " << what << " (" << oneLine(opened.detail)
+            << (damaged ? "; details: kazane-chart book check" : "") << ")\n";
         return 1;
     }
     PersonBook& book = *opened.book;
