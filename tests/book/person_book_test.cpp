@@ -340,5 +340,26 @@ TEST(BookSchema, ReleasedStepsStayAsReleased) {
     for (int step = 0; step < PersonBook::SchemaVersion; ++step) EXPECT_FALSE(schemaStep(step).empty()) << step;
 }
 
+// Version 3's checks as released, in the parts written from the ranges: the last year index of
+// each era's list (明治 offers 45 years, 大正 15, 昭和 63, 平成 31, 令和 99, each century 100), the
+// days of each month with February's leap day, and the bounds of the details.
+TEST(BookSchema, VersionThreeChecksTheRangesAsReleased) {
+    const std::string step = schemaStep(2);
+    for (const char* part : {
+             "year BETWEEN 0 AND CASE era WHEN 0 THEN 44 WHEN 1 THEN 14 WHEN 2 THEN 62 WHEN 3 THEN 30 WHEN 4 THEN 98 "
+             "WHEN 5 THEN 99 WHEN 6 THEN 99 WHEN 7 THEN 99 WHEN 8 THEN 99 WHEN 9 THEN 99 WHEN 10 THEN 99 END",
+             "day < CASE month WHEN 0 THEN 31 WHEN 1 THEN 28 + (",
+             "WHEN 10 THEN 30 WHEN 11 THEN 31 END",
+             "(CASE era WHEN 0 THEN 1868 WHEN 1 THEN 1912 WHEN 2 THEN 1926 WHEN 3 THEN 1989 WHEN 4 THEN 2019 WHEN 5 "
+             "THEN 1600",
+             "clock_minute IS NULL OR (typeof(clock_minute) = 'integer' AND clock_minute BETWEEN 0 AND 1439)",
+             "longitude BETWEEN -18000 AND 18000",
+             "utc_offset BETWEEN -840 AND 840",
+             "prefecture BETWEEN 0 AND 46",
+             "CREATE INDEX persons_by_birth ON persons (name, era, year, month, day, hour)",
+         })
+        EXPECT_NE(step.find(part), std::string::npos) << part;
+}
+
 }  // namespace
 }  // namespace kazane
