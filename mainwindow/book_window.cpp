@@ -68,7 +68,9 @@ QString problemText(const ImportProblem& problem) {
 }  // namespace
 
 CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) {
-    PersonBook::Opened opened = PersonBook::open(path);
+    // The first open of a day backs the book up, and an old book is upgraded: long work.
+    PersonBook::Opened opened;
+    runLongWork(mainWindow, QStringLiteral("名簿を開いています…"), [&] { opened = PersonBook::open(path); });
     if (opened.failure == BookFailure::Damaged) {
         const std::string aside = damagedBookName(path, static_cast<long long>(std::time(nullptr)));
         // One line says what happened; SQLite's words, however many, wait behind 詳細.
