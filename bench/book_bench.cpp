@@ -1,6 +1,7 @@
 // The person book at 100 000 persons: opening the book and reading every person, the window
-// opening until its list is painted (open-to-list), and one search keystroke until the list is
-// painted again. The book is made once, in a temporary folder, before the timings.
+// opening until its list is painted (open-to-list), one search keystroke until the list is
+// painted again, the full integrity check (名簿を検査, and before an import, upgrade or backup)
+// and one backup. The book is made once, in a temporary folder, before the timings.
 //
 //   build/bench/book_bench [--benchmark_repetitions=9 --benchmark_report_aggregates_only=true]
 #include <benchmark/benchmark.h>
@@ -72,6 +73,23 @@ void BookOpenAndList(benchmark::State& state) {
     }
 }
 BENCHMARK(BookOpenAndList)->Unit(benchmark::kMillisecond);
+
+// SQLite's integrity_check and every row read against the birth's ranges: `book check`.
+void BookIntegrityCheck(benchmark::State& state) {
+    kazane::PersonBook::Opened opened = kazane::PersonBook::open(kazane::defaultBookPath());
+    for (auto _ : state)
+        if (!opened.book->check().empty()) state.SkipWithError("problems");
+}
+BENCHMARK(BookIntegrityCheck)->Unit(benchmark::kMillisecond);
+
+// One backup with the integrity check before it, from the second after the last (each a file of
+// its own; the newest ten are kept).
+void BookBackup(benchmark::State& state) {
+    kazane::PersonBook::Opened opened = kazane::PersonBook::open(kazane::defaultBookPath());
+    long long when = 1700000000;
+    for (auto _ : state) benchmark::DoNotOptimize(opened.book->backup(++when));
+}
+BENCHMARK(BookBackup)->Unit(benchmark::kMillisecond);
 
 // Ctrl+B until the list is on the screen: the book opened, every person read and folded for the
 // search, the window laid out and painted.

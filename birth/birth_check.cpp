@@ -1,6 +1,9 @@
 // The one check of a birth with its details.
 #include "birth/birth_check.h"
 
+#include <algorithm>
+
+#include "birth/birth_ranges.h"
 #include "birth/birth_text.h"
 #include "engine/notation.h"
 #include "engine/vocabulary.h"
@@ -144,6 +147,29 @@ BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails
     if (details.utcOffsetMinutes) entry.utcOffset = utcOffsetText(*details.utcOffsetMinutes);
     entry.repeatedHourPass = details.repeatedHourPass;
     return entry;
+}
+
+const char* storedBirthFault(const BirthInput& input) {
+    const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
+    if (!within(input.eraIndex, 0, LastEraIndex)) return "era";
+    const int years = EraTable[static_cast<std::size_t>(input.eraIndex)].yearsOffered;
+    if (!within(input.yearIndex, 0, std::min(years - 1, LastYearIndex))) return "year";
+    if (!within(input.monthIndex, 0, LastMonthIndex) || !within(input.dayIndex, 0, LastDayIndex) ||
+        !isValidDate({gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1}))
+        return "date";
+    if (!within(input.hourIndex, 0, LastHourIndex)) return "period";
+    const BirthDetails& details = input.details;
+    if (!within(details.clockMinute, -1, LastClockMinute)) return "clock time";
+    if (!within(details.sex, -1, 1)) return "sex";
+    if (!within(details.prefecture, -1, LastPrefectureIndex)) return "prefecture";
+    if (details.longitudeHundredths &&
+        !within(*details.longitudeHundredths, -LongestLongitudeHundredths, LongestLongitudeHundredths))
+        return "longitude";
+    if (details.utcOffsetMinutes &&
+        !within(*details.utcOffsetMinutes, -LargestUtcOffsetMinutes, LargestUtcOffsetMinutes))
+        return "UTC offset";
+    if (!within(details.repeatedHourPass, 0, 2)) return "repeated-hour pass";
+    return nullptr;
 }
 
 }  // namespace kazane

@@ -11,6 +11,7 @@
 #include "engine/birth_details.h"
 #include "engine/civil_date.h"
 #include "engine/message_catalogue.h"
+#include "engine/records.h"
 
 namespace kazane {
 
@@ -62,5 +63,11 @@ std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry
 // The entry of a birth already held as values (the book, a row of the window), so that it can be
 // checked again, after a date change for example.
 BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails& details);
+
+// The first field of a birth read back from the person book that lies outside its named range
+// (birth_ranges.h): "era", "year" (within its era's list), "date", "period", "clock time", "sex",
+// "prefecture", "longitude", "UTC offset" or "repeated-hour pass"; nullptr when every field is in
+// range. A stored row that fails is shown as unreadable and never computed.
+const char* storedBirthFault(const BirthInput& input);
 
 }  // namespace kazane

@@ -1,19 +1,23 @@
 // A damaged book set aside.
 #include "book/book_recovery.h"
 
-#include <ctime>
 #include <filesystem>
+#include <limits>
+
+#include <sqlite3.h>
+
+#include "book/book_backup.h"
+#include "book/person_book.h"
+#include "book/person_columns.h"
+#include "book/sqlite.h"
 
 namespace kazane {
 
 std::string damagedBookName(const std::string& path, long long secondsSince1970) {
-    const std::time_t when = static_cast<std::time_t>(secondsSince1970);
-    std::tm local{};
-    localtime_r(&when, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::filesystem::path file(path);
-    return (file.parent_path() / (file.stem().string() + ".damaged-" + stamp + file.extension().string())).string();
+    return (file.parent_path() /
+            (file.stem().string() + ".damaged-" + localTimeStamp(secondsSince1970) + file.extension().string()))
+        .string();
 }
 
 bool setAsideDamagedBook(const std::string& path, const std::string& aside) {
@@ -25,6 +29,74 @@ bool setAsideDamagedBook(const std::string& path, const std::string& aside) {
             std::filesystem::rename(path + suffix, aside + suffix, error);
     }
     return true;
+}
+
+namespace {
+
+// A damaged book's schema is read without being parsed in full, so that a table whose own pages
+// are whole can still be read when another table's or index's are not. The connection cannot
+// write: nothing is changed.
+void readPastABadSchema(sqlite::Database& db) { db.execute("PRAGMA writable_schema = ON"); }
+
+}  // namespace
+
+std::vector<std::string> checkBookFile(const std::string& path) {
+    std::vector<std::string> problems;
+    try {
+        sqlite::Database db(sqlite::immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+        readPastABadSchema(db);
+        sqlite::Statement integrity(db, "PRAGMA integrity_check");
+        while (integrity.step())
+            if (std::string line = integrity.utf8(0); line != "ok") problems.push_back(std::move(line));
+    } catch (const sqlite::Error& error) {
+        problems.push_back(error.what());
+    }
+    return problems;
+}
+
+SalvageReport salvageBook(const std::string& damaged, const std::string& fresh) {
+    SalvageReport report;
+    PersonBook::Opened opened = PersonBook::open(fresh);
+    if (!opened.book) throw sqlite::Error(SQLITE_CANTOPEN, opened.detail);
+    PersonBook& book = *opened.book;
+    std::vector<Person> persons;
+    try {
+        sqlite::Database db(sqlite::immutableUri(damaged),
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+        readPastABadSchema(db);
+        // Row by row in the order of the ids; where a part of the table cannot be read, the
+        // reading starts again past it, further each time it fails again.
+        std::int64_t after = 0;
+        std::int64_t stride = 1;
+        constexpr std::size_t MostProblems = 64;
+        while (report.problems.size() < MostProblems) {
+            try {
+                sqlite::Statement rows(db, selectPersons("WHERE id > ?1 ORDER BY id"));
+                rows.bind(1, after);
+                while (rows.step()) {
+                    PersonRow row = readPersonRow(rows);
+                    after = row.person.id;
+                    if (row.fault != nullptr)
+                        report.lostIds.push_back(row.person.id);
+                    else
+                        persons.push_back(std::move(row.person));
+                }
+                break;
+            } catch (const sqlite::Error& error) {
+                report.problems.push_back("after person " + std::to_string(after) + ": " + error.what());
+                if (!error.damaged() || after > std::numeric_limits<std::int64_t>::max() - stride) break;
+                after += stride;
+                stride *= 2;
+            }
+        }
+    } catch (const sqlite::Error& error) {
+        report.problems.push_back(error.what());
+    }
+    book.inOneChange([&] {
+        for (const Person& person : persons) book.restore(person);
+    });
+    report.saved = static_cast<long long>(persons.size());
+    return report;
 }
 
 }  // namespace kazane

@@ -2,7 +2,9 @@
 // beside the book and the move of the file with the log files SQLite keeps beside it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kazane {
 
@@ -12,5 +14,22 @@ std::string damagedBookName(const std::string& path, long long secondsSince1970)
 // Moves the book at `path` and its -wal, -shm and -journal files to `aside`; false when the book
 // itself could not be moved.
 bool setAsideDamagedBook(const std::string& path, const std::string& aside);
+
+// The problems of the book file at `path`, read as it stands without writing or making any file:
+// why it cannot be read at all, or SQLite's full integrity check, one problem a line; empty for
+// a sound file.
+std::vector<std::string> checkBookFile(const std::string& path);
+
+// What a salvage saved from a damaged book and what it lost.
+struct SalvageReport {
+    long long saved = 0;                // persons written to the new book
+    std::vector<std::int64_t> lostIds;  // rows seen but unreadable (out of range, bad text)
+    std::vector<std::string> problems;  // the parts that could not be read at all, in SQLite's words
+};
+
+// Reads every person that can still be read from the damaged book at `damaged` (as it stands,
+// never written) into a new book at `fresh`, which must not exist yet. Throws sqlite::Error when
+// the new book cannot be made.
+SalvageReport salvageBook(const std::string& damaged, const std::string& fresh);
 
 }  // namespace kazane

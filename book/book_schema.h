@@ -6,7 +6,15 @@
 
 namespace kazane {
 
+namespace sqlite {
+class Database;
+}
+
 // The step that takes a book from version `from` to `from` + 1 (0 ≤ from < PersonBook::SchemaVersion).
 std::string schemaStep(int from);
+
+// Takes the book of `db` from its version (0 ≤ version < PersonBook::SchemaVersion) to this
+// program's in one transaction, stamping the book's application id.
+void upgradeSchema(sqlite::Database& db);
 
 }  // namespace kazane

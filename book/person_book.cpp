@@ -43,12 +43,49 @@ PersonBook::PersonBook(std::string path, std::unique_ptr<sqlite::Database> db, b
 
 PersonBook::~PersonBook() = default;
 
-std::vector<Person> PersonBook::list() const {
+namespace {
+
+// The readable persons of a query of selectPersons.
+std::vector<Person> readablePersons(sqlite::Statement& query) {
     std::vector<Person> persons;
-    sqlite::Statement query(*db_, selectPersons("ORDER BY id"));
-    while (query.step()) persons.push_back(personAt(query));
+    while (query.step()) {
+        PersonRow row = readPersonRow(query);
+        if (row.fault == nullptr) persons.push_back(std::move(row.person));
+    }
     return persons;
 }
+
+}  // namespace
+
+std::vector<Person> PersonBook::list() const {
+    sqlite::Statement query(*db_, selectPersons("ORDER BY id"));
+    return readablePersons(query);
+}
+
+std::vector<UnreadablePerson> PersonBook::unreadable() const {
+    std::vector<UnreadablePerson> rows;
+    sqlite::Statement query(*db_, selectPersons("ORDER BY id"));
+    while (query.step())
+        if (const PersonRow row = readPersonRow(query); row.fault != nullptr)
+            rows.push_back({row.person.id, std::string(row.fault) + " out of range"});
+    sqlite::Statement quarantined(*db_, "SELECT id, why FROM quarantine ORDER BY id");
+    while (quarantined.step())
+        rows.push_back({quarantined.integer(0), "set aside on upgrade (" + quarantined.utf8(1) + ")"});
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    return rows;
+}
+
+std::vector<std::string> PersonBook::check() const {
+    std::vector<std::string> problems;
+    sqlite::Statement integrity(*db_, "PRAGMA integrity_check");
+    while (integrity.step())
+        if (const std::string line = integrity.utf8(0); line != "ok") problems.push_back(line);
+    for (const UnreadablePerson& row : unreadable())
+        problems.push_back("person " + std::to_string(row.id) + ": " + row.why);
+    return problems;
+}
+
+void PersonBook::setWaitLimit(int milliseconds) { sqlite3_busy_timeout(db_->handle(), milliseconds); }
 
 std::vector<Person> PersonBook::find(std::u16string_view typed) const {
     const std::vector<std::u16string> terms = searchTerms(typed);
@@ -58,18 +95,18 @@ std::vector<Person> PersonBook::find(std::u16string_view typed) const {
 }
 
 std::vector<Person> PersonBook::byName(std::u16string_view name) const {
-    std::vector<Person> persons;
     sqlite::Statement query(*db_, selectPersons("WHERE name = ?1 ORDER BY id"));
     query.bind(1, name);
-    while (query.step()) persons.push_back(personAt(query));
-    return persons;
+    return readablePersons(query);
 }
 
 std::optional<Person> PersonBook::get(std::int64_t id) const {
     sqlite::Statement query(*db_, selectPersons("WHERE id = ?1"));
     query.bind(1, id);
     if (!query.step()) return std::nullopt;
-    return personAt(query);
+    PersonRow row = readPersonRow(query);
+    if (row.fault != nullptr) return std::nullopt;
+    return std::move(row.person);
 }
 
 std::vector<std::u16string> PersonBook::groups() const {
@@ -85,7 +122,10 @@ void PersonBook::requireWritable() const {
 
 void PersonBook::beginChange() {
     requireWritable();
-    if (changeDepth_++ == 0) db_->execute("BEGIN IMMEDIATE");
+    // Counted once begun: a BEGIN that failed (another writer held on past the wait) leaves no
+    // change open, and the next change begins its own transaction.
+    if (changeDepth_ == 0) db_->execute("BEGIN IMMEDIATE");
+    ++changeDepth_;
 }
 
 void PersonBook::endChange(bool commit) {

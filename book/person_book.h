@@ -35,6 +35,14 @@ bool sameBirthAndName(const BirthInput& a, const BirthInput& b);
 // The text a search looks through: name, furigana and memo, folded.
 std::u16string searchKey(const Person& person);
 
+// A row of the book that cannot be read as a person: a value out of the birth's ranges (a flipped
+// bit, another program's write), or a row set aside in the quarantine table when the book was
+// upgraded. Listed with its id, never computed.
+struct UnreadablePerson {
+    std::int64_t id = 0;
+    std::string why;  // "era out of range", "set aside on upgrade (date out of range)" …
+};
+
 // Why a book could not be opened.
 enum class BookFailure {
     None,
@@ -46,7 +54,9 @@ enum class BookFailure {
 class PersonBook {
 public:
     // The schema version this program writes; older books are upgraded when opened.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
+    // PRAGMA application_id of a person book: "KZNE".
+    static constexpr std::int32_t ApplicationId = 0x4B5A4E45;
 
     struct Opened;
     // Opens the book at `path`, creating it (and its folders) when there is no file there. A
@@ -61,8 +71,12 @@ public:
     const std::string& path() const { return path_; }
     bool readOnly() const { return readOnly_; }
 
-    // Every person, in the order they were added.
+    // Every person that can be read, in the order they were added; the others are unreadable().
     std::vector<Person> list() const;
+    // The rows list() leaves out, by id.
+    std::vector<UnreadablePerson> unreadable() const;
+    // SQLite's full integrity check and the unreadable rows: an empty list when the book is sound.
+    std::vector<std::string> check() const;
     // Those whose name, furigana or memo holds every word of `typed` (see search_text.h).
     std::vector<Person> find(std::u16string_view typed) const;
     std::vector<Person> byName(std::u16string_view name) const;
@@ -95,6 +109,18 @@ public:
 
     // A number that changes whenever another connection has changed the book.
     std::int64_t dataVersion() const;
+    // How long a change waits for another connection's change before it fails (10 s at first).
+    void setWaitLimit(int milliseconds);
+    // A read-only book whose log (-wal) beside it could not be applied: it is shown as it was
+    // before the changes the log holds.
+    bool logNotApplied() const { return logNotApplied_; }
+
+    // A snapshot of the book in backups/ beside it (book_backup.h), after the full integrity
+    // check; returns its path. Throws sqlite::Error when the book is damaged or the copy fails.
+    std::string backup(long long secondsSince1970) const;
+    // Replaces the whole book with the backup at `path` (checked first), after a backup of the
+    // book as it is; returns that backup's path.
+    std::string restoreFrom(const std::string& path, long long secondsSince1970);
 
 private:
     PersonBook(std::string path, std::unique_ptr<sqlite::Database> db, bool readOnly);
@@ -105,13 +131,16 @@ private:
     std::string path_;
     std::unique_ptr<sqlite::Database> db_;
     bool readOnly_;
+    bool logNotApplied_ = false;
+    // Changes begun and not yet ended: only a BEGIN that succeeded counts.
     int changeDepth_ = 0;
 };
 
 struct PersonBook::Opened {
     std::unique_ptr<PersonBook> book;  // null on failure
     BookFailure failure = BookFailure::None;
-    std::string detail;  // SQLite's or the system's words, for a log or the command line
+    std::string detail;      // SQLite's or the system's words, for a log or the command line
+    std::string backupMade;  // the backup made on opening (once a day, before an upgrade), if any
 };
 
 // `${XDG_DATA_HOME:-~/.local/share}/Hoshiro Applications/Kazane/book.sqlite`.

@@ -1,8 +1,12 @@
 // The persons table's columns, listed once.
 #include "book/person_columns.h"
 
-#include <array>
+#include <sqlite3.h>
 
+#include <array>
+#include <limits>
+
+#include "birth/birth_check.h"
 #include "book/sqlite.h"
 
 namespace kazane {
@@ -60,6 +64,14 @@ std::optional<int> presentOrNull(int value) { return value >= 0 ? std::optional<
 
 }  // namespace
 
+bool holdsPersonColumns(const sqlite::Database& db) {
+    sqlite::Statement columns(db, "SELECT name FROM pragma_table_info('persons') ORDER BY cid");
+    if (!columns.step() || columns.utf8(0) != "id") return false;
+    for (const char* name : ColumnNames)
+        if (!columns.step() || columns.utf8(0) != name) return false;
+    return !columns.step();
+}
+
 std::string selectPersons(const char* rest) {
     std::string sql = "SELECT id";
     for (const char* name : ColumnNames) sql += std::string(", ") + name;
@@ -114,31 +126,46 @@ void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t
     if (statement.parameterCount() >= IdParameter) statement.bind(IdParameter, person.id);
 }
 
-Person personAt(const sqlite::Statement& row) {
+PersonRow readPersonRow(const sqlite::Statement& row) {
     // Column 0 is the id; the stored columns follow in their order.
     const auto at = [](Column column) { return static_cast<int>(column) + 1; };
-    Person person;
+    PersonRow read;
+    Person& person = read.person;
+    // A number column holds an integer of int's range, or NULL where a detail may be absent;
+    // anything else (a flipped type, a huge value) makes the row unreadable.
+    const auto number = [&](Column column, bool nullable) -> std::optional<int> {
+        const int type = row.type(at(column));
+        if (type == SQLITE_NULL && nullable) return std::nullopt;
+        const std::int64_t value = row.integer(at(column));
+        if (type != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max()) {
+            if (read.fault == nullptr) read.fault = ColumnNames[static_cast<std::size_t>(column)];
+            return std::nullopt;
+        }
+        return static_cast<int>(value);
+    };
     person.id = row.integer(0);
     BirthInput& input = person.input;
     input.name = row.text(at(Column::Name));
     person.furigana = row.text(at(Column::Furigana));
-    input.eraIndex = row.number(at(Column::Era));
-    input.yearIndex = row.number(at(Column::Year));
-    input.monthIndex = row.number(at(Column::Month));
-    input.dayIndex = row.number(at(Column::Day));
-    input.hourIndex = row.number(at(Column::Hour));
+    input.eraIndex = number(Column::Era, false).value_or(0);
+    input.yearIndex = number(Column::Year, false).value_or(0);
+    input.monthIndex = number(Column::Month, false).value_or(0);
+    input.dayIndex = number(Column::Day, false).value_or(0);
+    input.hourIndex = number(Column::Hour, false).value_or(0);
     BirthDetails& details = input.details;
-    details.clockMinute = row.optionalNumber(at(Column::ClockMinute)).value_or(-1);
-    details.sex = row.optionalNumber(at(Column::Sex)).value_or(-1);
-    details.prefecture = row.optionalNumber(at(Column::Prefecture)).value_or(-1);
-    details.longitudeHundredths = row.optionalNumber(at(Column::Longitude));
-    details.utcOffsetMinutes = row.optionalNumber(at(Column::UtcOffset));
-    details.repeatedHourPass = row.number(at(Column::RepeatedHourPass));
+    details.clockMinute = number(Column::ClockMinute, true).value_or(-1);
+    details.sex = number(Column::Sex, true).value_or(-1);
+    details.prefecture = number(Column::Prefecture, true).value_or(-1);
+    details.longitudeHundredths = number(Column::Longitude, true);
+    details.utcOffsetMinutes = number(Column::UtcOffset, true);
+    details.repeatedHourPass = number(Column::RepeatedHourPass, false).value_or(0);
     person.memo = row.text(at(Column::Memo));
     person.group = row.text(at(Column::Group));
     person.created = row.integer(at(Column::Created));
     person.changed = row.integer(at(Column::Changed));
-    return person;
+    if (read.fault == nullptr) read.fault = storedBirthFault(input);
+    return read;
 }
 
 }  // namespace kazane

@@ -8,8 +8,13 @@
 
 namespace kazane {
 namespace sqlite {
+class Database;
 class Statement;
-}
+}  // namespace sqlite
+
+// True when the persons table of `db` has exactly this program's columns, in their order: a
+// database without the book's application id is taken for a book only then.
+bool holdsPersonColumns(const sqlite::Database& db);
 
 // "SELECT id, name, … FROM persons " + `rest`.
 std::string selectPersons(const char* rest);
@@ -20,7 +25,12 @@ std::string updatePerson();
 
 // Binds every stored column of `person` to its parameter, its created and changed times as given.
 void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t created, std::int64_t changed);
-// The person of a row of selectPersons.
-Person personAt(const sqlite::Statement& row);
+// A row of selectPersons: its person, and what makes it unreadable when it is (a column that is
+// no number of its kind, or a field out of the birth's ranges); a faulty row is never computed.
+struct PersonRow {
+    Person person;
+    const char* fault = nullptr;  // "era", "year", "date" …; nullptr: the row is in range
+};
+PersonRow readPersonRow(const sqlite::Statement& row);
 
 }  // namespace kazane

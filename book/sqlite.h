@@ -26,6 +26,10 @@ private:
     int code_;
 };
 
+// `path` as an SQLite URI with immutable=1: the file is read as it stands, without locks and
+// without making any file beside it (for SQLITE_OPEN_URI).
+std::string immutableUri(const std::string& path);
+
 class Database {
 public:
     // sqlite3_open_v2 with these flags (SQLITE_OPEN_READONLY, …); throws when it fails.
@@ -67,6 +71,8 @@ public:
 
     // Columns count from 0.
     std::int64_t integer(int column) const;
+    // SQLite's type of the column's value: SQLITE_INTEGER, SQLITE_NULL, SQLITE_TEXT …
+    int type(int column) const;
     int number(int column) const;  // an int column
     std::optional<int> optionalNumber(int column) const;
     std::u16string text(int column) const;

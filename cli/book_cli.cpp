@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <ostream>
 
+#include "book/book_backup.h"
+#include "book/book_recovery.h"
 #include "book/book_transfer.h"
 #include "book/person_book.h"
 #include "book/sqlite.h"
@@ -18,7 +21,26 @@ namespace kazane::cli {
 namespace {
 
 constexpr const char* BookUsage =
-    N_("Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n");
+    N_("Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n"
+       "  or:  kazane-chart book [--book=PATH] check|backup|backups|restore FILE\n");
+
+long long now() { return static_cast<long long>(std::time(nullptr)); }
+
+// SQLite's or the system's words on one line: the first line, at most 200 bytes.
+std::string oneLine(const std::string& detail) {
+    std::string line = detail.substr(0, detail.find('\n'));
+    if (line.size() > 200) line = line.substr(0, 200) + "...";
+    return terminalText(line);
+}
+
+// The rows a command leaves out because they cannot be read, each on its own line.
+std::size_t reportUnreadable(const PersonBook& book, const std::string& path, const char* leftOut, std::ostream& err) {
+    const std::vector<UnreadablePerson> rows = book.unreadable();
+    for (const UnreadablePerson& row : rows)
+        err << "kazane-chart: " << echoed(path) << ": "
+            << text("person {1} cannot be read ({2}); {3}", {std::to_string(row.id), row.why, text(leftOut)}) << "\n";
+    return rows.size();
+}
 
 // A text of the book on one field of a tab-separated line: control characters (a tab among
 // them) written as escapes.
@@ -89,8 +111,9 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             operands.push_back(args[i]);
     }
     const std::string command = operands.empty() ? "" : operands[0];
-    const bool takesOperand = command == "find" || command == "import" || command == "export";
-    if (!(command == "list" && operands.size() == 1) && !(takesOperand && operands.size() == 2)) {
+    const bool takesOperand = command == "find" || command == "import" || command == "export" || command == "restore";
+    const bool alone = command == "list" || command == "check" || command == "backup" || command == "backups";
+    if (!(alone && operands.size() == 1) && !(takesOperand && operands.size() == 2)) {
         err << text(BookUsage);
         return 2;
     }
@@ -99,36 +122,72 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
 
+    if (command == "backups") {  // the folder only: the book is not opened (nor made)
+        for (const std::string& backup : listBackups(path)) out << terminalText(backup) << "\n";
+        return 0;
+    }
     PersonBook::Opened opened = PersonBook::open(path);
     if (!opened.book) {
+        // A damaged book's problems in full on request: check reads them without opening it.
+        if (command == "check" && opened.failure == BookFailure::Damaged) {
+            out << oneLine(opened.detail) << "\n";
+            for (const std::string& problem : checkBookFile(path)) out << terminalText(problem) << "\n";
+            return 1;
+        }
+        const bool damaged = opened.failure == BookFailure::Damaged;
         const char* what =
-            opened.failure == BookFailure::Damaged ? text("the person book is damaged; it was not changed")
+            damaged ? text("the person book is damaged; it was not changed")
             : opened.failure == BookFailure::Newer
                 ? text("the person book was written by a newer version of the program; it was not changed")
                 : text("the person book cannot be opened");
-        err << "kazane-chart: " << echoed(path) << ": " << what << " (" << opened.detail << ")\n";
+        err << "kazane-chart: " << echoed(path) << ": " << what << " (" << oneLine(opened.detail)
+            << (damaged ? text("; details: kazane-chart book check") : "") << ")\n";
         return 1;
     }
     PersonBook& book = *opened.book;
+    if (book.logNotApplied())
+        err << "kazane-chart: " << echoed(path) << ": "
+            << text(
+                   "the book's log (-wal) could not be applied, as the book cannot be written; its last changes are "
+                   "not shown")
+            << "\n";
+    const bool writes = command == "import" || command == "restore";
+    if (writes && book.readOnly()) {
+        err << "kazane-chart: " << echoed(path) << ": " << text("the person book is read-only") << "\n";
+        return 1;
+    }
     try {
         if (command == "list") {
             listPersons(book.list(), out);
+            reportUnreadable(book, path, N_("not listed"), err);
         } else if (command == "find") {
             listPersons(book.find(decodeUtf8(operands[1])), out);
+            reportUnreadable(book, path, N_("not searched"), err);
         } else if (command == "export") {
             if (!exportChartFile(book, operands[1], classical, {})) {
                 err << "kazane-chart: " << echoed(operands[1]) << ": " << text("the file could not be saved") << "\n";
                 return 1;
             }
+            if (reportUnreadable(book, path, N_("not exported"), err) > 0) return 1;
+        } else if (command == "check") {
+            const std::vector<std::string> problems = book.check();
+            for (const std::string& problem : problems) out << terminalText(problem) << "\n";
+            if (problems.empty()) out << "ok\n";
+            return problems.empty() ? 0 : 1;
+        } else if (command == "backup") {
+            out << terminalText(book.backup(now())) << "\n";
+        } else if (command == "restore") {
+            const std::string kept = book.restoreFrom(operands[1], now());
+            out << text("restored {1}; the book as it was is kept in {2}",
+                        {terminalText(operands[1]), terminalText(kept)})
+                << "\n";
         } else {
-            if (book.readOnly()) {
-                err << "kazane-chart: " << echoed(path) << ": " << text("the person book is read-only") << "\n";
-                return 1;
-            }
+            // An import changes many rows: the book is checked and backed up first.
+            book.backup(now());
             return importFile(book, operands[1], out, err);
         }
     } catch (const sqlite::Error& error) {
-        err << "kazane-chart: " << echoed(path) << ": " << error.what() << "\n";
+        err << "kazane-chart: " << echoed(path) << ": " << oneLine(error.what()) << "\n";
         return 1;
     }
     return 0;

@@ -17,16 +17,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "book/book_backup.h"
 #include "book/book_recovery.h"
 #include "book/book_transfer.h"
 #include "book/sqlite.h"
 #include "chartfile/csv_file.h"
 #include "mainwindow/chart_file_commands.h"
 #include "mainwindow/kazane_dlg.h"
+#include "mainwindow/long_work.h"
 #include "mainwindow/person_dlg.h"
 #include "mainwindow/person_table.h"
 #include "mainwindow/settings_dlg.h"
 #include "platform/file_dialog.h"
+#include "platform/item_choice.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/qt_text.h"
@@ -66,20 +69,64 @@ QString problemText(const ImportProblem& problem) {
 }  // namespace
 
 CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) {
-    PersonBook::Opened opened = PersonBook::open(path);
+    // The first open of a day backs the book up, and an old book is upgraded: long work.
+    PersonBook::Opened opened;
+    runLongWork(mainWindow, QStringLiteral("名簿を開いています…"), [&] { opened = PersonBook::open(path); });
     if (opened.failure == BookFailure::Damaged) {
         const std::string aside = damagedBookName(path, static_cast<long long>(std::time(nullptr)));
-        const bool renew = platform::askYesNo(
-            mainWindow, platform::messageCaption(),
-            QStringLiteral("名簿のファイルが壊れているため開けません。ファイルには手を加えていません。\n%1\n\n"
-                           "新しい名簿を作りますか？ 壊れたファイルは同じフォルダーに次の名前で残します。\n%2")
-                .arg(qPath(path), qPath(std::filesystem::path(aside).filename().string())));
-        if (!renew) return nullptr;
+        // One line says what happened; SQLite's words, however many, wait behind 詳細.
+        QString details = qPath(path) + QLatin1Char('\n') + QString::fromStdString(opened.detail);
+        std::string goodBackup;
+        runLongWork(mainWindow, QStringLiteral("名簿を調べています…"), [&] {
+            for (const std::string& problem : checkBookFile(path)) details += QLatin1Char('\n') + qPath(problem);
+            for (const std::string& backup : listBackups(path))
+                if (checkBookFile(backup).empty()) {
+                    goodBackup = backup;
+                    break;
+                }
+        });
+        QStringList choices{QStringLiteral("新しい名簿を作る"), QStringLiteral("読める分を新しい名簿に移す")};
+        if (!goodBackup.empty()) choices << QStringLiteral("最新のバックアップから戻す");
+        choices << QStringLiteral("やめる");
+        const int chosen = platform::askChoice(
+            mainWindow,
+            QStringLiteral("名簿のファイルが壊れているため開けません。ファイルには手を加えていません。\n"
+                           "壊れたファイルは同じフォルダーに %1 という名前で残します。")
+                .arg(qPath(std::filesystem::path(aside).filename().string())),
+            details, choices);
+        if (chosen == choices.size() - 1) return nullptr;
         if (!setAsideDamagedBook(path, aside)) {
             platform::messageBox(
                 mainWindow, QStringLiteral("壊れた名簿のファイルの名前を変えられませんでした。\n%1").arg(qPath(path)));
             return nullptr;
         }
+        QString told;
+        try {
+            if (chosen == 1) {
+                SalvageReport report;
+                runLongWork(mainWindow, QStringLiteral("読める分を移しています…"),
+                            [&] { report = salvageBook(aside, path); });
+                told = QStringLiteral("%1 人を新しい名簿に移しました。").arg(report.saved);
+                if (!report.lostIds.empty() || !report.problems.empty()) {
+                    QStringList lost;
+                    for (const std::int64_t id : report.lostIds) lost << QString::number(id);
+                    told += QStringLiteral("\n読めなかった人: %1 人（ID %2）、読めなかった部分: %3 か所")
+                                .arg(report.lostIds.size())
+                                .arg(lost.isEmpty() ? QStringLiteral("なし") : lost.join(QStringLiteral(", ")))
+                                .arg(report.problems.size());
+                }
+            } else if (chosen == 2) {
+                PersonBook::Opened fresh = PersonBook::open(path);
+                if (!fresh.book) throw sqlite::Error(0, fresh.detail);
+                runLongWork(mainWindow, QStringLiteral("バックアップから戻しています…"),
+                            [&] { fresh.book->restoreFrom(goodBackup, static_cast<long long>(std::time(nullptr))); });
+                told = QStringLiteral("バックアップ %1 から戻しました。")
+                           .arg(qPath(std::filesystem::path(goodBackup).filename().string()));
+            }
+        } catch (const sqlite::Error& error) {
+            told = QStringLiteral("名簿を作り直せませんでした。\n(%1)").arg(QString::fromUtf8(error.what()));
+        }
+        if (!told.isEmpty()) platform::messageBox(mainWindow, told);
         opened = PersonBook::open(path);
     }
     switch (opened.failure) {
@@ -168,6 +215,10 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
         QStringLiteral("読み込み…"), [this] { importFile(); }, true);
     addButton(
         QStringLiteral("書き出し…"), [this] { exportFile(); }, false);
+    addButton(
+        QStringLiteral("名簿を検査"), [this] { checkBook(); }, false);
+    addButton(
+        QStringLiteral("バックアップから戻す…"), [this] { restoreBackup(); }, true);
     commands->addSpacing(8);
     addButton(
         QStringLiteral("閉じる"), [this] { close(); }, false);
@@ -215,6 +266,7 @@ void CBookWindow::reload() {
     change([this] {
         seenVersion_ = book_->dataVersion();
         model_->setPersons(book_->list());
+        unreadable_ = book_->unreadable();
         refreshGroups();
     });
     select(chosen);
@@ -251,6 +303,13 @@ void CBookWindow::showCount(const QString& message) {
                        ? QStringLiteral("%1 人").arg(model_->totalCount())
                        : QStringLiteral("%1 人中 %2 人").arg(model_->totalCount()).arg(model_->rowCount());
     if (book_->readOnly()) line += QStringLiteral("　この名簿は読み取り専用です（変更できません）。");
+    if (book_->logNotApplied())
+        line += QStringLiteral("　名簿の変更の記録を反映できませんでした（最後の変更が表示されていません）。");
+    if (!unreadable_.empty()) {
+        QStringList ids;
+        for (const UnreadablePerson& row : unreadable_) ids << QString::number(row.id);
+        line += QStringLiteral("　読めない人が %1 人います（ID %2）。").arg(unreadable_.size()).arg(ids.join(u", "));
+    }
     if (!message.isEmpty()) line += QStringLiteral("　") + message;
     status_->setText(line);
     enableCommands();
@@ -422,6 +481,12 @@ void CBookWindow::importFile() {
     const QString path = dialog.choosePath();
     if (path.isEmpty()) return;
     ImportReport report;
+    // An import changes many rows: the book is checked and backed up first.
+    if (!change([&] {
+            runLongWork(this, QStringLiteral("名簿をバックアップしています…"),
+                        [&] { book_->backup(static_cast<long long>(std::time(nullptr))); });
+        }))
+        return;
     if (!change([&] { report = importChartFile(*book_, path.toStdString()); })) return;
     if (!report.fileRead) {
         platform::messageBox(this, QStringLiteral("ファイルの内容に異常がありました。"));
@@ -468,6 +533,50 @@ void CBookWindow::exportFile() {
         return;
     }
     showCount(QStringLiteral("%1 人を書き出しました。").arg(model_->totalCount()));
+}
+
+void CBookWindow::checkBook() {
+    std::vector<std::string> problems;
+    if (!change(
+            [&] { runLongWork(this, QStringLiteral("名簿を検査しています…"), [&] { problems = book_->check(); }); }))
+        return;
+    if (problems.empty()) {
+        platform::messageBox(this, QStringLiteral("名簿に異常はありません。"));
+        return;
+    }
+    QString details;
+    for (const std::string& problem : problems) details += QString::fromStdString(problem) + QLatin1Char('\n');
+    platform::askChoice(this, QStringLiteral("名簿に異常が %1 件見つかりました。").arg(problems.size()), details,
+                        {QStringLiteral("OK")});
+}
+
+void CBookWindow::restoreBackup() {
+    if (book_->readOnly()) return;
+    const std::vector<std::string> backups = listBackups(book_->path());
+    if (backups.empty()) {
+        platform::messageBox(this, QStringLiteral("この名簿のバックアップはありません。"));
+        return;
+    }
+    QStringList names;
+    for (const std::string& backup : backups) names << qPath(std::filesystem::path(backup).filename().string());
+    const int chosen = platform::chooseItem(this, QStringLiteral("バックアップから戻す"),
+                                            QStringLiteral("戻すバックアップ（新しい順）"), names);
+    if (chosen < 0 || chosen >= names.size()) return;
+    const QString& name = names[chosen];
+    const std::string& backup = backups[static_cast<std::size_t>(chosen)];
+    if (!platform::askYesNo(
+            this, platform::messageCaption(),
+            QStringLiteral("名簿を %1 の内容に戻しますか？ いまの名簿はバックアップに残します。").arg(name)))
+        return;
+    std::string kept;
+    if (!change([&] {
+            runLongWork(this, QStringLiteral("バックアップから戻しています…"),
+                        [&] { kept = book_->restoreFrom(backup, static_cast<long long>(std::time(nullptr))); });
+        }))
+        return;
+    deleted_.clear();
+    reload();
+    showCount(QStringLiteral("%1 から戻しました。").arg(name));
 }
 
 // Another program (or another kazane) may have changed the book while this window was in the

@@ -52,6 +52,10 @@ public:
     void undoDelete();
     void importFile();
     void exportFile();
+    // 名簿を検査: SQLite's full integrity check and the rows that cannot be read, told in a box.
+    void checkBook();
+    // バックアップから戻す…: the backups listed, the one chosen restored after a question.
+    void restoreBackup();
     // Reads the whole book again (another program changed it), keeping the search and group.
     void reload();
 
@@ -86,8 +90,9 @@ private:
     QLabel* status_;
     std::vector<QPushButton*> writers_;  // greyed for a read-only book
     QPushButton* undo_;
-    std::vector<Person> deleted_;  // the undo list, last deleted last
-    std::int64_t chosenId_ = 0;    // the person last selected, kept while a search hides it
+    std::vector<Person> deleted_;               // the undo list, last deleted last
+    std::vector<UnreadablePerson> unreadable_;  // rows of the book that cannot be read, told by id
+    std::int64_t chosenId_ = 0;                 // the person last selected, kept while a search hides it
     bool filtering_ = false;
 };
 

@@ -1,9 +1,12 @@
 // Message boxes with their buttons; one place decides whether a box is shown or answered by a test.
 #include "platform/message_box.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 namespace kazane::platform {
 namespace {
@@ -48,6 +51,23 @@ bool askWhich(QWidget* owner, const QString& text, const QString& first, const Q
     // Esc and the close box keep the default rather than give an answer nobody chose.
     box.setEscapeButton(box.button(firstIsDefault ? QMessageBox::Yes : QMessageBox::No));
     return run(box) == QMessageBox::Yes;
+}
+
+int askChoice(QWidget* owner, const QString& text, const QString& details, const QStringList& choices) {
+    constexpr QMessageBox::StandardButton Buttons[] = {QMessageBox::Yes, QMessageBox::YesToAll, QMessageBox::NoToAll,
+                                                       QMessageBox::Cancel};
+    QMessageBox box(QMessageBox::Warning, messageCaption(), text, QMessageBox::NoButton, owner);
+    const int count = static_cast<int>(std::min<qsizetype>(choices.size(), std::size(Buttons)));
+    for (int i = 0; i < count; ++i) box.addButton(Buttons[i])->setText(choices[i]);
+    if (count > 0) {
+        box.setDefaultButton(Buttons[count - 1]);
+        box.setEscapeButton(box.button(Buttons[count - 1]));
+    }
+    if (!details.isEmpty()) box.setDetailedText(details);
+    const QMessageBox::StandardButton answer = run(box);
+    for (int i = 0; i < count; ++i)
+        if (answer == Buttons[i]) return i;
+    return count - 1;
 }
 
 void answerMessageBoxesWith(MessageBoxAnswerer answerer) { platform::answerer() = std::move(answerer); }

@@ -28,6 +28,11 @@ bool askYesNo(QWidget* owner, const QString& caption, const QString& text);
 // true for `first`. An answerer presses them as QMessageBox::Yes and QMessageBox::No.
 bool askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second, bool firstIsDefault);
 
+// Asks `text` with one button for each of `choices` (at most four) and the last the default and
+// the answer of Esc; `details` behind the box's 詳細 button. Returns the index of the choice. An
+// answerer presses them as QMessageBox::Yes, YesToAll, NoToAll and Cancel in that order.
+int askChoice(QWidget* owner, const QString& text, const QString& details, const QStringList& choices);
+
 // Tests: while an answerer is set, no box is shown; each box, fully built, is handed to the
 // answerer, which returns the button the user would press. An empty function shows boxes again.
 using MessageBoxAnswerer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;

@@ -10,10 +10,13 @@
 #include "book/person_book.h"
 #include "book/search_text.h"
 #include "book/sqlite.h"
+#include "book_test_support.h"
 
 namespace kazane {
 namespace {
 
+using test::names;
+using test::openBook;
 using test::ScratchFolder;
 
 Person person(std::u16string name, std::u16string furigana, int era, int year, int month, int day, int hour) {
@@ -21,18 +24,6 @@ Person person(std::u16string name, std::u16string furigana, int era, int year, i
     p.input = test::row(std::move(name), era, year, month, day, hour);
     p.furigana = std::move(furigana);
     return p;
-}
-
-std::unique_ptr<PersonBook> openBook(const std::string& path) {
-    PersonBook::Opened opened = PersonBook::open(path);
-    EXPECT_EQ(opened.failure, BookFailure::None) << opened.detail;
-    return std::move(opened.book);
-}
-
-std::vector<std::u16string> names(const std::vector<Person>& persons) {
-    std::vector<std::u16string> all;
-    for (const Person& p : persons) all.push_back(p.input.name);
-    return all;
 }
 
 // The book's own statements through a connection of the test's.
@@ -53,7 +44,7 @@ TEST(PersonBookSchema, ANewBookIsMadeWithItsFoldersAtTheLatestVersionInWalMode) 
     EXPECT_EQ(pragma(path, "PRAGMA user_version"), std::to_string(PersonBook::SchemaVersion));
     EXPECT_EQ(pragma(path, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(pragma(path, "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name LIKE 'persons_by_%'"),
-              "2");
+              "3");  // by name, by group, and by name and birth for the import's duplicate look-up
 }
 
 TEST(PersonBookSchema, TheDefaultPathFollowsXdgDataHome) {
@@ -100,7 +91,7 @@ TEST(PersonBookSchema, ABookOfVersionOneIsUpgradedAndKeepsItsPersons) {
     EXPECT_EQ(persons[0].group, u"家族");
     EXPECT_EQ(persons[0].changed, 200);
     book.reset();
-    EXPECT_EQ(pragma(path, "PRAGMA user_version"), "2");
+    EXPECT_EQ(pragma(path, "PRAGMA user_version"), std::to_string(PersonBook::SchemaVersion));
     EXPECT_EQ(pragma(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'persons_by_name'"), "1");
 }
 
@@ -284,7 +275,9 @@ TEST_F(DamagedBook, ABookOfANewerVersionIsRefusedAndKept) {
     openBook(path).reset();
     {
         sqlite::Database db(path, SQLITE_OPEN_READWRITE);
-        db.execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 3");
+        db.execute(
+            ("PRAGMA journal_mode = DELETE; PRAGMA user_version = " + std::to_string(PersonBook::SchemaVersion + 1))
+                .c_str());
     }
     expectRefused(path, BookFailure::Newer);
 }
@@ -345,6 +338,27 @@ TEST(BookSchema, ReleasedStepsStayAsReleased) {
     EXPECT_EQ(schemaStep(1),
               "CREATE INDEX persons_by_name ON persons (name);CREATE INDEX persons_by_group ON persons (group_name)");
     for (int step = 0; step < PersonBook::SchemaVersion; ++step) EXPECT_FALSE(schemaStep(step).empty()) << step;
+}
+
+// Version 3's checks as released, in the parts written from the ranges: the last year index of
+// each era's list (明治 offers 45 years, 大正 15, 昭和 63, 平成 31, 令和 99, each century 100), the
+// days of each month with February's leap day, and the bounds of the details.
+TEST(BookSchema, VersionThreeChecksTheRangesAsReleased) {
+    const std::string step = schemaStep(2);
+    for (const char* part : {
+             "year BETWEEN 0 AND CASE era WHEN 0 THEN 44 WHEN 1 THEN 14 WHEN 2 THEN 62 WHEN 3 THEN 30 WHEN 4 THEN 98 "
+             "WHEN 5 THEN 99 WHEN 6 THEN 99 WHEN 7 THEN 99 WHEN 8 THEN 99 WHEN 9 THEN 99 WHEN 10 THEN 99 END",
+             "day < CASE month WHEN 0 THEN 31 WHEN 1 THEN 28 + (",
+             "WHEN 10 THEN 30 WHEN 11 THEN 31 END",
+             "(CASE era WHEN 0 THEN 1868 WHEN 1 THEN 1912 WHEN 2 THEN 1926 WHEN 3 THEN 1989 WHEN 4 THEN 2019 WHEN 5 "
+             "THEN 1600",
+             "clock_minute IS NULL OR (typeof(clock_minute) = 'integer' AND clock_minute BETWEEN 0 AND 1439)",
+             "longitude BETWEEN -18000 AND 18000",
+             "utc_offset BETWEEN -840 AND 840",
+             "prefecture BETWEEN 0 AND 46",
+             "CREATE INDEX persons_by_birth ON persons (name, era, year, month, day, hour)",
+         })
+        EXPECT_NE(step.find(part), std::string::npos) << part;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // kazane-chart book run in-process: list, find, import and export, and a damaged book.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 
 #include "../chartfile/file_test_support.h"
+#include "book/sqlite.h"
 #include "cli/chart_cli.h"
 
 namespace kazane::cli {
@@ -80,9 +82,79 @@ TEST(BookCommand, WrongUsageIsRefusedBeforeTheBookIsOpened) {
                                                  {"list", "x"},
                                                  {"delete", "1"},
                                                  {"list", "--classical"},
-                                                 {"--frobnicate", "list"}})
+                                                 {"--frobnicate", "list"},
+                                                 {"check", "x"},
+                                                 {"restore"},
+                                                 {"backups", "x"}})
         EXPECT_EQ(runBook(book, args).status, 2);
     EXPECT_EQ(folder.listing(), "");
+}
+
+// A stored era flipped to −123 (what one bad bit can do): the row is named by its id and never
+// computed, whatever the command.
+TEST(BookCommand, AnUnreadableRowIsListedByItsIdAndNeverComputed) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv"), out = folder.file("out.csv");
+    test::writeBytes(in, "一,昭和,50,4,12,不明\r\n二,昭和,51,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    EXPECT_EQ(runBook(book, {"check"}).out, "ok\n");
+    {
+        sqlite::Database db(book, SQLITE_OPEN_READWRITE);
+        db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era = -123 WHERE id = 2");
+    }
+    const std::string unreadable = "book.sqlite': person 2 cannot be read (era out of range); ";
+    Result result = runBook(book, {"list"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "1\t一\t1975-04-12 不明\t\n");
+    EXPECT_NE(result.err.find(unreadable + "not listed\n"), std::string::npos) << result.err;
+    result = runBook(book, {"export", out});
+    EXPECT_EQ(result.status, 1);  // the export lacks a person
+    EXPECT_NE(result.err.find(unreadable + "not exported\n"), std::string::npos) << result.err;
+    const std::string exported = test::readBytes(out);
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 1) << exported;
+    result = runBook(book, {"check"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find("person 2: era out of range\n"), std::string::npos) << result.out;
+}
+
+TEST(BookCommand, BackupBackupsAndRestore) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv");
+    test::writeBytes(in, "一,昭和,50,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    Result result = runBook(book, {"backup"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string made = result.out.substr(0, result.out.size() - 1);
+    EXPECT_EQ(made.rfind(folder.file("backups/book-"), 0), 0u) << made;
+    test::writeBytes(in, "二,昭和,51,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);  // backs the book up first
+
+    result = runBook(book, {"backups"});
+    EXPECT_EQ(result.status, 0);
+    ASSERT_GE(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+    EXPECT_EQ(result.out.find(folder.file("backups/book-")), 0u) << result.out;
+
+    result = runBook(book, {"restore", made});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("the book as it was is kept in " + folder.file("backups/book-")), std::string::npos)
+        << result.out;
+    EXPECT_EQ(runBook(book, {"list"}).out, "1\t一\t1975-04-12 不明\t\n");
+    result = runBook(book, {"restore", in});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(runBook(book, {"list"}).out, "1\t一\t1975-04-12 不明\t\n");
+}
+
+// The damaged book's details come on request: check reads the file without changing it.
+TEST(BookCommand, CheckGivesADamagedBooksProblems) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite");
+    const std::string garbage = std::string("SQLite format 3\0", 16) + std::string(5000, 'x');
+    test::writeBytes(book, garbage);
+    const Result result = runBook(book, {"check"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(result.out.empty());
+    EXPECT_TRUE(test::readBytes(book) == garbage);
+    EXPECT_EQ(folder.listing(), "book.sqlite ");
 }
 
 }  // namespace

@@ -1,0 +1,464 @@
+// The person book's safety: values read back checked against the birth's ranges, schema version
+// 3 and its quarantine, the transaction that only counts a change that began, backups and their
+// restore, the logs a killed writer leaves, books that cannot be written, and salvage.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "../chartfile/file_test_support.h"
+#include "book/book_backup.h"
+#include "book/book_recovery.h"
+#include "book/book_schema.h"
+#include "book/person_book.h"
+#include "book/sqlite.h"
+#include "book_test_support.h"
+
+namespace kazane {
+namespace {
+
+using test::names;
+using test::openBook;
+using test::ScratchFolder;
+
+Person named(std::u16string name, int era = 9, int year = 1, int month = 0, int day = 0, int hour = 0) {
+    Person p;
+    p.input = test::row(std::move(name), era, year, month, day, hour);
+    return p;
+}
+
+// SQL on the file through a connection of the test's, past the table's checks: what a flipped
+// bit or another program could leave.
+void rawExecute(const std::string& path, const std::string& sql) {
+    sqlite::Database db(path, SQLITE_OPEN_READWRITE);
+    db.execute(("PRAGMA ignore_check_constraints = ON;" + sql).c_str());
+}
+
+// A book of 一, 二 and 三 at `path` whose 二 has had `set` done to it past the checks; its id.
+std::int64_t bookWithABadRow(const std::string& path, const std::string& set) {
+    std::int64_t bad = 0;
+    {
+        auto book = openBook(path);
+        book->add(named(u"一"));
+        bad = book->add(named(u"二"));
+        book->add(named(u"三"));
+    }
+    rawExecute(path, "UPDATE persons SET " + set + " WHERE id = " + std::to_string(bad));
+    return bad;
+}
+
+std::string rawText(const std::string& path, const char* sql) {
+    sqlite::Database db(sqlite::immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return db.text(sql);
+}
+
+// The backups are named in local time: the tests fix it to UTC.
+class LocalTimeUtc : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+    }
+};
+const auto* const utc = ::testing::AddGlobalTestEnvironment(new LocalTimeUtc);
+
+TEST(StoredValues, ARowOutOfTheBirthsRangesIsListedAsUnreadableAndNeverComputed) {
+    // The base row is 2001-01-01 (era 9 "20", year index 1), period unknown. Each change makes
+    // it unreadable for the reason given, worked out from the era table (明治 offers 45 years,
+    // 1868-1912; 平成 31, 1989-2019) and the Gregorian leap rule.
+    struct Case {
+        const char* set;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"era = -123", "era out of range"},
+        {"era = 11", "era out of range"},  // the list ends with "21", index 10
+        {"era = 0, year = 45", "year out of range"},
+        {"era = 3, year = 31", "year out of range"},
+        {"month = 12", "date out of range"},
+        {"day = -1", "date out of range"},
+        {"month = 1, day = 28", "date out of range"},                     // 2001-02-29: 2001 is no leap year
+        {"era = 6, year = 0, month = 1, day = 28", "date out of range"},  // 1700: a century, not ÷400
+        {"month = 3, day = 30", "date out of range"},                     // 04-31
+        {"hour = 14", "period out of range"},
+        {"clock_minute = 1440", "clock time out of range"},
+        {"sex = 2", "sex out of range"},
+        {"prefecture = 47", "prefecture out of range"},
+        {"longitude = 18001", "longitude out of range"},
+        {"longitude = 13969, utc_offset = -2147483648", "UTC offset out of range"},
+        {"longitude = 13969, utc_offset = 841", "UTC offset out of range"},
+        {"utc_offset = 4294967356", "utc_offset out of range"},  // 2^32 + 60: not an int at all
+        {"repeated_hour_pass = 3", "repeated-hour pass out of range"},
+        {"era = 'x'", "era out of range"},
+        {"month = 1.5", "month out of range"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.file("book.sqlite");
+        const std::int64_t bad = bookWithABadRow(path, c.set);
+        auto book = openBook(path);
+        ASSERT_TRUE(book) << c.set;
+        EXPECT_EQ(names(book->list()), (std::vector<std::u16string>{u"一", u"三"})) << c.set;
+        EXPECT_EQ(names(book->find(u"")), (std::vector<std::u16string>{u"一", u"三"})) << c.set;
+        EXPECT_FALSE(book->get(bad)) << c.set;
+        const std::vector<UnreadablePerson> unreadable = book->unreadable();
+        ASSERT_EQ(unreadable.size(), 1u) << c.set;
+        EXPECT_EQ(unreadable[0].id, bad);
+        EXPECT_EQ(unreadable[0].why, c.why) << c.set;
+        const std::vector<std::string> problems = book->check();
+        EXPECT_NE(std::find(problems.begin(), problems.end(), "person " + std::to_string(bad) + ": " + c.why),
+                  problems.end())
+            << c.set;
+    }
+}
+
+TEST(StoredValues, TheEdgesOfEachRangeAreRead) {
+    const char* const edges[] = {
+        "era = 0, year = 44",                              // 明治45年 (1912), its list's last
+        "era = 4, year = 98",                              // 令和 offers 99 years
+        "era = 5, year = 0, month = 1, day = 28",          // 1600-02-29: ÷400
+        "era = 9, year = 0, month = 1, day = 28",          // 2000-02-29
+        "era = 10, year = 99, month = 11, day = 30",       // 2199-12-31
+        "hour = 13, clock_minute = 1439",                  // 23:59 in the late 子 period
+        "longitude = -18000, utc_offset = -840, sex = 1",  // ±180°, −14:00
+        "prefecture = 46, repeated_hour_pass = 2",
+    };
+    for (const char* set : edges) {
+        ScratchFolder folder;
+        const std::string path = folder.file("book.sqlite");
+        openBook(path)->add(named(u"端"));
+        rawExecute(path, std::string("UPDATE persons SET ") + set);
+        auto book = openBook(path);
+        EXPECT_EQ(book->list().size(), 1u) << set;
+        EXPECT_TRUE(book->unreadable().empty()) << set;
+        EXPECT_TRUE(book->check().empty()) << set;
+    }
+}
+
+// Version 3's table refuses what its checks do not allow, whatever writes it.
+TEST(SchemaThree, TheTableRefusesAYearOutsideItsEraAndADateNotInTheCalendar) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path).reset();
+    sqlite::Database db(path, SQLITE_OPEN_READWRITE);
+    const std::string insert =
+        "INSERT INTO persons (name, era, year, month, day, hour, created, changed) VALUES ('x', ";
+    for (const char* values : {"0, 45, 0, 0, 0", "9, 1, 1, 28, 0", "-1, 0, 0, 0, 0", "9, 1, 0, 0, 14"})
+        EXPECT_THROW(db.execute((insert + values + ", 0, 0)").c_str()), sqlite::Error) << values;
+    EXPECT_NO_THROW(db.execute((insert + "9, 0, 1, 28, 0, 0, 0)").c_str()));  // 2000-02-29
+}
+
+// A book of version 2 as the program wrote it, without the application id, holding rows the
+// old checks let through: they move to the quarantine, the rest stay, a backup is made first.
+TEST(SchemaThree, AnUpgradeSetsAsideRowsThatFailTheNewChecksAndStampsTheBook) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    {
+        sqlite::Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.execute((schemaStep(0) + ";" + schemaStep(1) + ";PRAGMA user_version = 2;").c_str());
+        db.execute(
+            "INSERT INTO persons (id, name, era, year, month, day, hour, created, changed) VALUES "
+            "(1, '良い', 2, 49, 3, 11, 6, 1, 1),"  // 昭和50年4月12日
+            "(2, '明治', 0, 50, 0, 0, 0, 1, 1),"   // 明治 has 45 years
+            "(3, '二月', 9, 1, 1, 29, 0, 1, 1),"   // 2001-02-30
+            "(7, '後', 9, 1, 0, 0, 0, 1, 1);"
+            "UPDATE persons SET utc_offset = -2000 WHERE id = 7;");
+    }
+    PersonBook::Opened opened = PersonBook::open(path);
+    ASSERT_TRUE(opened.book) << opened.detail;
+    PersonBook& book = *opened.book;
+    EXPECT_EQ(names(book.list()), std::vector<std::u16string>{u"良い"});
+    const std::vector<UnreadablePerson> unreadable = book.unreadable();
+    ASSERT_EQ(unreadable.size(), 3u);
+    EXPECT_EQ(unreadable[0].id, 2);
+    EXPECT_EQ(unreadable[0].why, "set aside on upgrade (year)");
+    EXPECT_EQ(unreadable[1].why, "set aside on upgrade (date)");
+    EXPECT_EQ(unreadable[2].id, 7);
+    EXPECT_EQ(unreadable[2].why, "set aside on upgrade (UTC offset)");
+    EXPECT_GT(book.add(named(u"新")), 7);  // the ids go on past those set aside
+    // The backup made before the upgrade holds the book of version 2 as it was.
+    ASSERT_FALSE(opened.backupMade.empty());
+    EXPECT_EQ(rawText(opened.backupMade, "PRAGMA user_version"), "2");
+    EXPECT_EQ(rawText(opened.backupMade, "SELECT count(*) FROM persons"), "4");
+    opened.book.reset();
+    EXPECT_EQ(rawText(path, "PRAGMA application_id"), std::to_string(PersonBook::ApplicationId));
+    EXPECT_EQ(rawText(path, "PRAGMA user_version"), "3");
+    EXPECT_EQ(rawText(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'persons_by_birth'"), "1");
+}
+
+// Files that are no book of ours are refused before anything is written: not switched to WAL,
+// not upgraded, not stamped.
+TEST(Opening, ForeignAndUnknownVersionsAreRefusedWithoutAWrite) {
+    const std::string book = schemaStep(0) + ";" + schemaStep(1) + ";" + schemaStep(2) + ";";
+    struct Case {
+        const char* what;
+        std::string sql;
+        BookFailure failure;
+    };
+    const Case cases[] = {
+        {"another program's id", book + "PRAGMA user_version = 3; PRAGMA application_id = 305419896",
+         BookFailure::Damaged},
+        {"a negative version",
+         book + "PRAGMA application_id = " + std::to_string(PersonBook::ApplicationId) + "; PRAGMA user_version = -1",
+         BookFailure::Damaged},
+        {"another program's version 1", "CREATE TABLE notes (text TEXT); PRAGMA user_version = 1",
+         BookFailure::Damaged},
+        {"another persons table of version 2",
+         "CREATE TABLE persons (id INTEGER PRIMARY KEY, name TEXT); PRAGMA user_version = 2", BookFailure::Damaged},
+        {"a version to come",
+         book + "PRAGMA application_id = " + std::to_string(PersonBook::ApplicationId) + "; PRAGMA user_version = 4",
+         BookFailure::Newer},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.file("book.sqlite");
+        {
+            sqlite::Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            db.execute(c.sql.c_str());
+        }
+        const std::string before = test::readBytes(path);
+        const PersonBook::Opened opened = PersonBook::open(path);
+        EXPECT_FALSE(opened.book) << c.what;
+        EXPECT_EQ(opened.failure, c.failure) << c.what << ": " << opened.detail;
+        EXPECT_TRUE(test::readBytes(path) == before) << c.what;
+        EXPECT_EQ(folder.listing(), "book.sqlite ") << c.what;
+    }
+}
+
+// A BEGIN that failed (another writer held on past the wait) counts no change: the next change
+// is again one transaction.
+TEST(Transactions, AFailedBeginLeavesTheNextChangeWhole) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    book->setWaitLimit(50);
+    {
+        sqlite::Database other(path, SQLITE_OPEN_READWRITE);
+        other.execute("BEGIN IMMEDIATE");
+        EXPECT_THROW(book->add(named(u"待てない")), sqlite::Error);
+        other.execute("COMMIT");
+    }
+    Person bad = named(u"範囲外");
+    bad.input.monthIndex = 12;  // refused by the table's check
+    EXPECT_THROW(book->inOneChange([&] {
+        book->add(named(u"先"));
+        book->add(bad);
+    }),
+                 sqlite::Error);
+    EXPECT_TRUE(book->list().empty());
+}
+
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+TEST(Backups, NamedByLocalTimeNumberedOnAClashPrivateAndTheNewestTenKept) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    book->add(named(u"控え"));
+    // 1 700 000 000 s after 1970 is 2023-11-14 22:13:20 UTC.
+    const std::string first = book->backup(1700000000);
+    EXPECT_EQ(first, folder.file("backups/book-20231114-221320.sqlite"));
+    EXPECT_EQ(book->backup(1700000000), folder.file("backups/book-20231114-221320-2.sqlite"));
+    struct stat info {};
+    ASSERT_EQ(::stat(first.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(rawText(first, "SELECT name FROM persons"), "控え");
+    EXPECT_EQ(rawText(first, "PRAGMA journal_mode"), "delete");
+    // A file already holding the next name is never replaced.
+    test::writeBytes(folder.file("backups/book-20231114-221321.sqlite"), "not mine");
+    EXPECT_EQ(fileName(book->backup(1700000001)), "book-20231114-221321-2.sqlite");
+    EXPECT_EQ(test::readBytes(folder.file("backups/book-20231114-221321.sqlite")), "not mine");
+    for (int minute = 1; minute <= 10; ++minute) book->backup(1700000000 + 60 * minute);
+    const std::vector<std::string> kept = listBackups(path);
+    ASSERT_EQ(kept.size(), std::size_t{BackupsKept});
+    EXPECT_EQ(fileName(kept.front()), "book-20231114-222320.sqlite");  // ten minutes on
+    EXPECT_EQ(fileName(kept.back()), "book-20231114-221420.sqlite");   // one minute on
+    for (const auto& entry : std::filesystem::directory_iterator(backupFolder(path)))
+        EXPECT_EQ(entry.path().filename().string().rfind("book-", 0), 0u) << entry.path();  // no temporary file
+}
+
+TEST(Backups, OnceADayByAnOpenThatCanWrite) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    EXPECT_TRUE(PersonBook::open(path).backupMade.empty());  // a new book: nothing to keep
+    PersonBook::Opened opened = PersonBook::open(path);
+    EXPECT_EQ(std::filesystem::path(opened.backupMade).parent_path(), backupFolder(path));
+    opened.book.reset();
+    EXPECT_TRUE(PersonBook::open(path).backupMade.empty());  // the same day
+    EXPECT_EQ(listBackups(path).size(), 1u);
+    // Yesterday's backup only: today's is made.
+    std::filesystem::rename(listBackups(path)[0], backupFolder(path) + "/book-20000101-000000.sqlite");
+    EXPECT_FALSE(PersonBook::open(path).backupMade.empty());
+    EXPECT_EQ(listBackups(path).size(), 2u);
+}
+
+TEST(Backups, ARestoreKeepsTheBookAsItWasAndRefusesAFileThatIsNoBackup) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    book->add(named(u"前"));
+    const std::string before = book->backup(1700000000);
+    book->add(named(u"後"));
+    test::writeBytes(folder.file("other.sqlite"), std::string("SQLite format 3\0", 16) + std::string(4000, 'x'));
+    EXPECT_THROW(book->restoreFrom(folder.file("other.sqlite"), 1700000100), sqlite::Error);
+    EXPECT_EQ(names(book->list()), (std::vector<std::u16string>{u"前", u"後"}));
+
+    const std::string kept = book->restoreFrom(before, 1700000200);
+    EXPECT_EQ(names(book->list()), std::vector<std::u16string>{u"前"});
+    EXPECT_EQ(rawText(kept, "SELECT group_concat(name) FROM persons"), "前,後");
+    // Another connection sees the restored book too.
+    EXPECT_EQ(names(openBook(path)->list()), std::vector<std::u16string>{u"前"});
+}
+
+// A child that writes and is killed halfway, as a crash or a power cut would stop it.
+template <typename Work>
+void killedHalfway(Work&& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            work();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);  // no close, no rollback, no checkpoint
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(Recovery, AHotRollbackJournalIsRolledBack) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path)->add(named(u"残る"));
+    rawExecute(path, "PRAGMA journal_mode = DELETE");
+    killedHalfway([&] {
+        auto* db = new sqlite::Database(path, SQLITE_OPEN_READWRITE);  // never closed
+        db->execute("PRAGMA cache_size = 2; BEGIN");
+        for (int i = 0; i < 500; ++i)
+            db->execute(
+                "INSERT INTO persons (name, memo, era, year, month, day, hour, created, changed) "
+                "VALUES ('消える', hex(randomblob(400)), 9, 1, 0, 0, 0, 0, 0)");
+    });
+    ASSERT_GT(std::filesystem::file_size(path + "-journal"), 0u);  // hot: the writer never ended
+    auto book = openBook(path);
+    ASSERT_TRUE(book);
+    EXPECT_FALSE(book->readOnly());
+    EXPECT_EQ(names(book->list()), std::vector<std::u16string>{u"残る"});
+    EXPECT_TRUE(book->check().empty());
+}
+
+TEST(Recovery, ALeftoverWalIsApplied) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path)->add(named(u"一"));
+    killedHalfway([&] { openBook(path).release()->add(named(u"二")); });  // never closed
+    ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+    EXPECT_EQ(names(openBook(path)->list()), (std::vector<std::u16string>{u"一", u"二"}));
+}
+
+// Run as a user who may write neither the book nor its folder: a -wal left without its -shm
+// cannot be applied; the book is read as it stands and says so, and no file is made.
+TEST(Recovery, AWalWithoutItsShmOnABookThatCannotBeWrittenIsReported) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path)->add(named(u"一"));
+    killedHalfway([&] { openBook(path).release()->add(named(u"二")); });  // never closed
+    ASSERT_EQ(::unlink((path + "-shm").c_str()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const std::string listing = folder.listing();
+    const int result = test::asUnprivilegedUser([&] {
+        PersonBook::Opened opened = PersonBook::open(path);
+        if (!opened.book) return 1;
+        if (!opened.book->readOnly() || !opened.book->logNotApplied()) return 2;
+        return names(opened.book->list()) == std::vector<std::u16string>{u"一"} ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(folder.listing(), listing);
+}
+
+// Books the reader may not write, each read without a file left behind: another user's book in
+// a folder everyone may write (as /tmp), where a reader's -shm or -wal would block the owner's
+// next write; and the reader's own book in a folder it may not write, where no log file can be
+// made, listed read-only rather than refused.
+TEST(ReadOnly, ABookThatCannotBeWrittenIsListedAndLeavesNoFile) {
+    struct Case {
+        const char* what;
+        bool readersOwn;
+        mode_t book, folder;
+    };
+    const Case cases[] = {
+        {"another user's book in a folder anyone may write", false, 0444, 0777},
+        {"the reader's book in a folder it may not write", true, 0644, 0755},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.file("book.sqlite");
+        openBook(path)->add(named(u"読む"));
+        if (c.readersOwn)
+            test::prepare(path, c.book);
+        else
+            ASSERT_EQ(::chmod(path.c_str(), c.book), 0);
+        ASSERT_EQ(::chmod(folder.path().c_str(), c.folder), 0);
+        const std::string listing = folder.listing();
+        const int result = test::asUnprivilegedUser([&] {
+            PersonBook::Opened opened = PersonBook::open(path);
+            if (!opened.book || !opened.book->readOnly() || opened.book->logNotApplied()) return 1;
+            return names(opened.book->list()) == std::vector<std::u16string>{u"読む"} ? 0 : 2;
+        });
+        EXPECT_EQ(result, 0) << c.what;
+        EXPECT_EQ(folder.listing(), listing) << c.what;
+    }
+}
+
+TEST(Salvage, TheReadablePersonsGoToANewBookAndTheLostAreReported) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    const std::int64_t flipped = bookWithABadRow(path, "era = -123");
+    const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
+    EXPECT_EQ(report.saved, 2);
+    EXPECT_EQ(report.lostIds, std::vector<std::int64_t>{flipped});
+    EXPECT_TRUE(report.problems.empty());
+    EXPECT_EQ(names(openBook(folder.file("new.sqlite"))->list()), (std::vector<std::u16string>{u"一", u"三"}));
+}
+
+TEST(Salvage, ATruncatedBookGivesWhatItStillHoldsAndSaysWhatFailed) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    constexpr int Count = 3000;
+    {
+        auto book = openBook(path);
+        book->inOneChange([&] {
+            for (int i = 0; i < Count; ++i) {
+                Person p = named(u"名前");
+                p.memo = std::u16string(60, u'メ');
+                book->add(p);
+            }
+        });
+    }
+    const std::string whole = test::readBytes(path);
+    test::writeBytes(path, whole.substr(0, whole.size() / 2));
+    EXPECT_FALSE(checkBookFile(path).empty());
+    const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
+    EXPECT_GT(report.saved, 0) << (report.problems.empty() ? "" : report.problems[0]);
+    EXPECT_LT(report.saved, Count);
+    EXPECT_FALSE(report.problems.empty());
+    EXPECT_EQ(openBook(folder.file("new.sqlite"))->list().size(), static_cast<std::size_t>(report.saved));
+}
+
+TEST(Salvage, ASoundBookChecksClean) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path)->add(named(u"一"));
+    EXPECT_TRUE(checkBookFile(path).empty());
+    test::writeBytes(folder.file("x.sqlite"), "plain text, no database");
+    EXPECT_EQ(checkBookFile(folder.file("x.sqlite")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace kazane
