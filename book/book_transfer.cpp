@@ -10,6 +10,7 @@
 #include "birth/row_chart.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
+#include "chartfile/save_file.h"
 #include "engine/calendar.h"
 
 namespace kazane {
@@ -105,7 +106,14 @@ std::u16string exportText(const std::vector<Person>& persons, bool classical, co
     return text;
 }
 
+bool isBookFile(const PersonBook& book, const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (sameFile(path, book.path() + suffix)) return true;
+    return false;
+}
+
 bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings) {
+    if (isBookFile(book, path)) return false;
     return CCsvFile::WriteUtf8File(path, exportText(book.list(), classical, settings)) == 1;
 }
 

@@ -42,8 +42,12 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes);
 // The chart-file text of the persons, each line computed with its details under `settings`: a
 // clock time that never existed falls back to the period, as in the window.
 std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings);
+// True when `path` names the book's own file or one of its journal files (the same device and
+// inode): an export there would destroy the book.
+bool isBookFile(const PersonBook& book, const std::string& path);
 // Every person of the book, in the order added, as a chart file (UTF-8 with byte order mark,
-// CR LF); false when the file could not be written, which then keeps what it held.
+// CR LF); false when the file could not be written, which then keeps what it held, or is the
+// book itself (isBookFile).
 bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings);
 
 }  // namespace kazane

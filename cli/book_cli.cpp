@@ -115,6 +115,11 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         } else if (command == "find") {
             listPersons(book.find(decodeUtf8(operands[1])), out);
         } else if (command == "export") {
+            if (isBookFile(book, operands[1])) {
+                err << "kazane-chart: " << echoed(operands[1])
+                    << ": this is the person book itself; nothing was written\n";
+                return 1;
+            }
             if (!exportChartFile(book, operands[1], classical, {})) {
                 err << "kazane-chart: " << echoed(operands[1]) << ": ファイルの保存に失敗しました。\n";
                 return 1;
