@@ -1,5 +1,6 @@
-// Persons to and from chart files: an import adds one person a line (fields 1-6 and the detail
-// fields 23-28), an export writes one chart-file line a person.
+// Persons to and from chart files: an import adds one person a line (fields 1-6, the detail
+// fields 23-28 and the book's fields 29-31: furigana, group, memo), an export writes one
+// chart-file line a person with all of them, so that an export imports back into the same persons.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +20,15 @@ struct ImportProblem {
         TooLong,        // longer than a chart file's line may be
         Duplicate,      // the same name and birth as a person already in the book
         DetailDropped,  // added without a detail that failed the birth check
+        Undecodable,    // bytes that are no text in the file's encoding
+        TextReplaced,   // added with a surrogate that was half a pair only, stored as U+FFFD
     };
     long line = 0;  // from 1
     Kind kind = Kind::Unreadable;
     std::u16string name;     // the name read, for a duplicate
     std::u16string message;  // the birth check's words, for a dropped detail
 
-    bool added() const { return kind == Kind::DetailDropped; }
+    bool added() const { return kind == Kind::DetailDropped || kind == Kind::TextReplaced; }
 };
 
 struct ImportReport {
@@ -35,7 +38,8 @@ struct ImportReport {
 };
 
 // Every line of a chart file in any of its encodings, added in one transaction. Blank lines are
-// no persons and are passed over; every other line is added or reported.
+// no persons and are passed over; every other line is added or reported. A line ends at CR LF,
+// LF or a lone CR; a line holding bytes that are no text spoils no other.
 ImportReport importChartFile(PersonBook& book, const std::string& path);
 ImportReport importChartBytes(PersonBook& book, std::string_view bytes);
 

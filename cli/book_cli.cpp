@@ -18,7 +18,8 @@ namespace kazane::cli {
 namespace {
 
 constexpr const char* BookUsage =
-    "Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n";
+    "Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n"
+    "       export also takes --term-rule=day|time --day-change=0|23 --solar-time=none|mean|true\n";
 
 // A text of the book on one field of a tab-separated line: control characters (a tab among
 // them) written as escapes.
@@ -44,6 +45,8 @@ const char* problemText(ImportProblem::Kind kind) {
         case ImportProblem::Kind::TooLong: return "longer than a chart-file line may be; not added";
         case ImportProblem::Kind::Duplicate: return "already in the book (the same name and birth); not added";
         case ImportProblem::Kind::DetailDropped: return "added without a detail: ";
+        case ImportProblem::Kind::Undecodable: return "bytes that are no text in the file's encoding; not added";
+        case ImportProblem::Kind::TextReplaced: return "added with a broken character stored as U+FFFD";
     }
     return "";
 }
@@ -70,9 +73,21 @@ int importFile(PersonBook& book, const std::string& path, std::ostream& out, std
 int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string path = defaultBookPath();
     bool classical = false;
+    ChartSettings settings;
+    bool settingGiven = false;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string value;
+        std::string error;
+        const int setting = settingOption(args, i, settings, error);
+        if (setting < 0) {
+            err << "kazane-chart: " << error << "\n" << BookUsage;
+            return 2;
+        }
+        if (setting > 0) {
+            settingGiven = true;
+            continue;
+        }
         const int found = optionValue(args, i, "--book", value);
         if (found < 0 || (found > 0 && value.empty())) {
             err << "kazane-chart: --book: a path is missing\n" << BookUsage;
@@ -98,6 +113,10 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "kazane-chart: --classical is for export only\n" << BookUsage;
         return 2;
     }
+    if (settingGiven && command != "export") {
+        err << "kazane-chart: the settings options are for export only\n" << BookUsage;
+        return 2;
+    }
 
     PersonBook::Opened opened = PersonBook::open(path);
     if (!opened.book) {
@@ -120,7 +139,7 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                     << ": this is the person book itself; nothing was written\n";
                 return 1;
             }
-            if (!exportChartFile(book, operands[1], classical, {})) {
+            if (!exportChartFile(book, operands[1], classical, settings)) {
                 err << "kazane-chart: " << echoed(operands[1]) << ": ファイルの保存に失敗しました。\n";
                 return 1;
             }
