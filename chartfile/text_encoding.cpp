@@ -3,6 +3,7 @@
 // UTF-16 text with CR LF line ends.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -321,15 +322,16 @@ void eachLine(const Text& text, Take&& take) {
 
 }  // namespace
 
-bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& lines) {
-    const std::optional<Encoding> encoding = detectEncoding(bytes);
-    if (!encoding) return false;
+namespace {
+
+// The lines of `bytes` in one encoding; false when that encoding cannot be read here.
+bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile::DecodedLine>& lines) {
     lines.clear();
-    switch (*encoding) {
+    switch (encoding) {
         case Encoding::Utf8:
             if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
             eachLine(bytes, [&lines](std::string_view line) {
-                DecodedLine decoded;
+                CCsvFile::DecodedLine decoded;
                 decoded.text = decodeUtf8(line, decoded.undecodable);
                 if (decoded.undecodable) decoded.text.clear();
                 lines.push_back(std::move(decoded));
@@ -347,7 +349,7 @@ bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& li
             Cp932Decoder decoder;
             if (!decoder.valid()) return false;
             eachLine(bytes, [&](std::string_view line) {
-                DecodedLine decoded;
+                CCsvFile::DecodedLine decoded;
                 std::string pending;
                 // A byte that is no code, or a lead byte without its trail byte, spoils the line.
                 decoded.undecodable = !decoder.convert(line, pending, decoded.text) || !pending.empty();
@@ -358,6 +360,31 @@ bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& li
         }
     }
     return false;
+}
+
+std::size_t undecodableCount(const std::vector<CCsvFile::DecodedLine>& lines) {
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const CCsvFile::DecodedLine& line) { return line.undecodable; }));
+}
+
+}  // namespace
+
+bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& lines) {
+    if (const std::optional<Encoding> encoding = detectEncoding(bytes)) return decodeLines(bytes, *encoding, lines);
+    // A stray byte among the first lines spoils the sample for both encodings. Text without
+    // control bytes is then read in the one that leaves fewer lines unread, so that the stray
+    // byte still spoils only its own line.
+    const std::string_view sample = bytes.substr(0, SampleSize);
+    const bool control = std::any_of(sample.begin(), sample.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x03 || byte == 0x7F;
+    });
+    if (control || sample.empty()) return false;
+    std::vector<DecodedLine> ansi;
+    const bool ansiRead = decodeLines(bytes, Encoding::Ansi, ansi);
+    decodeLines(bytes, Encoding::Utf8, lines);
+    if (ansiRead && undecodableCount(ansi) < undecodableCount(lines)) lines = std::move(ansi);
+    return true;
 }
 
 int CCsvFile::decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std::u16string& text) {

@@ -209,22 +209,29 @@ TEST(BookExport, FuriganaGroupAndMemoComeBackThroughAnEmptyBook) {
     }
 }
 
-// A thousand persons with one byte that is no text on line 500: the other 999 are added and
-// line 500 is reported, in Shift_JIS (0x80 is no code of it) and in UTF-8 (0xFF never occurs).
+// A thousand persons with one byte that is no text: the other 999 are added and its line is
+// reported, in Shift_JIS (0x80 is no code of it) and in UTF-8 (0xFF never occurs); also on line
+// 2, where the byte spoils the sample the encoding is told from.
 TEST(BookImport, AStrayByteSpoilsItsOwnLineOnly) {
     struct Case {
         const char* what;
         test::Encoding encoding;
         std::string stray;
+        int line;
     };
-    const Case cases[] = {{"Shift_JIS", test::Encoding::Cp932, "\x80"}, {"UTF-8", test::Encoding::Utf8, "\xFF"}};
+    const Case cases[] = {
+        {"Shift_JIS", test::Encoding::Cp932, "\x80", 500},
+        {"Shift_JIS, in the sample", test::Encoding::Cp932, "\x80", 2},
+        {"UTF-8 with a byte order mark", test::Encoding::Utf8Bom, "\xFF", 500},
+        {"UTF-8 without one, in the sample", test::Encoding::Utf8, "\xFF", 2},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string bytes = c.encoding == test::Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
+        std::string bytes = c.encoding == test::Encoding::Utf8Bom ? "\xEF\xBB\xBF" : "";
         for (int line = 1; line <= 1000; ++line) {
-            std::string text =
-                test::fileBytes(u"人" + decodeUtf8(std::to_string(line)) + u",西暦,2001,1,1,不明\r\n", c.encoding);
-            if (line == 500) text.insert(0, c.stray);
+            std::string text = test::fileBytes(u"人" + decodeUtf8(std::to_string(line)) + u",西暦,2001,1,1,不明\r\n",
+                                               c.encoding == test::Encoding::Cp932 ? c.encoding : test::Encoding::Utf8);
+            if (line == c.line) text.insert(0, c.stray);
             bytes += text;
         }
         ScratchFolder folder;
@@ -233,9 +240,10 @@ TEST(BookImport, AStrayByteSpoilsItsOwnLineOnly) {
         ASSERT_TRUE(report.fileRead);
         EXPECT_EQ(report.added.size(), 999u);
         ASSERT_EQ(report.problems.size(), 1u);
-        EXPECT_EQ(report.problems[0].line, 500);
+        EXPECT_EQ(report.problems[0].line, c.line);
         EXPECT_EQ(report.problems[0].kind, ImportProblem::Kind::Undecodable);
-        EXPECT_EQ(book->list()[499].input.name, u"人501");
+        EXPECT_EQ(book->list()[static_cast<std::size_t>(c.line) - 1].input.name,
+                  u"人" + decodeUtf8(std::to_string(c.line + 1)));
     }
 }
 
