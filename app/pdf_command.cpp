@@ -15,9 +15,11 @@
 #include "app/kazane_app.h"
 #include "birth/row_chart.h"
 #include "chartfile/csv_file.h"
+#include "chartfile/save_file.h"
 #include "engine/calendar.h"
 #include "engine/message_catalogue.h"
 #include "mainwindow/settings_dlg.h"
+#include "platform/profile.h"
 #include "print/page_output.h"
 #include "print/print_commands.h"
 #include "readings/catalogue.h"
@@ -113,6 +115,11 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     CKazaneApp app(argc, argv);
     app.prepare();
+
+    // The output may be none of the inputs: the chart file and the settings file stay as they are.
+    const std::string settingsFile = QFile::encodeName(platform::ProfilePath()).toStdString();
+    if (sameFile(parsed->out, parsed->chartFile) || sameFile(parsed->out, settingsFile))
+        return fail(parsed->out.substr(0, 200) + ": 出力先が読み込むファイルと同じです。保存しませんでした。", 1);
 
     print::PrintJob job;
     job.rows.inputs[1].eraIndex = -1;  // untouched unless the file has a second line

@@ -1,7 +1,10 @@
 // The person book at 100 000 persons: opening the book and reading every person, the window
 // opening until its list is painted (open-to-list), one search keystroke until the list is
 // painted again, the full integrity check (名簿を検査, and before an import, upgrade or backup)
-// and one backup. The book is made once, in a temporary folder, before the timings.
+// and one backup. The book is made once, in a temporary folder, before the timings. Then two
+// imports into a new book, whose duplicate check looks up each line's name and birth in the
+// book's index: 20 000 unnamed births (what `kazane-chart --batch` writes), and 99 000 duplicates
+// of 1 000 unnamed births.
 //
 //   build/bench/book_bench [--benchmark_repetitions=9 --benchmark_report_aggregates_only=true]
 #include <benchmark/benchmark.h>
@@ -12,7 +15,13 @@
 #include <QTemporaryDir>
 
 #include "app/kazane_app.h"
+#include "book/book_transfer.h"
 #include "book/person_book.h"
+#include "book/sqlite.h"
+#include "chartfile/chart_line.h"
+#include "chartfile/csv_file.h"
+#include "chartfile/utf8.h"
+#include "engine/notation.h"
 #include "mainwindow/book_window.h"
 #include "mainwindow/kazane_dlg.h"
 #include "mainwindow/person_table.h"
@@ -127,6 +136,37 @@ void SearchKeystroke(benchmark::State& state) {
     QApplication::processEvents();
 }
 BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+// Unnamed chart-file lines of `births` different births, each written `copies` times: the year
+// 1900 + i / 336, a month and a day of 28 for each of the 336 slots of a year, a period by i.
+std::string unnamedBirths(int births, int copies) {
+    std::u16string text;
+    for (int copy = 0; copy < copies; ++copy)
+        for (int i = 0; i < births; ++i)
+            text += u",西暦," + kazane::decimalText(1900 + i / 336) + u"," + kazane::decimalText((i / 28) % 12 + 1) +
+                    u"," + kazane::decimalText(i % 28 + 1) + u"," + std::u16string(kazane::hourFieldText(i % 13)) +
+                    u"\r\n";
+    return kazane::CCsvFile::Utf8FileBytes(text);
+}
+
+void importInto(benchmark::State& state, const std::string& bytes, std::size_t expectedAdded) {
+    QTemporaryDir folder;
+    const std::string path = QFile::encodeName(folder.filePath(QStringLiteral("import.sqlite"))).toStdString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(QFile::decodeName((path + suffix).c_str()));
+        kazane::PersonBook::Opened opened = kazane::PersonBook::open(path);
+        state.ResumeTiming();
+        const kazane::ImportReport report = kazane::importChartBytes(*opened.book, bytes);
+        if (report.added.size() != expectedAdded) state.SkipWithError("not every birth was added");
+    }
+}
+
+void ImportUnnamedBirths(benchmark::State& state) { importInto(state, unnamedBirths(20000, 1), 20000); }
+BENCHMARK(ImportUnnamedBirths)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ImportDuplicates(benchmark::State& state) { importInto(state, unnamedBirths(1000, 100), 1000); }
+BENCHMARK(ImportDuplicates)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

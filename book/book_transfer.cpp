@@ -10,6 +10,8 @@
 #include "birth/row_chart.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
+#include "chartfile/save_file.h"
+#include "chartfile/utf8.h"
 #include "engine/calendar.h"
 
 namespace kazane {
@@ -55,17 +57,18 @@ ImportReport importChartFile(PersonBook& book, const std::string& path) {
 
 ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
     ImportReport report;
-    std::u16string text;
-    if (!CCsvFile::ReadAllTextBytes(bytes, text)) return report;
+    std::vector<CCsvFile::DecodedLine> lines;
+    if (!CCsvFile::ReadAllLines(bytes, lines)) return report;
     report.fileRead = true;
     book.inOneChange([&] {
         long number = 0;
-        for (std::size_t start = 0; start < text.size();) {
+        for (const CCsvFile::DecodedLine& decoded : lines) {
             ++number;
-            auto end = text.find(u'\n', start);
-            end = end == std::u16string::npos ? text.size() : end + 1;
-            const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
-            start = end;
+            const std::u16string_view line = decoded.text;
+            if (decoded.undecodable) {
+                report.problems.push_back({number, ImportProblem::Kind::Undecodable, {}, {}});
+                continue;
+            }
             if (blank(line)) continue;
             if (line.size() > CCsvFile::MaxLineLength) {
                 report.problems.push_back({number, ImportProblem::Kind::TooLong, {}, {}});
@@ -81,16 +84,21 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
                     continue;
                 case CCsvFile::RowResult::Complete: break;
             }
+            const BookFields fields = readBookFields(line);
+            // Every text as it will be stored: a half surrogate pair cannot be, and says so.
+            bool replaced = false;
+            person.input.name = wellFormed(person.input.name, replaced);
+            person.furigana = wellFormed(fields.furigana, replaced);
+            person.group = wellFormed(fields.group, replaced);
+            person.memo = wellFormed(fields.memo, replaced);
             clampDayToMonth(person.input);
-            bool duplicate = false;
-            for (const Person& known : book.byName(person.input.name))
-                duplicate = duplicate || sameBirthAndName(known.input, person.input);
-            if (duplicate) {
+            if (book.holds(person.input)) {
                 report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name, {}});
                 continue;
             }
             for (std::u16string& notice : person.input.readNotices)
                 report.problems.push_back({number, ImportProblem::Kind::DetailDropped, person.input.name, notice});
+            if (replaced) report.problems.push_back({number, ImportProblem::Kind::TextReplaced, person.input.name, {}});
             person.input.readNotices.clear();
             report.added.push_back(book.add(person));
         }
@@ -101,11 +109,19 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
 std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings) {
     std::u16string text;
     for (const Person& person : persons)
-        appendChartLine(text, person.input, computeRowChart(person.input, settings).chart, classical);
+        appendChartLine(text, person.input, computeRowChart(person.input, settings).chart, classical,
+                        BookFields{person.furigana, person.group, person.memo});
     return text;
 }
 
+bool isBookFile(const PersonBook& book, const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (sameFile(path, book.path() + suffix)) return true;
+    return false;
+}
+
 bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings) {
+    if (isBookFile(book, path)) return false;
     return CCsvFile::WriteUtf8File(path, exportText(book.list(), classical, settings)) == 1;
 }
 

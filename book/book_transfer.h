@@ -1,5 +1,6 @@
-// Persons to and from chart files: an import adds one person a line (fields 1-6 and the detail
-// fields 23-28), an export writes one chart-file line a person.
+// Persons to and from chart files: an import adds one person a line (fields 1-6, the detail
+// fields 23-28 and the book's fields 29-31: furigana, group, memo), an export writes one
+// chart-file line a person with all of them, so that an export imports back into the same persons.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +20,15 @@ struct ImportProblem {
         TooLong,        // longer than a chart file's line may be
         Duplicate,      // the same name and birth as a person already in the book
         DetailDropped,  // added without a detail that failed the birth check
+        Undecodable,    // bytes that are no text in the file's encoding
+        TextReplaced,   // added with a surrogate that was half a pair only, stored as U+FFFD
     };
     long line = 0;  // from 1
     Kind kind = Kind::Unreadable;
     std::u16string name;     // the name read, for a duplicate
     std::u16string message;  // the birth check's words, for a dropped detail
 
-    bool added() const { return kind == Kind::DetailDropped; }
+    bool added() const { return kind == Kind::DetailDropped || kind == Kind::TextReplaced; }
 };
 
 struct ImportReport {
@@ -35,15 +38,20 @@ struct ImportReport {
 };
 
 // Every line of a chart file in any of its encodings, added in one transaction. Blank lines are
-// no persons and are passed over; every other line is added or reported.
+// no persons and are passed over; every other line is added or reported. A line ends at CR LF,
+// LF or a lone CR; a line holding bytes that are no text spoils no other.
 ImportReport importChartFile(PersonBook& book, const std::string& path);
 ImportReport importChartBytes(PersonBook& book, std::string_view bytes);
 
 // The chart-file text of the persons, each line computed with its details under `settings`: a
 // clock time that never existed falls back to the period, as in the window.
 std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings);
+// True when `path` names the book's own file or one of its journal files (the same device and
+// inode): an export there would destroy the book.
+bool isBookFile(const PersonBook& book, const std::string& path);
 // Every person of the book, in the order added, as a chart file (UTF-8 with byte order mark,
-// CR LF); false when the file could not be written, which then keeps what it held.
+// CR LF); false when the file could not be written, which then keeps what it held, or is the
+// book itself (isBookFile).
 bool exportChartFile(const PersonBook& book, const std::string& path, bool classical, const ChartSettings& settings);
 
 }  // namespace kazane

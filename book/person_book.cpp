@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "birth/birth_ranges.h"
 #include "book/person_columns.h"
 #include "book/search_text.h"
 #include "book/sqlite.h"
@@ -98,6 +99,27 @@ std::vector<Person> PersonBook::byName(std::u16string_view name) const {
     sqlite::Statement query(*db_, selectPersons("WHERE name = ?1 ORDER BY id"));
     query.bind(1, name);
     return readablePersons(query);
+}
+
+bool PersonBook::holds(const BirthInput& input) const {
+    sqlite::Statement query(*db_,
+                            "SELECT 1 FROM persons WHERE name = ?1 AND era = ?2 AND year = ?3 AND month = ?4 AND "
+                            "day = ?5 AND hour = ?6 LIMIT 1");
+    const int year = gregorianYear(input);
+    for (int era = 0; era <= LastEraIndex; ++era) {
+        const int yearIndex = year - EraTable[static_cast<std::size_t>(era)].baseYear;
+        if (yearIndex < 0 || yearIndex > LastYearIndex) continue;
+        query.bind(1, input.name)
+            .bind(2, std::int64_t{era})
+            .bind(3, std::int64_t{yearIndex})
+            .bind(4, std::int64_t{input.monthIndex})
+            .bind(5, std::int64_t{input.dayIndex})
+            .bind(6, std::int64_t{input.hourIndex});
+        const bool found = query.step();
+        query.reset();
+        if (found) return true;
+    }
+    return false;
 }
 
 std::optional<Person> PersonBook::get(std::int64_t id) const {

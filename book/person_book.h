@@ -80,6 +80,10 @@ public:
     // Those whose name, furigana or memo holds every word of `typed` (see search_text.h).
     std::vector<Person> find(std::u16string_view typed) const;
     std::vector<Person> byName(std::u16string_view name) const;
+    // True when a person of the same name and birth (sameBirthAndName) is in the book: one look-up
+    // of the name and the six inputs for each way the year may be stored (an era's year or the
+    // western year), which an index on those columns answers without a scan.
+    bool holds(const BirthInput& input) const;
     std::optional<Person> get(std::int64_t id) const;
     // The groups in use, sorted.
     std::vector<std::u16string> groups() const;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "chartfile/utf8.h"
+
 namespace kazane::sqlite {
 namespace {
 
@@ -83,8 +85,12 @@ Statement& Statement::bind(int index, std::optional<int> value) {
 }
 
 Statement& Statement::bind(int index, std::u16string_view text) {
-    const int code =
-        sqlite3_bind_text16(statement_, index, text.data(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
+    // Bound as UTF-8: SQLite's UTF-16 binding takes a leading U+FEFF or U+FFFE for a byte order
+    // mark and drops it. A surrogate without its other half, which no encoding can store, is
+    // stored as U+FFFD.
+    bool replaced = false;
+    const std::string bytes = encodeUtf8(wellFormed(text, replaced));
+    const int code = sqlite3_bind_text64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (code != SQLITE_OK) fail(db_, code);
     return *this;
 }
@@ -121,9 +127,10 @@ std::string Statement::utf8(int column) const {
 }
 
 std::u16string Statement::text(int column) const {
-    const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
-    if (units == nullptr) return {};
-    return std::u16string(units, static_cast<std::size_t>(sqlite3_column_bytes16(statement_, column)) / 2);
+    // Read as UTF-8 and decoded here, for the same reason as the binding.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    if (bytes == nullptr) return {};
+    return decodeUtf8(std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))));
 }
 
 Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }

@@ -153,8 +153,42 @@ void appendPillarFields(std::basic_string<Char>& line, const Pillar& pillar, Ten
     appendStars(line, stars);
 }
 
+// A field of the book's own (29-31) in the form that survives the CSV writer, which drops CR and
+// writes LF as a backslash and "n" without a way back.
+std::u16string bookFieldText(std::u16string_view text) {
+    std::u16string escaped;
+    escaped.reserve(text.size());
+    for (const char16_t unit : text) {
+        switch (unit) {
+            case u'\\': escaped += u"\\\\"; break;
+            case u'\n': escaped += u"\\n"; break;
+            case u'\r': escaped += u"\\r"; break;
+            default: escaped += unit; break;
+        }
+    }
+    return escaped;
+}
+
+std::u16string bookFieldValue(std::u16string_view text) {
+    std::u16string value;
+    value.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            const char16_t next = text[i + 1];
+            if (next == u'\\' || next == u'n' || next == u'r') {
+                value += next == u'n' ? u'\n' : next == u'r' ? u'\r' : u'\\';
+                ++i;
+                continue;
+            }
+        }
+        value += text[i];
+    }
+    return value;
+}
+
 template <typename Char>
-void appendLine(std::basic_string<Char>& line, const BirthInput& input, const PersonChart& chart, bool classical) {
+void appendLine(std::basic_string<Char>& line, const BirthInput& input, const PersonChart& chart, bool classical,
+                const BookFields* book = nullptr) {
     Texts<Char>::escaped(line, input.name);
     line += Char(',');
     line += Texts<Char>::era(input.eraIndex);
@@ -185,14 +219,22 @@ void appendLine(std::basic_string<Char>& line, const BirthInput& input, const Pe
         line += Char(',');
         line += Char(',');
     }
-    // The birth details in fields 23-28, when there are any; trailing empty fields are not written.
-    if (!input.details.empty()) {
+    // The birth details in fields 23-28 and the book's fields in 29-31, when there are any;
+    // trailing empty fields are not written.
+    if (!input.details.empty() || (book != nullptr && !(*book == BookFields{}))) {
+        std::array<std::u16string, 9> fields;
         const std::array<std::u16string, 6> details = detailFields(input.details);
-        std::size_t written = details.size();
-        while (written > 0 && details[written - 1].empty()) --written;
+        std::copy(details.begin(), details.end(), fields.begin());
+        if (book != nullptr) {
+            fields[6] = bookFieldText(book->furigana);
+            fields[7] = bookFieldText(book->group);
+            fields[8] = bookFieldText(book->memo);
+        }
+        std::size_t written = fields.size();
+        while (written > 0 && fields[written - 1].empty()) --written;
         for (std::size_t field = 0; field < written; ++field) {
             line += Char(',');
-            Texts<Char>::escaped(line, details[field]);
+            Texts<Char>::escaped(line, fields[field]);
         }
     }
     line += Char('\r');
@@ -223,6 +265,24 @@ void appendChartLine(std::u16string& line, const BirthInput& input, const Person
     appendLine(line, input, chart, classical);
 }
 
+void appendChartLine(std::u16string& line, const BirthInput& input, const PersonChart& chart, bool classical,
+                     const BookFields& book) {
+    appendLine(line, input, chart, classical, &book);
+}
+
+BookFields readBookFields(std::u16string_view line) {
+    std::u16string field;
+    std::ptrdiff_t next = 0;
+    for (int skipped = 1; skipped <= 28 && next >= 0; ++skipped) next = CCsvFile::ParseCsvField(line, next, field);
+    BookFields book;
+    for (std::u16string* value : {&book.furigana, &book.group, &book.memo}) {
+        if (next < 0) break;
+        next = CCsvFile::ParseCsvField(line, next, field);
+        *value = bookFieldValue(field);
+    }
+    return book;
+}
+
 void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const PersonChart& chart, bool classical) {
     appendLine(bytes, input, chart, classical);
 }
@@ -246,13 +306,26 @@ BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, cons
     entry.date = date;
     entry.hourIndex = hourIndex;
     entry.clock = fields[0];
-    if (fields[1] == u"男") entry.sex = 0;
-    if (fields[1] == u"女") entry.sex = 1;
-    entry.prefecture = findPrefecture(fields[2]);
+    // The fields the birth check does not read are read here, in their plain form (full-width
+    // digits as ASCII); one that names nothing is dropped and said, like the checked ones.
+    const std::u16string sex = plainForm(fields[1]);
+    if (sex == u"男") entry.sex = 0;
+    if (sex == u"女") entry.sex = 1;
+    if (!sex.empty() && entry.sex < 0)
+        notices.push_back(u"性別「" + fields[1] + u"」は読めません。性別は「男」か「女」です。");
+    const std::u16string prefecture = plainForm(fields[2]);
+    entry.prefecture = findPrefecture(prefecture);
+    if (!prefecture.empty() && entry.prefecture < 0)
+        notices.push_back(u"都道府県「" + fields[2] +
+                          u"」は読めません。都道府県は「東京都」のように正式な名前で書きます。");
     entry.longitude = fields[3];
     entry.utcOffset = fields[4];
-    if (fields[5] == u"1") entry.repeatedHourPass = 1;
-    if (fields[5] == u"2") entry.repeatedHourPass = 2;
+    const std::u16string pass = plainForm(fields[5]);
+    if (pass == u"1") entry.repeatedHourPass = 1;
+    if (pass == u"2") entry.repeatedHourPass = 2;
+    if (!pass.empty() && entry.repeatedHourPass == 0)
+        notices.push_back(u"夏時刻で2回あった時刻の「" + fields[5] +
+                          u"」は読めません。1回目は「1」、2回目は「2」です。");
     const BirthVerdict verdict = checkBirth(entry);
     for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
     return verdict.details;

@@ -23,6 +23,21 @@ std::u16string chartLine(const BirthInput& input, const PersonChart& chart, bool
 // The same line added to the end of `line`: a caller that keeps `line` allocates nothing.
 void appendChartLine(std::u16string& line, const BirthInput& input, const PersonChart& chart, bool classical);
 
+// What the person book keeps of a person beyond the birth: fields 29-31 of its export.
+struct BookFields {
+    std::u16string furigana;
+    std::u16string group;
+    std::u16string memo;
+    bool operator==(const BookFields&) const = default;
+};
+// The line with the book's fields after the details (the empty detail fields written where
+// needed to reach field 29; trailing empty fields are not written). Each is escaped before the
+// CSV rules: "\" as "\\", LF as "\n", CR as "\r", so that it reads back as it was.
+void appendChartLine(std::u16string& line, const BirthInput& input, const PersonChart& chart, bool classical,
+                     const BookFields& book);
+// Fields 29-31 of a chart-file line, unescaped; empty where the line has none.
+BookFields readBookFields(std::u16string_view line);
+
 // The same line as UTF-8, byte for byte encodeUtf8(chartLine(…)), written without the UTF-16
 // detour: the form a batch writes millions of.
 void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const PersonChart& chart, bool classical);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/records.h"
 
@@ -61,6 +62,14 @@ public:
     static int ReadTextBytes(std::string_view bytes, std::u16string& text);
     // The same for a file of many persons (the person book's import): every line of it.
     static int ReadAllTextBytes(std::string_view bytes, std::u16string& text);
+    // The lines of such a file, each decoded on its own in the file's encoding, so that a byte
+    // that is no text in it spoils its own line only (`undecodable`, its text empty). CR LF, LF
+    // and a lone CR each end a line; the ends are left off. False when the file is no text.
+    struct DecodedLine {
+        std::u16string text;
+        bool undecodable = false;
+    };
+    static bool ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& lines);
 
     // Takes the field at `start`; returns where the next one starts, or −1 after the last.
     static std::ptrdiff_t ParseCsvField(std::u16string_view line, std::ptrdiff_t start, std::u16string& field);

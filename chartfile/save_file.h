@@ -15,6 +15,10 @@ namespace kazane {
 // temporary file is left behind.
 bool saveFileWhole(const std::string& path, std::string_view bytes);
 
+// True when both paths name one existing file (the same device and inode), whatever links lead
+// to it: an output that is one of the inputs is refused before anything is written.
+bool sameFile(const std::string& a, const std::string& b);
+
 // The folder part of a path: up to its last "/" ("/" itself for a file in the root), or "." for
 // a bare file name.
 std::string folderOf(const std::string& path);

@@ -3,9 +3,12 @@
 // UTF-16 text with CR LF line ends.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
@@ -68,6 +71,11 @@ void appendCodePoint(std::u16string& text, char32_t code) {
 // reading goes on. The three-byte form of a surrogate (ED A0..BF xx) is taken as that unit: it is
 // how the writer stores a lone low surrogate of a name, which must read back as it was saved.
 std::u16string decodeUtf8(std::string_view bytes) {
+    bool malformed = false;
+    return decodeUtf8(bytes, malformed);
+}
+
+std::u16string decodeUtf8(std::string_view bytes, bool& malformed) {
     std::u16string text;
     text.reserve(bytes.size());
     std::size_t i = 0;
@@ -97,10 +105,12 @@ std::u16string decodeUtf8(std::string_view bytes) {
             if (!fits) break;
             code = (code << 6) | (next & 0x3F);
         }
-        if (length != 0 && taken == length)
+        if (length != 0 && taken == length) {
             appendCodePoint(text, code);
-        else
+        } else {
             text += ReplacementCharacter;
+            malformed = true;
+        }
         i += taken;
     }
     return text;
@@ -267,35 +277,121 @@ int CCsvFile::ReadAllTextBytes(std::string_view bytes, std::u16string& text) {
     return decodeTextBytes(bytes, std::u16string::npos, text);
 }
 
-int CCsvFile::decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std::u16string& text) {
-    enum class Encoding { Utf8, Utf16Le, Ansi } encoding;
+namespace {
+
+enum class Encoding { Utf8, Utf16Le, Ansi };
+
+// The encoding a reading takes the bytes in, from their first SampleSize bytes; nothing when they
+// are no text.
+std::optional<Encoding> detectEncoding(std::string_view bytes) {
     const std::string_view sample = bytes.substr(0, SampleSize);
-    if (startsWith(sample, "\xEF\xBB\xBF")) {
-        encoding = Encoding::Utf8;
-    } else if (startsWith(sample, "\xFF\xFE") || sample.find('\0') != std::string_view::npos) {
-        encoding = Encoding::Utf16Le;
-    } else {
-        std::size_t n = sample.size();
-        // A full sample ends at a line end when there is one in its second half, so that its
-        // last character is whole.
-        if (n == SampleSize) {
-            for (std::size_t i = SampleSize - 1; i >= SampleSize / 2; --i) {
-                if (sample[i] == '\r' || sample[i] == '\n') {
-                    n = i + 1;
-                    break;
-                }
+    if (startsWith(sample, "\xEF\xBB\xBF")) return Encoding::Utf8;
+    if (startsWith(sample, "\xFF\xFE") || sample.find('\0') != std::string_view::npos) return Encoding::Utf16Le;
+    std::size_t n = sample.size();
+    // A full sample ends at a line end when there is one in its second half, so that its last
+    // character is whole.
+    if (n == SampleSize) {
+        for (std::size_t i = SampleSize - 1; i >= SampleSize / 2; --i) {
+            if (sample[i] == '\r' || sample[i] == '\n') {
+                n = i + 1;
+                break;
             }
         }
-        switch (DetectTextEncoding(reinterpret_cast<const unsigned char*>(sample.data()), n)) {
-            case AsciiOnly:
-            case Utf8Text: encoding = Encoding::Utf8; break;
-            case AnsiText: encoding = Encoding::Ansi; break;
-            default: return 0;
+    }
+    switch (CCsvFile::DetectTextEncoding(reinterpret_cast<const unsigned char*>(sample.data()), n)) {
+        case CCsvFile::AsciiOnly:
+        case CCsvFile::Utf8Text: return Encoding::Utf8;
+        case CCsvFile::AnsiText: return Encoding::Ansi;
+        default: return std::nullopt;
+    }
+}
+
+// Calls `take(line)` for each line of `text`, its end left off: CR LF, LF and a lone CR each end
+// one. A last line without an end is a line too.
+template <typename Text, typename Take>
+void eachLine(const Text& text, Take&& take) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        take(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) take(text.substr(start));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of `bytes` in one encoding; false when that encoding cannot be read here.
+bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile::DecodedLine>& lines) {
+    lines.clear();
+    switch (encoding) {
+        case Encoding::Utf8:
+            if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+            eachLine(bytes, [&lines](std::string_view line) {
+                CCsvFile::DecodedLine decoded;
+                decoded.text = decodeUtf8(line, decoded.undecodable);
+                if (decoded.undecodable) decoded.text.clear();
+                lines.push_back(std::move(decoded));
+            });
+            return true;
+        case Encoding::Utf16Le: {
+            if (startsWith(bytes, "\xFF\xFE")) bytes.remove_prefix(2);
+            const std::u16string text = decodeUtf16Le(bytes);
+            eachLine(std::u16string_view(text), [&lines](std::u16string_view line) {
+                lines.push_back({std::u16string(line), false});
+            });
+            return true;
+        }
+        case Encoding::Ansi: {
+            Cp932Decoder decoder;
+            if (!decoder.valid()) return false;
+            eachLine(bytes, [&](std::string_view line) {
+                CCsvFile::DecodedLine decoded;
+                std::string pending;
+                // A byte that is no code, or a lead byte without its trail byte, spoils the line.
+                decoded.undecodable = !decoder.convert(line, pending, decoded.text) || !pending.empty();
+                if (decoded.undecodable) decoded.text.clear();
+                lines.push_back(std::move(decoded));
+            });
+            return true;
         }
     }
+    return false;
+}
 
+std::size_t undecodableCount(const std::vector<CCsvFile::DecodedLine>& lines) {
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const CCsvFile::DecodedLine& line) { return line.undecodable; }));
+}
+
+}  // namespace
+
+bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& lines) {
+    if (const std::optional<Encoding> encoding = detectEncoding(bytes)) return decodeLines(bytes, *encoding, lines);
+    // A stray byte among the first lines spoils the sample for both encodings. Text without
+    // control bytes is then read in the one that leaves fewer lines unread, so that the stray
+    // byte still spoils only its own line.
+    const std::string_view sample = bytes.substr(0, SampleSize);
+    const bool control = std::any_of(sample.begin(), sample.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x03 || byte == 0x7F;
+    });
+    if (control || sample.empty()) return false;
+    std::vector<DecodedLine> ansi;
+    const bool ansiRead = decodeLines(bytes, Encoding::Ansi, ansi);
+    decodeLines(bytes, Encoding::Utf8, lines);
+    if (ansiRead && undecodableCount(ansi) < undecodableCount(lines)) lines = std::move(ansi);
+    return true;
+}
+
+int CCsvFile::decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std::u16string& text) {
+    const std::optional<Encoding> encoding = detectEncoding(bytes);
+    if (!encoding) return 0;
     std::u16string delivered;
-    switch (encoding) {
+    switch (*encoding) {
         case Encoding::Utf8:
             if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
             delivered = decodeUtf8(bytes);

@@ -40,4 +40,19 @@ void appendUtf8(std::string& bytes, std::u16string_view text) {
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
 }
 
+std::u16string wellFormed(std::u16string_view text, bool& replaced) {
+    std::u16string units(text);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0xD800 || unit > 0xDFFF) continue;
+        if (unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            ++i;  // a pair
+            continue;
+        }
+        units[i] = 0xFFFD;
+        replaced = true;
+    }
+    return units;
+}
+
 }  // namespace kazane

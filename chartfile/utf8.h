@@ -15,5 +15,11 @@ void appendUtf8(std::string& bytes, std::u16string_view text);
 
 // UTF-8 to UTF-16 as the chart reader takes it: a malformed sequence becomes U+FFFD.
 std::u16string decodeUtf8(std::string_view bytes);
+// The same; `malformed` set when some sequence was.
+std::u16string decodeUtf8(std::string_view bytes, bool& malformed);
+
+// The text with every surrogate that is not half of a pair replaced by U+FFFD, so that it is
+// Unicode and stores as it is; `replaced` set when one was.
+std::u16string wellFormed(std::u16string_view text, bool& replaced);
 
 }  // namespace kazane

@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* BookUsage =
     N_("Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n"
+       "       export also takes --term-rule=day|time --day-change=0|23 --solar-time=none|mean|true\n"
        "  or:  kazane-chart book [--book=PATH] check|backup|backups|restore FILE\n");
 
 long long now() { return static_cast<long long>(std::time(nullptr)); }
@@ -66,6 +67,8 @@ const char* problemText(ImportProblem::Kind kind) {
         case ImportProblem::Kind::TooLong: return N_("longer than a chart-file line may be; not added");
         case ImportProblem::Kind::Duplicate: return N_("already in the book (the same name and birth); not added");
         case ImportProblem::Kind::DetailDropped: return N_("added without a detail: ");
+        case ImportProblem::Kind::Undecodable: return N_("bytes that are no text in the file's encoding; not added");
+        case ImportProblem::Kind::TextReplaced: return N_("added with a broken character stored as U+FFFD");
     }
     return "";
 }
@@ -92,9 +95,21 @@ int importFile(PersonBook& book, const std::string& path, std::ostream& out, std
 int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string path = defaultBookPath();
     bool classical = false;
+    ChartSettings settings;
+    bool settingGiven = false;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string value;
+        std::string error;
+        const int setting = settingOption(args, i, settings, error);
+        if (setting < 0) {
+            err << "kazane-chart: " << error << "\n" << text(BookUsage);
+            return 2;
+        }
+        if (setting > 0) {
+            settingGiven = true;
+            continue;
+        }
         const int found = optionValue(args, i, "--book", value);
         if (found < 0 || (found > 0 && value.empty())) {
             err << "kazane-chart: " << text("--book: a path is missing") << "\n" << text(BookUsage);
@@ -119,6 +134,10 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (classical && command != "export") {
         err << "kazane-chart: " << text("--classical is for export only") << "\n" << text(BookUsage);
+        return 2;
+    }
+    if (settingGiven && command != "export") {
+        err << "kazane-chart: " << text("the settings options are for export only") << "\n" << text(BookUsage);
         return 2;
     }
 
@@ -164,7 +183,12 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             listPersons(book.find(decodeUtf8(operands[1])), out);
             reportUnreadable(book, path, N_("not searched"), err);
         } else if (command == "export") {
-            if (!exportChartFile(book, operands[1], classical, {})) {
+            if (isBookFile(book, operands[1])) {
+                err << "kazane-chart: " << echoed(operands[1]) << ": "
+                    << text("this is the person book itself; nothing was written") << "\n";
+                return 1;
+            }
+            if (!exportChartFile(book, operands[1], classical, settings)) {
                 err << "kazane-chart: " << echoed(operands[1]) << ": " << text("the file could not be saved") << "\n";
                 return 1;
             }

@@ -87,6 +87,28 @@ std::string birthReason(BirthProblem problem, const BirthEntry& entry) {
     return encodeUtf8(birthProblemMessage(problem, entry, messageLanguage()));
 }
 
+int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSettings& settings, std::string& error) {
+    for (const ValueOption& option : ValueOptions) {
+        if (option.detail) continue;
+        std::string value;
+        const int found = optionValue(args, i, option.name, value);
+        if (found == 0) continue;
+        if (found < 0) {
+            error = std::string(option.name) + ": " + text("a value is missing");
+            return -1;
+        }
+        ChartOptions options;
+        options.settings = settings;
+        if (!takeOption(option.name, value, options, error)) {
+            error = std::string(option.name) + ": " + error;
+            return -1;
+        }
+        settings = options.settings;
+        return 1;
+    }
+    return 0;
+}
+
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
     if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
     int value = 0;

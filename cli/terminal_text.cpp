@@ -33,6 +33,13 @@ std::size_t characterLength(std::string_view bytes, char32_t& code) {
     return length;
 }
 
+// The bidirectional controls: embeddings and overrides (U+202A-202E), isolates (U+2066-2069)
+// and the marks (U+061C, U+200E, U+200F). Printed raw, they reorder the rest of the line.
+bool bidiControl(char32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x061C ||
+           code == 0x200E || code == 0x200F;
+}
+
 }  // namespace
 
 std::string terminalText(std::string_view bytes, std::size_t maxCharacters) {
@@ -52,7 +59,7 @@ std::string terminalText(std::string_view bytes, std::size_t maxCharacters) {
         } else if (code < 0x20 || code == 0x7F) {
             std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(code));
             shown += escape;
-        } else if (code >= 0x80 && code <= 0x9F) {
+        } else if ((code >= 0x80 && code <= 0x9F) || bidiControl(code)) {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(code));
             shown += escape;
         } else {

@@ -11,8 +11,9 @@ namespace kazane::cli {
 // The longest part of an input that a message echoes.
 inline constexpr std::size_t EchoedCharacters = 80;
 
-// `bytes` as UTF-8 with each control character (C0, DEL, C1) written as an escape: ESC as
-// "\x1b", U+009B as "\u009b"; a byte that is no part of a UTF-8 character as "\xNN". With
+// `bytes` as UTF-8 with each control character (C0, DEL, C1, and the bidirectional controls
+// that would reorder the line) written as an escape: ESC as "\x1b", U+009B as "\u009b", U+202E
+// as "\u202e"; a byte that is no part of a UTF-8 character as "\xNN". With
 // `maxCharacters`, only that many characters are kept, followed by "…" when some were cut.
 std::string terminalText(std::string_view bytes, std::size_t maxCharacters = std::string_view::npos);
 

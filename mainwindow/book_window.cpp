@@ -62,6 +62,11 @@ QString problemText(const ImportProblem& problem) {
             what = QStringLiteral("「%1」を加えました。%2")
                        .arg(platform::toQString(problem.name), platform::toQString(problem.message));
             break;
+        case ImportProblem::Kind::Undecodable: what = QStringLiteral("文字として読めないバイトがあります"); break;
+        case ImportProblem::Kind::TextReplaced:
+            what = QStringLiteral("「%1」を加えました。読めない文字を U+FFFD（�）に置き換えました")
+                       .arg(platform::toQString(problem.name));
+            break;
     }
     return QStringLiteral("%1行目：%2").arg(problem.line).arg(what);
 }

@@ -1,7 +1,11 @@
 // Profile values through QSettings, one group per section.
 #include "platform/profile.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace kazane::platform {
 namespace {
@@ -9,14 +13,40 @@ namespace {
 const QString Organisation = QString::fromUtf16(OrganisationName);
 const QString Application = QString::fromUtf16(ApplicationName);
 
+// No file yet, or a regular file: what QSettings may open without waiting.
+bool usable(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+// Every file QSettings reads for the program: the program's and the organisation's, in the
+// user's configuration folder and in the system's. (Constructing a QSettings reads them, so
+// their paths are made here, without one.)
+bool profileUsable() {
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString base = folder + QLatin1Char('/') + Organisation;
+        if (!usable(base + QStringLiteral("/") + Application + QStringLiteral(".conf")) ||
+            !usable(base + QStringLiteral(".conf")))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+QString ProfilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + Organisation +
+           QLatin1Char('/') + Application + QStringLiteral(".conf");
+}
+
 QString GetProfileString(const QString& section, const QString& entry, const QString& fallback) {
+    if (!profileUsable()) return fallback;
     const QSettings settings(Organisation, Application);
     return settings.value(section + QLatin1Char('/') + entry, fallback).toString();
 }
 
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value) {
+    if (!profileUsable()) return false;
     QSettings settings(Organisation, Application);
     settings.setValue(section + QLatin1Char('/') + entry, value);
     settings.sync();

@@ -10,6 +10,11 @@ namespace kazane::platform {
 inline constexpr char16_t OrganisationName[] = u"Hoshiro Applications";
 inline constexpr char16_t ApplicationName[] = u"Kazane";
 
+// The file the profile is kept in. A profile that is anything but a regular file (a FIFO, a
+// device, a folder) is never opened: it reads as empty and cannot be written, so that nothing
+// waits on it.
+QString ProfilePath();
+
 // A value of a section ("Misc", "recentFile"); `fallback` when it was never written.
 QString GetProfileString(const QString& section, const QString& entry, const QString& fallback = {});
 // Writes a value; false when the store could not be written.

@@ -3,16 +3,27 @@
 #include "print/page_output.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include "chartfile/save_file.h"
 #include "print/drawn_glyphs.h"
 #include "print/pdf_text_maps.h"
 #include "print/text_recorder.h"
 
 namespace kazane::print {
+namespace {
+
+// Pages and pictures are made in memory first, then saved by the rule every file the program
+// writes follows (chartfile/save_file.h).
+bool saveWhole(const QString& path, const QByteArray& bytes) {
+    return saveFileWhole(QFile::encodeName(path).toStdString(),
+                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
 
 void preparePrinter(QPrinter& printer, Paper paper) {
     const QPageLayout layout = pageLayout(paper);
@@ -30,8 +41,6 @@ bool writePdf(const QString& path, const PrintJob& job, const QPageLayout& layou
 }
 
 bool writePaintedPdf(const QString& path, const QPageLayout& layout, const QString& title, const PagePainter& paint) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     QPdfWriter writer(&written);
@@ -48,7 +57,7 @@ bool writePaintedPdf(const QString& path, const QPageLayout& layout, const QStri
         withTextMaps(written.data(), [&drawn](const QByteArray& font, const TextMap& map, unsigned glyphCount) {
             return drawn.unicodeMap(font, map, glyphCount);
         });
-    return file.write(pdf) == pdf.size() && file.commit();
+    return saveWhole(path, pdf);
 }
 
 bool printOrWritePdf(QPrinter& printer, const PrintJob& job) {
@@ -62,13 +71,9 @@ bool printOrWritePdf(QPrinter& printer, const PrintJob& job) {
 }
 
 bool writeImage(const QString& path, const PrintJob& job) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!contentImage(job).save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    return contentImage(job).save(&png, "PNG") && saveWhole(path, png.data());
 }
 
 }  // namespace kazane::print

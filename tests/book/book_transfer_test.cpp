@@ -5,6 +5,7 @@
 #include "../chartfile/file_test_support.h"
 #include "book/book_transfer.h"
 #include "chartfile/csv_file.h"
+#include "chartfile/utf8.h"
 
 namespace kazane {
 namespace {
@@ -155,6 +156,120 @@ TEST(BookImport, ALineTooLongIsReportedAndTheFileNotTextAddsNothing) {
     EXPECT_FALSE(binary.fileRead);
     EXPECT_FALSE(importChartFile(*book, folder.file("missing.csv")).fileRead);
     EXPECT_EQ(book->list().size(), 1u);
+}
+
+// Fields 29-31 carry furigana, group and memo: a backslash, LF and CR are written "\\", "\n" and
+// "\r" (worked out by hand below), and an export imported into an empty book gives the same
+// persons. Names that begin with U+FEFF or U+FFFE, which a UTF-16 binding takes for byte order
+// marks, are stored as read.
+TEST(BookExport, FuriganaGroupAndMemoComeBackThroughAnEmptyBook) {
+    std::vector<Person> persons = samplePersons();
+    persons[0].furigana = u"やまだ はなこ";
+    persons[0].group = u"家族,友人";
+    persons[0].memo = u"一行目\n二行目\r\\n は改行ではない \"引用\"";
+    persons[2].memo = u"行1\n行2\r\\x";  // no details: the six detail fields are written empty
+    persons[3].furigana = u"すずき";     // a furigana alone: no trailing empty fields
+    persons[4].input.name = u"\uFEFF先頭BOM";
+    persons[1].input.name = u"\uFFFE逆BOM,\"次郎\"";
+    persons[1].group = u"\\";
+
+    const std::vector<std::string> written = lines(exportText(persons, false, {}));
+    ASSERT_EQ(written.size(), persons.size());
+    const auto endsWith = [](const std::string& line, std::string_view tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(endsWith(written[0],
+                         ",09:30,女,東京都,,,,やまだ はなこ,\"家族,友人\","
+                         "\"一行目\\n二行目\\r\\\\n は改行ではない \"\"引用\"\"\""))
+        << written[0];
+    EXPECT_TRUE(endsWith(written[2], ",,,,,,,,,行1\\n行2\\r\\\\x")) << written[2];
+    EXPECT_TRUE(endsWith(written[3], ",すずき")) << written[3];
+    EXPECT_TRUE(endsWith(written[1], ",-05:00,,,\\\\")) << written[1];
+
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    for (const Person& p : persons) book->add(p);
+    const std::string file = folder.file("book.csv");
+    ASSERT_TRUE(exportChartFile(*book, file, false, {}));
+    auto empty = openBook(folder.file("empty.sqlite"));
+    const ImportReport report = importChartFile(*empty, file);
+    EXPECT_TRUE(report.problems.empty());
+    const std::vector<Person> before = book->list();
+    const std::vector<Person> after = empty->list();
+    ASSERT_EQ(after.size(), persons.size());
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(before[i].input.name, persons[i].input.name);  // stored as given
+        EXPECT_EQ(after[i].input.name, persons[i].input.name);
+        EXPECT_EQ(test::describe(after[i].input), test::describe(persons[i].input));
+        EXPECT_EQ(after[i].input.details, persons[i].input.details);
+        EXPECT_EQ(after[i].furigana, persons[i].furigana);
+        EXPECT_EQ(after[i].group, persons[i].group);
+        EXPECT_EQ(after[i].memo, persons[i].memo);
+    }
+}
+
+// A thousand persons with one byte that is no text: the other 999 are added and its line is
+// reported, in Shift_JIS (0x80 is no code of it) and in UTF-8 (0xFF never occurs); also on line
+// 2, where the byte spoils the sample the encoding is told from.
+TEST(BookImport, AStrayByteSpoilsItsOwnLineOnly) {
+    struct Case {
+        const char* what;
+        test::Encoding encoding;
+        std::string stray;
+        int line;
+    };
+    const Case cases[] = {
+        {"Shift_JIS", test::Encoding::Cp932, "\x80", 500},
+        {"Shift_JIS, in the sample", test::Encoding::Cp932, "\x80", 2},
+        {"UTF-8 with a byte order mark", test::Encoding::Utf8Bom, "\xFF", 500},
+        {"UTF-8 without one, in the sample", test::Encoding::Utf8, "\xFF", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.encoding == test::Encoding::Utf8Bom ? "\xEF\xBB\xBF" : "";
+        for (int line = 1; line <= 1000; ++line) {
+            std::string text = test::fileBytes(u"人" + decodeUtf8(std::to_string(line)) + u",西暦,2001,1,1,不明\r\n",
+                                               c.encoding == test::Encoding::Cp932 ? c.encoding : test::Encoding::Utf8);
+            if (line == c.line) text.insert(0, c.stray);
+            bytes += text;
+        }
+        ScratchFolder folder;
+        auto book = openBook(folder.file("book.sqlite"));
+        const ImportReport report = importChartBytes(*book, bytes);
+        ASSERT_TRUE(report.fileRead);
+        EXPECT_EQ(report.added.size(), 999u);
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0].line, c.line);
+        EXPECT_EQ(report.problems[0].kind, ImportProblem::Kind::Undecodable);
+        EXPECT_EQ(book->list()[static_cast<std::size_t>(c.line) - 1].input.name,
+                  u"人" + decodeUtf8(std::to_string(c.line + 1)));
+    }
+}
+
+// A lone CR ends a line like CR LF and LF, in every encoding; a surrogate without its other half
+// is stored as U+FFFD and the line reported.
+TEST(BookImport, CrOnlyLineEndsAndBrokenSurrogates) {
+    for (const test::Encoding encoding : test::AllEncodings) {
+        SCOPED_TRACE(test::encodingName(encoding));
+        ScratchFolder folder;
+        auto book = openBook(folder.file("book.sqlite"));
+        const ImportReport report =
+            importChartBytes(*book, test::fileBytes(u"一,西暦,2001,1,1,不明\r二,西暦,2001,1,2,不明\r\r"
+                                                    u"三,西暦,2001,1,3,不明\n四,西暦,2001,1,4,不明\r",
+                                                    encoding));
+        EXPECT_EQ(report.added.size(), 4u);
+        EXPECT_TRUE(report.problems.empty());
+    }
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    const std::u16string broken = u"半\xD800分,西暦,2001,1,1,不明\r\n";
+    const ImportReport report = importChartBytes(*book, test::fileBytes(broken, test::Encoding::Utf16LeBom));
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].kind, ImportProblem::Kind::TextReplaced);
+    EXPECT_EQ(report.problems[0].line, 1);
+    ASSERT_EQ(report.added.size(), 1u);
+    EXPECT_EQ(book->list()[0].input.name, u"半\uFFFD分");
 }
 
 }  // namespace

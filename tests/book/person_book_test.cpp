@@ -156,6 +156,34 @@ TEST(PersonBookChanges, AFailedChangeInsideOneChangeLeavesNothing) {
     EXPECT_TRUE(book->list().empty());
 }
 
+// An import's duplicate check finds a person however the year was entered: 1989 is 平成元年
+// (1989 + 0), "19" year 89 (1900 + 89) and 昭和64 (1926 + 63); 1926 is 大正15 (1912 + 14) and
+// 昭和元年 (1926 + 0). Another name, day or period is another person.
+TEST(PersonBookLookup, HoldsFindsTheSameNameAndBirthInEveryFormOfTheYear) {
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    book->add(person(u"平成生まれ", u"", 3, 0, 2, 0, 5));     // 平成元年3月1日
+    book->add(person(u"大正生まれ", u"", 1, 14, 11, 24, 0));  // 大正15年12月25日
+    book->add(person(u"", u"", 9, 1, 0, 0, 0));               // unnamed, 2001-01-01
+    struct Case {
+        const char* what;
+        Person asked;
+        bool held;
+    };
+    const Case cases[] = {
+        {"the same form", person(u"平成生まれ", u"", 3, 0, 2, 0, 5), true},
+        {"as the western year", person(u"平成生まれ", u"", 8, 89, 2, 0, 5), true},
+        {"as 昭和64", person(u"平成生まれ", u"", 2, 63, 2, 0, 5), true},
+        {"as 昭和元年", person(u"大正生まれ", u"", 2, 0, 11, 24, 0), true},
+        {"unnamed, as 平成13", person(u"", u"", 3, 12, 0, 0, 0), true},
+        {"another name", person(u"平成うまれ", u"", 3, 0, 2, 0, 5), false},
+        {"another day", person(u"平成生まれ", u"", 3, 0, 2, 1, 5), false},
+        {"another period", person(u"平成生まれ", u"", 3, 0, 2, 0, 6), false},
+        {"another year", person(u"", u"", 9, 2, 0, 0, 0), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(book->holds(c.asked.input), c.held) << c.what;
+}
+
 TEST(PersonBookSearch, KanaAndWidthsFold) {
     struct Case {
         std::u16string_view text, folded;

@@ -102,7 +102,14 @@ TEST(DetailFields, ForeignAndDamagedDetailsReadAsEmpty) {
     const Tail tails[] = {
         {"none", u"", {}, 0},
         {"clock outside the period", u",13:15,女", details(-1, 1, u"", {}, {}, 0), 1},
-        {"malformed clock, longitude and offset", u",8h15,M,ニューヨーク,east,+9,3", {}, 3},
+        // Each field that names nothing is said: the clock, the sex, the prefecture, the longitude,
+        // the offset and the pass.
+        {"malformed clock, sex, prefecture, longitude, offset and pass", u",8h15,M,ニューヨーク,east,+9,3", {}, 6},
+        // Full-width digits, colon, point and the signs U+FF0D and U+2212 read as their ASCII forms:
+        // 08:15 is 495 minutes; 74.01° west is −7401 hundredths; −05:00 is −300 minutes.
+        {"full-width digits and signs", u",０８：１５,男,,－７４．０１,－０５：００",
+         details(495, 0, u"", -7401, -300, 0), 0},
+        {"the minus sign U+2212", u",08:15,,,−74.01,−05:00", details(495, -1, u"", -7401, -300, 0), 0},
         {"a longitude out of range", u",08:00,,,200.00", details(480, -1, u"", {}, {}, 0), 1},
         {"one decimal", u",,,,135.5,+09:30", details(-1, -1, u"", 13550, 570, 0), 0},
         {"a pass for a time that came once; extra fields after 28 are ignored", u",07:59,男,沖縄県,,,1,x,y",

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "../chartfile/file_test_support.h"
@@ -155,6 +157,42 @@ TEST(BookCommand, CheckGivesADamagedBooksProblems) {
     EXPECT_FALSE(result.out.empty());
     EXPECT_TRUE(test::readBytes(book) == garbage);
     EXPECT_EQ(folder.listing(), "book.sqlite ");
+}
+
+// Export takes the settings a chart takes, so that it can match the window's. 鈴木 1990-02-04
+// 09:30 is born on the day of 立春 (11:14 that day), before its instant: by the day the year is
+// 1990's 庚午 (1984 was 甲子), by the time still 1989's 己巳. An export onto the book itself, by
+// any of its names, is refused and the book stays as it was.
+TEST(BookCommand, ExportTakesTheSettingsAndNeverReplacesTheBook) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv"), out = folder.file("out.csv");
+    test::writeBytes(in, "鈴木,西暦,1990,2,4,9:00～10:59,,,,,,,,,,,,,,,,,09:30\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+
+    struct Case {
+        std::vector<std::string> options;
+        const char* year;
+    };
+    const Case cases[] = {{{}, ",庚午"}, {{"--term-rule=day"}, ",庚午"}, {{"--term-rule", "time"}, ",己巳"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"export", out, "--classical"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Result result = runBook(book, args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(test::readBytes(out).find(c.year), std::string::npos) << c.year;
+    }
+    EXPECT_EQ(runBook(book, {"export", out, "--solar-time=noon"}).status, 2);
+    EXPECT_EQ(runBook(book, {"list", "--day-change=23"}).status, 2);
+
+    const std::string kept = test::readBytes(book);
+    ASSERT_EQ(::link(book.c_str(), folder.file("hard").c_str()), 0);
+    ASSERT_EQ(::symlink(book.c_str(), folder.file("soft").c_str()), 0);
+    for (const std::string& target : {book, folder.file("hard"), folder.file("soft")}) {
+        const Result result = runBook(book, {"export", target});
+        EXPECT_EQ(result.status, 1) << target;
+        EXPECT_NE(result.err.find("the person book itself"), std::string::npos) << result.err;
+        EXPECT_TRUE(test::readBytes(book) == kept);
+    }
 }
 
 }  // namespace

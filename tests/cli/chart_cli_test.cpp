@@ -230,6 +230,14 @@ TEST(ChartCli, ControlCharactersAreShownAsEscapes) {
          "2J",
          "a\\u009b2J"},
         {"bytes that are no UTF-8", "\xff\xe5\xb1", "\\xff\\xe5\\xb1"},
+        // U+202E is E2 80 AE, U+2066 E2 81 A6, U+2069 E2 81 A9, U+202A E2 80 AA (UTF-8 by hand).
+        {"a right-to-left override",
+         "ab\xe2\x80\xae"
+         "cd",
+         "ab\\u202ecd"},
+        {"an isolate and its end", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
+        {"an embedding", "\xe2\x80\xaa", "\\u202a"},
+        {"the neighbours of the controls stay", "\xe2\x80\xaf\xe2\x81\xaa", "\xe2\x80\xaf\xe2\x81\xaa"},
         {"Japanese and the rest stay", "山田 花子, \"a\\b\"", "山田 花子, \"a\\b\""},
     };
     for (const Case& c : cases) EXPECT_EQ(terminalText(c.bytes), c.shown) << c.rule;

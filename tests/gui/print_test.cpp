@@ -1,7 +1,11 @@
 // The printed pages checked as a reader of the PDF sees them: pages and paper size (pdfinfo),
 // the texts (pdftotext), embedded faces (pdffonts); the picture at 2×; the window's print
 // commands and shortcuts; and `kazane --pdf` run as a program.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ostream>
@@ -697,6 +701,119 @@ TEST_F(PrintTest, KazanePdfWritesTheChartsOfAChartFile) {
     // A file that is not there is named as missing (in English under the tests' LANG=C.UTF-8).
     EXPECT_TRUE(errors.contains(u"missing.csv: no such file"_s)) << errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(never));
+}
+
+// Every PDF and picture is saved by the chart file's rule: a file with two names is written in
+// place (both see the new pages) and keeps its permissions; a FIFO, a device node and a folder
+// are never written nor replaced. The nodes are made in the test's own folder.
+TEST_F(PrintTest, PdfAndPictureFollowTheSaveRuleOfEveryFile) {
+    const std::string linked = path(u"linked.pdf"_s).toStdString(), other = path(u"other-name.pdf"_s).toStdString();
+    QFile old(QString::fromStdString(linked));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_EQ(::link(linked.c_str(), other.c_str()), 0);
+    ASSERT_EQ(::chmod(linked.c_str(), 0640), 0);
+    ASSERT_TRUE(print::writePdf(QString::fromStdString(linked), sampleJob(-1), print::Paper::A4));
+    struct stat first {
+    }, second{};
+    ASSERT_EQ(::stat(linked.c_str(), &first), 0);
+    ASSERT_EQ(::stat(other.c_str(), &second), 0);
+    EXPECT_EQ(first.st_ino, second.st_ino);
+    EXPECT_EQ(first.st_mode & 07777, 0640u);
+    QFile written(QString::fromStdString(other));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+
+    const std::string fifo = path(u"pipe"_s).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::vector<std::pair<std::string, mode_t>> nodes = {{fifo, S_IFIFO}, {scratch.path().toStdString(), S_IFDIR}};
+    if (::geteuid() == 0) {  // only root makes a device node: a null device, in this folder
+        const std::string device = path(u"null-device"_s).toStdString();
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+        nodes.emplace_back(device, S_IFCHR);
+    }
+    for (const auto& [node, kind] : nodes) {
+        EXPECT_FALSE(print::writePdf(QString::fromStdString(node), sampleJob(-1), print::Paper::A4)) << node;
+        EXPECT_FALSE(print::writeImage(QString::fromStdString(node), sampleJob(-1))) << node;
+        struct stat after {};
+        ASSERT_EQ(::lstat(node.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, kind) << node;
+    }
+}
+
+// `kazane --pdf` writes none of its inputs (the chart file by any of its names), refuses a FIFO
+// as its output, and a settings file that is a FIFO makes it wait for nothing. Another user's
+// file in a folder everyone may write in stays as it was when an unprivileged user names it.
+TEST_F(PrintTest, KazanePdfKeepsItsInputsAndWritesRegularFilesOnly) {
+    const QString chart = path(u"chart.csv"_s);
+    QFile chartFile(chart);
+    ASSERT_TRUE(chartFile.open(QIODevice::WriteOnly));
+    chartFile.write(SamplePair);
+    chartFile.close();
+    const QString config = path(u"config"_s);
+    ASSERT_TRUE(QDir().mkpath(config + u"/Hoshiro Applications"_s));
+    const auto kazane = [&](const QStringList& arguments, bool unprivileged = false, const QString& home = {}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, config);
+        if (!home.isEmpty()) {
+            environment.insert(u"HOME"_s, home);
+            environment.insert(u"XDG_CONFIG_HOME"_s, home);
+        }
+        process.setProcessEnvironment(environment);
+        if (unprivileged)
+            process.setChildProcessModifier([] {
+                if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    ::_exit(100);
+            });
+        process.start(QStringLiteral(KAZANE_BINARY), arguments);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return -2;  // still waiting after a minute
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    const QString hardLink = path(u"chart-link.csv"_s);
+    ASSERT_EQ(::link(chart.toStdString().c_str(), hardLink.toStdString().c_str()), 0);
+    for (const QString& out : {chart, hardLink}) {
+        EXPECT_EQ(kazane({u"--pdf"_s, out, chart}), 1) << out.toStdString();
+        ASSERT_TRUE(chartFile.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(chartFile.readAll() == SamplePair);
+        chartFile.close();
+    }
+    const std::string fifo = path(u"out-pipe.pdf"_s).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(kazane({u"--pdf"_s, QString::fromStdString(fifo), chart}), 1);
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    const std::string settings = (config + u"/Hoshiro Applications/Kazane.conf"_s).toStdString();
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0);
+    EXPECT_EQ(kazane({u"--pdf"_s, path(u"out.pdf"_s), chart}), 0);
+    EXPECT_TRUE(QFileInfo(path(u"out.pdf"_s)).size() > 1000);
+
+    if (::geteuid() != 0) return;  // the case below needs a file of another user
+    char shared[] = "/tmp/kazane-shared-XXXXXX";
+    ASSERT_NE(::mkdtemp(shared), nullptr);
+    ASSERT_EQ(::chmod(shared, 01777), 0);
+    const QString folder = QString::fromLocal8Bit(shared);
+    const QString theirs = folder + u"/theirs.pdf"_s, readable = folder + u"/chart.csv"_s;
+    ASSERT_TRUE(QFile::copy(chart, readable));
+    QFile their(theirs);
+    ASSERT_TRUE(their.open(QIODevice::WriteOnly));
+    their.write("root's");
+    their.close();
+    ASSERT_EQ(::chmod(theirs.toStdString().c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(readable.toStdString().c_str(), 0644), 0);
+    EXPECT_EQ(kazane({u"--pdf"_s, theirs, readable}, true, folder), 1);
+    ASSERT_TRUE(their.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(their.readAll() == "root's");
+    ASSERT_EQ(::stat(theirs.toStdString().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    QDir(folder).removeRecursively();
 }
 
 }  // namespace
