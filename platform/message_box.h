@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QMessageBox>
 #include <QString>
@@ -21,9 +22,11 @@ void messageBox(QWidget* owner, const QString& text);
 // Asks `text` with はい and いいえ (いいえ the default) over `owner`; true for はい.
 bool askYesNo(QWidget* owner, const QString& caption, const QString& text);
 
-// Asks `text` with two buttons, `first` and `second` (the default: `first` when firstIsDefault);
-// true for `first`. An answerer presses them as QMessageBox::Yes and QMessageBox::No.
-bool askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second, bool firstIsDefault);
+// Asks `text` with two buttons, `first` and `second` (the default: `first` when firstIsDefault),
+// and キャンセル; true for `first`, false for `second`, nothing for キャンセル, Esc or the close
+// box. An answerer presses them as QMessageBox::Yes, QMessageBox::No and QMessageBox::Cancel.
+std::optional<bool> askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second,
+                             bool firstIsDefault);
 
 // Tests: while an answerer is set, no box is shown; each box, fully built, is handed to the
 // answerer, which returns the button the user would press. An empty function shows boxes again.
