@@ -94,20 +94,29 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
         result.notices.push_back(u"夏時刻の期間の生まれです。時刻の範囲は夏時刻の時計のままです");
     }
 
+    // A clock moved for summer time says which standard time counted.
+    if (hasMinute && local != toMinutes({entered, details.clockMinute}))
+        result.notices.push_back(u"夏時刻のため標準時 " + clockFieldText(fromMinutes(local).minuteOfDay) + u" で計算");
+
     // Local solar time decides the day and hour pillars only.
     long long dayHourClock = local;
     if (settings.solarTime != SolarTime::None) {
         const std::optional<int> longitude = birthLongitude(details);
+        // The correction asked for by its name in the settings (地方時, 真太陽時).
+        const std::u16string_view asked = SolarTimeNames[static_cast<std::size_t>(settings.solarTime)];
         if (!hasMinute) {
-            result.notices.push_back(u"時刻（分）がないため地方時の補正はしていません");
+            result.notices.push_back(u"時刻（分）がないため" + std::u16string(asked) + u"の補正はしていません");
         } else if (!longitude) {
-            result.notices.push_back(u"出生地がないため地方時の補正はしていません");
+            result.notices.push_back(u"出生地がないため" + std::u16string(asked) + u"の補正はしていません");
         } else {
             // (λ − 15 × offset) × 4 minutes, in seconds: 0.01° of longitude is 2.4 seconds.
             double seconds = (*longitude - offset * 25) * 2.4;
             if (settings.solarTime == SolarTime::True)
                 seconds += equationOfTimeSeconds(julianDayOfUtcMinutes(local - offset));
             dayHourClock = local + static_cast<long long>(std::floor(seconds / 60.0));
+            if (dayHourClock != local)
+                result.notices.push_back((settings.solarTime == SolarTime::True ? u"真太陽時 " : u"地方平均時 ") +
+                                         clockFieldText(fromMinutes(dayHourClock).minuteOfDay) + u" で計算");
             if (trace) {
                 trace->solarApplied = true;
                 trace->longitudeHundredths = *longitude;

@@ -182,8 +182,9 @@ private:
             lines.push_back(u"入力 " + dateText(entered_) + u"（時刻（分）なし）");
         }
         if (trace_.solarAsked && !trace_.solarApplied)
-            lines.push_back(trace_.hasMinute ? u"出生地がないため地方時の補正なし"
-                                             : u"時刻（分）がないため地方時の補正なし");
+            lines.push_back((trace_.hasMinute ? u"出生地がないため" : u"時刻（分）がないため") +
+                            std::u16string(SolarTimeNames[static_cast<std::size_t>(settings_.solarTime)]) +
+                            u"の補正なし");
         if (trace_.dayMovedAt23)
             lines.push_back(u"日の変わり目 23時: 23時以後のため翌日 " + dateText(trace_.dayDate));
         else if (trace_.hasMinute && !(trace_.dayHour.date == entered_))

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "chartfile/csv_file.h"
+#include "chartfile/file_name.h"
 #include "chartfile/save_file.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/file_dialog.h"
@@ -46,13 +47,7 @@ QString initialChartFolder(const QString& recentFile, const QString& programFold
 }
 
 QString defaultChartFileName(const ChartRows& rows, bool lowerOnly) {
-    const QString upper = QString::fromStdU16String(rows.inputs[Upper].name);
-    const QString lower = QString::fromStdU16String(rows.inputs[Lower].name);
-    QString name = lowerOnly ? lower : upper;
-    if (!lowerOnly && !rows.upperOnly && !lower.isEmpty()) name += QLatin1Char('-') + lower;
-    static const QString Forbidden = QStringLiteral("\"<>|:*?\\/");
-    name.removeIf([](QChar character) { return Forbidden.contains(character); });
-    return name.isEmpty() ? name : name + QStringLiteral(".csv");
+    return QString::fromStdU16String(proposedFileName(rows, lowerOnly, u"csv"));
 }
 
 void CKazaneDlg::OpenChartFile(bool lowerOnly) {

@@ -54,7 +54,9 @@ void CKazaneDlg::dateChanged(int row, int comboId, int& member) {
 }
 
 // The summary is as wide as its text, right-aligned on the group's top edge, so the frame line
-// runs on to its left; the label's background hides the line behind the text.
+// runs on to its left; the label's background hides the line behind the text. A summary longer
+// than its room takes the room and a smaller font (the label's own shrinking), so that a
+// longitude is never cut; the tooltip holds it too.
 void CKazaneDlg::showDetailSummaries() {
     for (int row = 0; row < 2; ++row) {
         auto* summary = label(RowControls[row].summary);
@@ -65,6 +67,7 @@ void CKazaneDlg::showDetailSummaries() {
         summary->setGeometry(room.right() + 1 - width, room.top(), width, room.height());
         summary->setAutoFillBackground(true);
         summary->setText(text);
+        summary->setToolTip(text);
         summary->setVisible(!text.isEmpty());
     }
 }

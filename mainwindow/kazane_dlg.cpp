@@ -104,6 +104,7 @@ void CKazaneDlg::connectControls() {
     connect(readings, &QListWidget::pressed, this, [this] {
         if (QGuiApplication::mouseButtons() & Qt::LeftButton) readingSelected();
     });
+    connectReadingsKeys();
 }
 
 void CKazaneDlg::DoDataExchange(platform::DataExchange& exchange) {

@@ -110,6 +110,8 @@ private:
     // The explanations of both charts in the current notation, and the cells' tooltips from them.
     void updateCellExplanations();
     void fillReadingsList();
+    // Enter, Return and Space on the readings list open the selected entry's reading again.
+    void connectReadingsKeys();
     void connectControls();
 
     // Handlers.

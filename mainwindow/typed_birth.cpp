@@ -29,7 +29,7 @@ std::optional<BirthVerdict> checkTypedBirth(QWidget* owner, const BirthEntry& en
     }
     if (verdict.passUnanswered) {
         const QString clock = platform::toQString(clockFieldText(verdict.details.clockMinute));
-        const bool first = platform::askWhich(
+        const std::optional<bool> first = platform::askWhich(
             owner,
             QStringLiteral("%1年%2月%3日の %4 は、夏時刻の終わりで時計が1時から0時に戻されたため2回ありました。"
                            "どちらの %4 ですか。")
@@ -38,7 +38,12 @@ std::optional<BirthVerdict> checkTypedBirth(QWidget* owner, const BirthEntry& en
                 .arg(entry.date.day)
                 .arg(clock),
             QStringLiteral("1回目（夏時刻）"), QStringLiteral("2回目（標準時）"), previousPass != 2);
-        verdict.details.repeatedHourPass = first ? 1 : 2;
+        // No answer (キャンセル, Esc): back to the dialog with nothing taken.
+        if (!first) {
+            fields.clock->setFocus();
+            return std::nullopt;
+        }
+        verdict.details.repeatedHourPass = *first ? 1 : 2;
         verdict.passUnanswered = false;
     }
     return verdict;

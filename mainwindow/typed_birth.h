@@ -20,7 +20,8 @@ struct TypedBirthFields {
 };
 
 // `previousPass` is the answer given before (1 or 2), the default of the question. Nothing when
-// the entry is refused.
+// the entry is refused or the question is left unanswered (キャンセル, Esc): the dialog stays open
+// as it was.
 std::optional<BirthVerdict> checkTypedBirth(QWidget* owner, const BirthEntry& entry, int previousPass,
                                             const TypedBirthFields& fields);
 

@@ -43,14 +43,21 @@ bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
     return run(box) == QMessageBox::Yes;
 }
 
-bool askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second, bool firstIsDefault) {
-    QMessageBox box(QMessageBox::Question, messageCaption(), text, QMessageBox::Yes | QMessageBox::No, owner);
+std::optional<bool> askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second,
+                             bool firstIsDefault) {
+    QMessageBox box(QMessageBox::Question, messageCaption(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.button(QMessageBox::Yes)->setText(first);
     box.button(QMessageBox::No)->setText(second);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
     box.setDefaultButton(firstIsDefault ? QMessageBox::Yes : QMessageBox::No);
-    // Esc and the close box keep the default rather than give an answer nobody chose.
-    box.setEscapeButton(box.button(firstIsDefault ? QMessageBox::Yes : QMessageBox::No));
-    return run(box) == QMessageBox::Yes;
+    // Esc and the close box give no answer: the question goes back to where it was asked.
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (run(box)) {
+        case QMessageBox::Yes: return true;
+        case QMessageBox::No: return false;
+        default: return std::nullopt;
+    }
 }
 
 int askChoice(QWidget* owner, const QString& text, const QString& details, const QStringList& choices) {

@@ -20,7 +20,9 @@
 #include "platform/font_faces.h"
 #include "platform/qt_text.h"
 #include "print/detail_pictures.h"
+#include "print/luck_picture.h"
 #include "readings/future.h"
+#include "readings/luck_reading.h"
 
 namespace kazane::print {
 namespace {
@@ -38,16 +40,19 @@ struct Item {
     double height = 0;
     std::function<void(QPainter&, double top)> draw;
     bool keepWithNext = false;  // a heading stays on the page of what it heads
+    double blockHeight = 0;     // a reading block's heading: the whole block's, kept on one page
 };
 
 // The pages: the items of each page, in order; an item never splits, a heading never ends a
-// page, and an item taller than a page still gets a page of its own.
+// page, a reading's block that fits on a page is not split, and an item taller than a page still
+// gets a page of its own.
 std::vector<std::vector<std::size_t>> paginate(const std::vector<Item>& items, double pageHeight) {
     std::vector<std::vector<std::size_t>> pages(1);
     double used = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         double needed = items[i].height;
         if (items[i].keepWithNext && i + 1 < items.size()) needed += items[i + 1].height;
+        if (items[i].blockHeight <= pageHeight) needed = std::max(needed, items[i].blockHeight);
         if (!pages.back().empty() && used + needed > pageHeight) {
             pages.emplace_back();
             used = 0;
@@ -199,16 +204,22 @@ private:
         const ChartCells cells = chartCells(job_.rows.charts[row], job_.rows.inputs[row].hourIndex, classical);
         std::vector<QStringList> table = {{QString()}};
         for (const std::u16string_view heading : gridHeadings(classical)) table[0] << toQString(heading);
-        // The stars' column takes what the others leave; the ten gods' heading stays on one line.
-        const double godsShare = std::max(
-            0.19, (QFontMetricsF(text_, &device_).horizontalAdvance(table[0][2]) + 2 * CellPadding + 2) / width_);
-        const double starShare = 1.0 - 0.07 - 0.12 - godsShare - 0.09;
+        // The stars' column takes what the others leave; the headings of the ten gods and the
+        // stages stay on one line, also on the narrower B5.
+        const auto oneLine = [this, &table](double share, qsizetype column) {
+            return std::max(
+                share,
+                (QFontMetricsF(text_, &device_).horizontalAdvance(table[0][column]) + 2 * CellPadding + 2) / width_);
+        };
+        const double godsShare = oneLine(0.19, 2);
+        const double stageShare = oneLine(0.09, 3);
+        const double starShare = 1.0 - 0.07 - 0.12 - godsShare - stageShare;
         for (std::size_t pillar = 0; pillar < PillarCount; ++pillar)
             table.push_back(
                 {toQString(PillarNames[static_cast<std::size_t>(pillar)]),
                  QString::fromStdU16String(cells.basic[pillar]), QString::fromStdU16String(cells.gods[pillar]),
                  QString::fromStdU16String(cells.stages[pillar]), starCell(cells.stars[pillar], starShare * width_)});
-        addTable(table, {0.07, 0.12, godsShare, 0.09, starShare});
+        addTable(table, {0.07, 0.12, godsShare, stageShare, starShare});
         // The notices under the chart, as the window shows them.
         const std::u16string& notices = job_.rows.notices[row];
         if (!notices.empty()) addText(small_, toQString(notices), 0, false);
@@ -268,10 +279,17 @@ private:
     void addReading(const ReadingSheet& sheet) {
         addText(title_, toQString(sheet.title), 2 * Gap);
         for (const SheetBlock& block : sheet.blocks) {
+            const std::size_t heading = items_.size();
             addText(heading_, toQString(block.heading), Gap);
-            for (const SheetLine& line : block.lines) addLine(toQString(line.label), toQString(line.text));
+            for (std::size_t i = 0; i < block.lines.size(); ++i) {
+                if (block.luckTimeline && block.luckTimeline->afterLines == i) addLuckPicture(*block.luckTimeline);
+                addLine(toQString(block.lines[i].label), toQString(block.lines[i].text));
+            }
+            if (block.luckTimeline && block.luckTimeline->afterLines >= block.lines.size())
+                addLuckPicture(*block.luckTimeline);
             if (!block.pictures.empty()) addPictures(block);
             if (block.detailPictures) addDetailPictures(*block.detailPictures);
+            for (std::size_t i = heading; i < items_.size(); ++i) items_[heading].blockHeight += items_[i].height;
         }
     }
 
@@ -286,6 +304,17 @@ private:
                               painter.drawText(QRectF(0, top, labelWidth - CellPadding, 1e6), Qt::TextWordWrap, label);
                               painter.setFont(text_);
                               painter.drawText(QRectF(labelWidth, top, textWidth, 1e6), Qt::TextWordWrap, text);
+                          }});
+    }
+
+    // The luck reading's timeline, as wide as the page.
+    void addLuckPicture(const SheetLuckTimeline& timeline) {
+        if (!timeline.person) return;
+        items_.push_back({LuckPictureHeight + Gap, [this, timeline](QPainter& painter, double top) {
+                              paintLuckPicture(painter,
+                                               QRect(0, static_cast<int>(top + Gap / 2), static_cast<int>(width_),
+                                                     LuckPictureHeight),
+                                               *timeline.person, timeline.todayAge, {font(9.5), font(8)}, Qt::white);
                           }});
     }
 

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "chartfile/file_name.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -18,10 +19,9 @@
 namespace kazane::print {
 namespace {
 
-// The name proposed for a PDF or a picture: the upper name, like a chart file's.
+// The name proposed for a PDF or a picture: a chart file's of the same rows, with its own extension.
 QString proposedName(const ChartRows& rows, const QString& suffix) {
-    const QString name = QString::fromStdU16String(rows.inputs[0].name);
-    return name.isEmpty() ? QString() : name + QStringLiteral(".") + suffix;
+    return QString::fromStdU16String(proposedFileName(rows, false, suffix.toStdU16String()));
 }
 
 const QString OptionsSection = QStringLiteral("Options");

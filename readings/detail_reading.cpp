@@ -126,7 +126,7 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
     for (int row = 0; row < 2; ++row) {
         const DetailPerson person = buildDetailPerson(rows, row);
         if (!person.shown) continue;
-        SheetBlock block{person.title, {}, {}, {}, {}};
+        SheetBlock block{person.title, {}, {}, {}, {}, {}};
         for (const DetailHiddenRow& hidden : person.hidden)
             block.lines.push_back({hidden.pillar + u"の蔵干", hidden.stem + u"　" + hidden.god + u"　" + hidden.days +
                                                                   (hidden.chosen ? u"　○" : u"")});
@@ -158,7 +158,7 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
         sheet.blocks.push_back(std::move(block));
     }
     if (detailPairShown(rows)) {
-        SheetBlock pair{u"二人の関係", {}, {}, {}, {}};
+        SheetBlock pair{u"二人の関係", {}, {}, {}, {}, {}};
         const std::vector<std::u16string> lines = detailPairLines(rows);
         if (lines.empty()) pair.lines.push_back({u"", u"なし"});
         for (const std::u16string& line : lines) pair.lines.push_back({u"", line});

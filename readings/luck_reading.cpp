@@ -2,6 +2,7 @@
 #include "readings/luck_reading.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/detailed_chart.h"
 #include "engine/luck_explanation.h"
@@ -90,11 +91,14 @@ void luckSheet(ReadingSheet& sheet, const ChartRows& rows, const LuckChoices& ch
     for (int row = 0; row < 2; ++row) {
         const LuckPerson person = buildLuckPerson(rows, row, choices);
         if (!person.shown) continue;
-        SheetBlock block{person.title, {}, {}, {}, {}};
+        SheetBlock block{person.title, {}, {}, {}, {}, {}};
         if (person.problem.empty()) {
             block.lines.push_back({u"大運", person.direction});
             block.lines.push_back({u"立運", person.startAge});
             block.lines.push_back({u"方法", person.method});
+            // The timeline as the dialog draws it, after the three lines it illustrates.
+            block.luckTimeline = SheetLuckTimeline{std::make_shared<const LuckPerson>(person),
+                                                   choices.todayYear - person.course.birthYear, block.lines.size()};
         } else {
             block.lines.push_back({u"大運", person.problem});
         }

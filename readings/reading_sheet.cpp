@@ -16,7 +16,7 @@ namespace {
 
 // Adds the block unless every line of it is empty; empty lines are left out.
 void addBlock(ReadingSheet& sheet, std::u16string heading, std::initializer_list<SheetLine> lines) {
-    SheetBlock block{std::move(heading), {}, {}, {}, {}};
+    SheetBlock block{std::move(heading), {}, {}, {}, {}, {}};
     for (const SheetLine& line : lines)
         if (!line.text.empty()) block.lines.push_back(line);
     if (!block.lines.empty()) sheet.blocks.push_back(std::move(block));
@@ -70,7 +70,7 @@ void futureSheet(ReadingSheet& sheet, const ChartRows& rows, int startYear, bool
     for (const FutureRow* row : {&reading.upper, &reading.lower})
         addBlock(sheet, row->title, {{row->starLabel, row->page}, {u"日柱左", row->dayStemText}});
     const FutureColumns columns = futureColumns(rows, startYear, eraEntered);
-    SheetBlock pictures{u"年運", {}, {}, {}, {}};
+    SheetBlock pictures{u"年運", {}, {}, {}, {}, {}};
     for (int column = FutureYearCount - 1; column >= 0; --column) {
         const auto at = static_cast<std::size_t>(column);
         pictures.columnLabels.push_back(columns.yearLabels[at] + u"\n" + columns.termLabels[at]);

@@ -3,6 +3,7 @@
 // sheet here; the page layout (print/) draws any sheet without knowing the reading.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,12 +32,23 @@ struct SheetDetailPictures {
     std::optional<FullChart> partner;
 };
 
+struct LuckPerson;
+
+// The luck reading's timeline of a person (print/luck_picture.h paints it), after the block's
+// first `afterLines` lines, today's age marked (−1: none).
+struct SheetLuckTimeline {
+    std::shared_ptr<const LuckPerson> person;
+    int todayAge = -1;
+    std::size_t afterLines = 0;
+};
+
 struct SheetBlock {
     std::u16string heading;  // the person's title or the part's name
     std::vector<SheetLine> lines;
     std::vector<std::u16string> columnLabels;  // headings of the picture columns
     std::vector<SheetPictureRow> pictures;
     std::optional<SheetDetailPictures> detailPictures;  // after the lines; nothing for the other readings
+    std::optional<SheetLuckTimeline> luckTimeline;      // the luck reading's only
 };
 
 struct ReadingSheet {

@@ -28,9 +28,10 @@ constexpr std::u16string_view MonthChoices[] = {u"1", u"2", u"3", u"4",  u"5",  
 constexpr unsigned CellStyle = Style::Centered | Style::VCentered | Style::SunkenFrame;
 constexpr unsigned StarCellStyle = Style::BreakAtSpaces | Style::ShrinkToFit | Style::SunkenFrame;
 constexpr unsigned HeadingStyle = Style::Centered;
-// A row's detail summary sits on its group's top edge, right-aligned, over the frame line; the
-// notice line under a chart is one line, ending in "…" (the whole text its tooltip) when long.
-constexpr unsigned SummaryStyle = Style::RightAligned | Style::EndEllipsis | Style::Hidden;
+// A row's detail summary sits on its group's top edge, right-aligned, over the frame line, whole:
+// a long one takes a smaller font; the notice line under a chart is one line, ending in "…" (the
+// whole text its tooltip) when long.
+constexpr unsigned SummaryStyle = Style::RightAligned | Style::ShrinkToFit | Style::Hidden;
 constexpr unsigned NoticeStyle = Style::EndEllipsis | Style::VCentered | Style::Hidden;
 
 const ControlTemplate Controls[] = {

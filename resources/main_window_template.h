@@ -28,7 +28,7 @@ inline constexpr RowControlIds RowControls[2] = {
 };
 
 // Where a row's detail summary may reach: it is right-aligned in this rectangle, as wide as its text.
-inline constexpr platform::DialogRect SummaryRects[2] = {{30, 12, 56, 8}, {30, 103, 56, 8}};
+inline constexpr platform::DialogRect SummaryRects[2] = {{24, 12, 62, 8}, {24, 103, 62, 8}};
 
 inline constexpr int IdcUpperOnly = 1018;     // "上の段のみ使用"
 inline constexpr int IdcStemNotation = 1019;  // "甲乙丙丁戊己庚辛壬癸で表示"

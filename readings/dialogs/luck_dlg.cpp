@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/profile.h"
 #include "platform/qt_text.h"
 #include "readings/dialogs/explanation_window.h"
 #include "readings/dialogs/luck_timeline.h"
@@ -27,6 +28,22 @@ namespace {
 using platform::toQString;
 
 constexpr int LongestSpan = 100;  // years of 年運 at once
+
+// The method of the start age is kept in the profile between openings: Options/luckMethod is
+// "days" (日数法, also when never written) or "minutes" (分単位).
+const QString MethodSection = QStringLiteral("Options");
+const QString MethodEntry = QStringLiteral("luckMethod");
+const QString MinutesWord = QStringLiteral("minutes");
+
+LuckMethod keptMethod() {
+    return platform::GetProfileString(MethodSection, MethodEntry) == MinutesWord ? LuckMethod::Minutes
+                                                                                 : LuckMethod::Days;
+}
+
+void keepMethod(LuckMethod method) {
+    platform::WriteProfileString(MethodSection, MethodEntry,
+                                 method == LuckMethod::Minutes ? MinutesWord : QStringLiteral("days"));
+}
 
 QLabel* wrappedLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -96,6 +113,7 @@ bool CLuckDlg::OnInitDialog() {
     setLabelFont({platform::IdOk, platform::IdCancel});
     const CivilDate day = today();
     choices_ = defaultLuckChoices(day.year, day.month, day.day);
+    choices_.method = keptMethod();
     buildWidgets();
     refresh();
     return true;
@@ -136,6 +154,7 @@ void CLuckDlg::buildWidgets() {
     choiceRow->addWidget(new QLabel(QStringLiteral("年"), content));
     choiceRow->addStretch();
     layout->addLayout(choiceRow);
+    method_->setCurrentIndex(choices_.method == LuckMethod::Minutes ? 1 : 0);
     firstYear_->setValue(choices_.firstYear);
     lastYear_->setValue(choices_.lastYear);
     monthYear_->setValue(choices_.monthYear);
@@ -197,7 +216,9 @@ CLuckDlg::Page CLuckDlg::buildPage(int row) {
 }
 
 void CLuckDlg::choicesChanged() {
-    choices_.method = method_->currentIndex() == 1 ? LuckMethod::Minutes : LuckMethod::Days;
+    const LuckMethod method = method_->currentIndex() == 1 ? LuckMethod::Minutes : LuckMethod::Days;
+    if (method != choices_.method) keepMethod(method);
+    choices_.method = method;
     // The span runs forward and at most a hundred years: the year moved last wins.
     QSpinBox* moved = qobject_cast<QSpinBox*>(sender());
     int first = firstYear_->value();

@@ -372,6 +372,27 @@ TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
     EXPECT_EQ(second.out.find("※"), std::string::npos) << second.out;
 }
 
+// The notice line names the time that counted, as the window's and the printed page's do:
+// 23:30 summer time is 22:30 standard time; 那覇 (127.68°) in early November is −29.3 minutes of
+// longitude and +16.4 of the equation of time, −13 in all; without a birthplace the setting
+// asked for is named.
+TEST(ChartCliDetails, TheNoticeLineNamesTheTimeThatCounted) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {{"1949-09-10", "23:30"}, "\n※夏時刻のため標準時 22:30 で計算\n"},
+        {{"--solar-time=true", "--place=沖縄", "1990-11-03", "00:20"}, "\n※真太陽時 00:07 で計算\n"},
+        {{"--solar-time=mean", "1990-06-15", "12:00"}, "\n※出生地がないため地方時の補正はしていません\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = runTool(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[0];
+        EXPECT_NE(r.out.find(c.notice), std::string::npos) << r.out;
+    }
+}
+
 TEST(ChartCliDetails, BatchAndFileTakeTheSettings) {
     const Result batch = runTool({"--classical", "--term-rule=time", "--batch"},
                                  "2024-02-04 08:00\n1949-04-03 00:30\n2024-02-04 18:00\n");

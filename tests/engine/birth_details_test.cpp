@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <optional>
 
 #include "engine/calendar.h"
 #include "engine/chart.h"
@@ -177,14 +178,19 @@ TEST(DetailedChart, SummerTime1949) {
         int standardMonth, standardDay, standardHourIndex;
         std::u16string_view notice;
     };
+    // The notice line says which standard time counted whenever the clock was moved.
     const DstCase cases[] = {
         {"the last standard minute before the span", 4, 2, hhmm(23, 59), 0, 4, 2, 13, u""},
-        {"the first summer minute is 0:00 standard", 4, 3, hhmm(1, 0), 0, 4, 3, 1, u""},
-        {"summer evening: one hour back", 4, 3, hhmm(23, 30), 0, 4, 3, 12, u""},
-        {"the repeated hour, first pass: the day before", 9, 11, hhmm(0, 30), 1, 9, 10, 13, u"日付が変わりました"},
+        {"the first summer minute is 0:00 standard", 4, 3, hhmm(1, 0), 0, 4, 3, 1, u"※夏時刻のため標準時 00:00 で計算"},
+        {"summer evening: one hour back", 4, 3, hhmm(23, 30), 0, 4, 3, 12, u"※夏時刻のため標準時 22:30 で計算"},
+        {"the last summer evening: 23:30 is 22:30, the 亥 period", 9, 10, hhmm(23, 30), 0, 9, 10, 12,
+         u"※夏時刻のため標準時 22:30 で計算"},
+        {"the repeated hour, first pass: the day before", 9, 11, hhmm(0, 30), 1, 9, 10, 13,
+         u"※夏時刻のため標準時 23:30 で計算　時刻の補正で日付が変わりました（1949-09-10 23:30）"},
         {"the repeated hour, second pass", 9, 11, hhmm(0, 30), 2, 9, 11, 1, u""},
         {"the repeated hour not chosen: first pass, with a notice", 9, 11, hhmm(0, 30), 0, 9, 10, 13,
-         u"1回目（夏時刻）とみなしました"},
+         u"※0:30は夏時刻の終わりで2回あった時刻です。1回目（夏時刻）とみなしました　夏時刻のため標準時 23:30 "
+         u"で計算　時刻の補正で日付が変わりました（1949-09-10 23:30）"},
         {"after the span", 9, 11, hhmm(1, 0), 0, 9, 11, 2, u""},
     };
     for (const DstCase& c : cases) {
@@ -194,10 +200,7 @@ TEST(DetailedChart, SummerTime1949) {
         details.repeatedHourPass = c.pass;
         const DetailedChart result = computeDetailedChart(1949, c.month, c.day, 0, details, {});
         EXPECT_TRUE(sameChart(result.chart, computeChart(1949, c.standardMonth, c.standardDay, c.standardHourIndex)));
-        if (c.notice.empty())
-            EXPECT_EQ(test::utf8(result.noticeLine()), "");
-        else
-            EXPECT_NE(result.noticeLine().find(c.notice), std::u16string::npos) << test::utf8(result.noticeLine());
+        EXPECT_EQ(test::utf8(result.noticeLine()), test::utf8(std::u16string(c.notice)));
     }
 
     BirthDetails skipped;
@@ -260,6 +263,41 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
     noMinute.prefecture = 0;
     EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noMinute, mean).noticeLine().find(u"時刻（分）がない"),
               std::u16string::npos);
+}
+
+TEST(DetailedChart, ASolarTimeSettingSaysWhichTimeCountedOrWhyNone) {
+    // Mean solar time shifts the clock by (longitude − 135°) × 4 minutes, cut down to the whole
+    // minute: 札幌 141.35° is +25.4 min, 那覇 127.68° is −29.28 min. In early November the equation
+    // of time is at its yearly high, about +16.4 min, so 那覇's true solar time is −12.9 min.
+    struct NoticeCase {
+        const char* rule;
+        int year, month, day, hourIndex, clockMinute;
+        std::optional<int> longitude;
+        SolarTime solarTime;
+        std::u16string_view notice;
+    };
+    const NoticeCase cases[] = {
+        {"札幌, mean: 10:40 + 25 min", 1990, 6, 15, 0, hhmm(10, 40), 14135, SolarTime::Mean,
+         u"※地方平均時 11:05 で計算"},
+        {"那覇, true: 00:20 − 13 min", 1990, 11, 3, 0, hhmm(0, 20), 12768, SolarTime::True, u"※真太陽時 00:07 で計算"},
+        {"135° exactly under mean time moves nothing", 1990, 6, 15, 0, hhmm(10, 40), 13500, SolarTime::Mean, u""},
+        {"summer time first, then 札幌's mean time", 1949, 7, 1, 0, hhmm(10, 40), 14135, SolarTime::Mean,
+         u"※夏時刻のため標準時 09:40 で計算　地方平均時 10:05 で計算"},
+        {"no birthplace, mean time asked", 1990, 6, 15, 0, hhmm(12, 0), std::nullopt, SolarTime::Mean,
+         u"※出生地がないため地方時の補正はしていません"},
+        {"no minute, true solar time asked", 1990, 6, 15, 7, -1, 14135, SolarTime::True,
+         u"※時刻（分）がないため真太陽時の補正はしていません"},
+        {"no setting, no notice", 1990, 6, 15, 0, hhmm(10, 40), 14135, SolarTime::None, u""},
+    };
+    for (const NoticeCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        details.longitudeHundredths = c.longitude;
+        const DetailedChart result = computeDetailedChart(c.year, c.month, c.day, c.hourIndex, details,
+                                                          {TermRule::Day, DayChange::Midnight, c.solarTime});
+        EXPECT_EQ(test::utf8(result.noticeLine()), test::utf8(std::u16string(c.notice)));
+    }
 }
 
 TEST(DetailedChart, BirthsAbroadDecideTheTermInJapanStandardTime) {

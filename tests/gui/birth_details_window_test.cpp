@@ -6,11 +6,14 @@
 
 #include <memory>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include "gui_test_support.h"
 #include "mainwindow/details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
+#include "platform/controls.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "readings/catalogue.h"
@@ -274,6 +278,80 @@ TEST_F(BirthDetailsWindowTest, RepeatedSummerTimeHourAsksWhichPassAndTheChartFol
         EXPECT_EQ(shown.hour.stem, c.expected.pillars.hour.stem);
         EXPECT_EQ(shown.hour.branch, c.expected.pillars.hour.branch);
     }
+}
+
+// Esc on the question of the repeated hour answers nothing: the details dialog stays open with
+// what was typed, the row keeps its details, and OK asks again.
+TEST_F(BirthDetailsWindowTest, EscOnTheRepeatedHourQuestionReturnsToTheDetailsDialog) {
+    enter(Upper, u"昭和"_s, u"24"_s, u"9"_s, u"11"_s);
+    giveDetails(Upper, {u"08:15"_s, 2});
+    const BirthDetails before = details(Upper);
+    // The box is shown and Esc pressed on it, as the user does; the button it clicked is the answer.
+    QStringList buttons;
+    platform::answerMessageBoxesWith([&buttons](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons()) buttons << button->text();
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        return box.standardButton(box.clickedButton());
+    });
+    bool stayed = false;
+    QString typed;
+    whileModal([&] { window.button(RowControls[Upper].details)->click(); },
+               [&](QWidget* modal) {
+                   auto* dialog = qobject_cast<CDetailsDlg*>(modal);
+                   ASSERT_NE(dialog, nullptr);
+                   fill(*dialog, {u"00:30"_s, 1});
+                   dialog->accept();
+                   stayed = dialog->isVisible();
+                   typed = dialog->clockEdit()->text();
+                   EXPECT_EQ(dialog->focusWidget(), dialog->clockEdit());
+               });
+    platform::answerMessageBoxesWith({});
+    EXPECT_TRUE(stayed) << "Esc on the question closed the details dialog";
+    EXPECT_EQ(typed, u"00:30"_s);
+    EXPECT_TRUE(buttons.contains(u"キャンセル"_s)) << buttons.join(u' ').toStdString();
+    EXPECT_EQ(details(Upper).clockMinute, before.clockMinute);
+    EXPECT_EQ(details(Upper).sex, before.sex);
+    EXPECT_EQ(details(Upper).repeatedHourPass, 0);
+    EXPECT_EQ(summary(Upper)->text(), u"08:15 女"_s);
+}
+
+// The summary shows the details whole, a long one in a smaller font: a longitude is never cut.
+TEST_F(BirthDetailsWindowTest, TheSummaryShowsTheDetailsWhole) {
+    struct Case {
+        Entries entries;
+        QString summary;
+    };
+    const Case cases[] = {
+        {{u"08:15"_s, 2, TypedLongitudeEntry, u"139.69"_s}, u"08:15 女 東経139.69°"_s},
+        {{u"08:15"_s, 1, TypedLongitudeEntry, u"-74.01"_s, u"-05:00"_s}, u"08:15 男 西経74.01° UTC-05:00"_s},
+        {{u"08:15"_s, 2, 1 + Hokkaido}, u"08:15 女 北海道"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summary.toStdString());
+        giveDetails(Upper, c.entries);
+        auto* shown = dynamic_cast<platform::StaticText*>(summary(Upper));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), c.summary);
+        EXPECT_EQ(shown->shownLines(), QStringList{c.summary});
+        EXPECT_LE(QFontMetrics(shown->shownFont()).horizontalAdvance(c.summary), shown->textRect().width());
+        EXPECT_GE(shown->shownFont().pointSizeF(), 7.0);
+    }
+}
+
+// A sex answered in the luck reading shows in the row's summary as soon as the reading closes.
+TEST_F(BirthDetailsWindowTest, TheSummaryFollowsTheSexTheLuckReadingAsked) {
+    giveDetails(Upper, {u"08:15"_s});
+    ASSERT_EQ(summary(Upper)->text(), u"08:15"_s);
+    whileModal([&] { window.listBox(resources::IdcReadings)->setCurrentRow(10); },  // 大運
+               [&](QWidget* modal) {
+                   ASSERT_NE(modal, nullptr);
+                   auto* female = modal->findChild<QPushButton*>(u"luckSex0_1"_s);
+                   ASSERT_NE(female, nullptr);
+                   female->click();
+               });
+    EXPECT_EQ(details(Upper).sex, 1);
+    EXPECT_EQ(summary(Upper)->text(), u"08:15 女"_s);
 }
 
 // A new date keeps what still fits it: the pass goes when the hour no longer came twice, the

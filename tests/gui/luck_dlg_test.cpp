@@ -17,11 +17,14 @@
 
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
+#include "platform/profile.h"
 #include "reading_dialog_test_support.h"
 #include "readings/dialogs/luck_dlg.h"
 #include "readings/dialogs/luck_timeline.h"
 #include "resources/main_window_template.h"
 #include "tests/readings/reading_rows.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kazane {
 namespace {
@@ -170,6 +173,36 @@ TEST(LuckDlg, MethodYearsAndNotice) {
     ASSERT_EQ(months->rowCount(), 12);
     EXPECT_EQ(cell(months, 0, 0), QStringLiteral("立春"));
     EXPECT_TRUE(cell(months, 0, 1).startsWith(QStringLiteral("2030-02-0")));
+}
+
+// The method chosen stays for the next opening, kept in the profile as Options/luckMethod;
+// 日数法 is the method of a profile that never kept one.
+TEST(LuckDlg, TheMethodIsKeptForTheNextOpening) {
+    ASSERT_TRUE(platform::WriteProfileString(u"Options"_s, u"luckMethod"_s, QString()));
+    struct Case {
+        int chosen;  // the index chosen in the first dialog: 0 日数法, 1 分単位
+        QString kept;
+        LuckMethod reopened;
+    };
+    const Case cases[] = {{1, u"minutes"_s, LuckMethod::Minutes}, {0, u"days"_s, LuckMethod::Days}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        {
+            CLuckDlg dialog(nullptr, luckRows(0));
+            dialog.show();
+            find<QComboBox>(dialog, u"luckMethod"_s)->setCurrentIndex(c.chosen);
+            dialog.close();
+        }
+        EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"luckMethod"_s), c.kept);
+        CLuckDlg reopened(nullptr, luckRows(0));
+        reopened.show();
+        EXPECT_EQ(find<QComboBox>(reopened, u"luckMethod"_s)->currentIndex(), c.chosen);
+        EXPECT_EQ(reopened.choices().method, c.reopened);
+        // The start age follows the method kept: 分単位 counts the leftover months (two here).
+        if (c.reopened == LuckMethod::Minutes) {
+            EXPECT_EQ(reopened.person(0).course.start.months, 2);
+        }
+    }
 }
 
 // The picture at device pixel ratio 2: the bands' shades differ by class, and the today mark is red.

@@ -318,12 +318,20 @@ TEST_F(MainWindowTest, UpperOnlyStillComputesTheLowerChartAndClearingShowsIt) {
 TEST_F(MainWindowTest, EnterNeverClosesTheWindowEscDoes) {
     QWidget* targets[] = {window.edit(RowControls[Upper].name), combo(RowControls[Lower].hour),
                           window.listBox(resources::IdcReadings), window.checkBox(resources::IdcStemNotation)};
+    // On the readings list Enter opens the selected reading again; it is closed at once here.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start();
     for (QWidget* target : targets) {
         target->setFocus();
         pressKey(target, Qt::Key_Return);
         pressKey(target, Qt::Key_Enter);
         EXPECT_TRUE(window.isVisible()) << target->objectName().toStdString();
     }
+    closer.stop();
     pressKey(window.edit(RowControls[Lower].name), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), platform::IdCancel);

@@ -23,9 +23,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "birth/birth_text.h"
 #include "birth/row_chart.h"
 #include "chartfile/csv_file.h"
 #include "engine/chart.h"
@@ -326,8 +328,8 @@ TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
     text = pdfText(file);
     for (const QString& expected :
          {u"令和6年（2024年）2月4日午前7時～午前9時08:10"_s, u"女東京都"_s, u"西経74.01°UTC-05:00"_s,
-          u"月と年の変わり目：節入り時刻で判定"_s, u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s,
-          u"※立春（2月4日17:28）の日の生まれです"_s, u"※時刻（分）がないため地方時の補正はしていません"_s})
+          u"月と年の変わり目：節入り時刻で判定"_s, u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s, u"※真太陽時"_s,
+          u"で計算立春（2月4日17:28）の日の生まれです"_s, u"※時刻（分）がないため真太陽時の補正はしていません"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 
@@ -341,6 +343,92 @@ TEST_F(PrintTest, A4AndJisB5PortraitPages) {
     EXPECT_NEAR(pdfPageSize(b5).width(), 515.9, 1.0);  // 182 × 257 mm
     EXPECT_NEAR(pdfPageSize(b5).height(), 728.5, 1.0);
     EXPECT_TRUE(pdfText(b5).contains(u"鈴木一郎"_s));
+}
+
+// The lines of the PDF's text as pdftotext lays them out (-bbox-layout), each without white space.
+QStringList pdfLines(const QString& path) {
+    const QString layout = run(u"pdftotext"_s, {u"-bbox-layout"_s, path, u"-"_s});
+    const QRegularExpression line(u"<line[^>]*>(.*?)</line>"_s, QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word(u"<word[^>]*>([^<]*)</word>"_s);
+    QStringList lines;
+    for (const QRegularExpressionMatch& found : line.globalMatch(layout)) {
+        QString text;
+        for (const QRegularExpressionMatch& w : word.globalMatch(found.captured(1))) text += w.captured(1);
+        lines << text.remove(WhiteSpace);
+    }
+    return lines;
+}
+
+// Every heading of the grid is one line on either paper in either notation: 十二運 never breaks
+// into 十二 over 運 on the narrower B5.
+TEST_F(PrintTest, GridHeadingsStayOnOneLineOnEveryPaper) {
+    for (const bool classical : {false, true})
+        for (const print::Paper paper : {print::Paper::A4, print::Paper::B5}) {
+            SCOPED_TRACE(std::string(classical ? "classical " : "") + (paper == print::Paper::B5 ? "B5" : "A4"));
+            const QString file = path(u"headings.pdf"_s);
+            ASSERT_TRUE(print::writePdf(file, sampleJob(-1, classical), paper));
+            const QStringList lines = pdfLines(file);
+            ASSERT_FALSE(lines.isEmpty());
+            for (const std::u16string_view heading : gridHeadings(classical))
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                        [&](const QString& line) { return line.contains(drawn(heading)); }))
+                    << drawn(heading).toStdString() << " in " << lines.join(u'|').toStdString();
+        }
+}
+
+// A reading's block that fits on a page is never split: its heading and all of its lines are on
+// one page (the love reading's 相性 block used to leave its last lines alone on the next page).
+TEST_F(PrintTest, AReadingsBlockStaysOnOnePage) {
+    for (const int reading : {0, 1, 2, 7})  // 性格, 運勢, 恋愛, 未来
+        for (const bool classical : {false, true})
+            for (const print::Paper paper : {print::Paper::A4, print::Paper::B5}) {
+                SCOPED_TRACE(QString(u"reading %1%2 %3"_s)
+                                 .arg(reading)
+                                 .arg(classical ? u" classical"_s : QString())
+                                 .arg(paper == print::Paper::B5 ? u"B5"_s : u"A4"_s)
+                                 .toStdString());
+                const print::PrintJob job = sampleJob(reading, classical);
+                const QString file = path(u"blocks.pdf"_s);
+                ASSERT_TRUE(print::writePdf(file, job, paper));
+                QStringList pages;
+                for (int page = 1; page <= pdfPages(file); ++page) pages << pdfText(file, page);
+                for (const SheetBlock& block : job.reading->blocks) {
+                    if (block.lines.empty() || block.lines.size() > 20) continue;
+                    const QString heading = drawn(block.heading);
+                    const QString first = drawn(block.lines.front().text);
+                    const QString last = drawn(block.lines.back().text);
+                    const bool together = std::any_of(pages.begin(), pages.end(), [&](const QString& text) {
+                        return text.contains(heading) && text.contains(first) && text.contains(last);
+                    });
+                    EXPECT_TRUE(together) << heading.toStdString() << " split over " << pages.size() << " pages";
+                }
+            }
+}
+
+// The luck reading prints each person's timeline under the start age, as its dialog draws it:
+// the bands' shades appear on the picture of the page.
+TEST_F(PrintTest, TheLuckReadingPrintsItsTimeline) {
+    ChartRows rows = sampleRows(10);
+    for (BirthInput& input : rows.inputs) input.details.sex = 0;
+    print::PrintJob job{rows, std::nullopt, {2025, 6, 15}};
+    job.reading = readingSheet(job.rows, 2025);  // the luck reading as of the end of 2025
+    ASSERT_TRUE(job.reading);
+    int timelines = 0;
+    for (const SheetBlock& block : job.reading->blocks) timelines += block.luckTimeline.has_value();
+    EXPECT_EQ(timelines, 2);
+    const QImage image = print::contentImage(job, 1.0);
+    // The shades of the strong, middle and weak classes, as the dialog's picture has them.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    for (const QColor shade : {QColor(44, 82, 140), QColor(128, 160, 205), QColor(222, 231, 243)})
+        EXPECT_TRUE(colours.contains(shade.rgb())) << shade.name().toStdString();
+    // On paper too: the timeline's caption and today's age are in the PDF's text.
+    const QString file = path(u"luck.pdf"_s);
+    ASSERT_TRUE(print::writePdf(file, job, print::Paper::A4));
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(u"今51歳"_s)) << "山田花子, born 1974, is 51 in 2025";
+    EXPECT_TRUE(text.contains(u"大運（"_s));
 }
 
 TEST_F(PrintTest, UpperOnlyPrintsTheUpperRowAlone) {
@@ -357,7 +445,7 @@ TEST_F(PrintTest, LongContentFlowsOntoMorePagesWithTheHeaderRepeated) {
     print::PrintJob job = sampleJob(-1);
     ReadingSheet sheet{u"長い鑑定", {}};
     for (int block = 1; block <= 12; ++block) {
-        SheetBlock part{u"部" + decimalText(block), {}, {}, {}, {}};
+        SheetBlock part{u"部" + decimalText(block), {}, {}, {}, {}, {}};
         for (int line = 1; line <= block + 3; ++line)  // blocks of many lengths
             part.lines.push_back({u"項目", u"行" + decimalText(block * 100 + line) + u"の本文"});
         sheet.blocks.push_back(part);
@@ -474,6 +562,28 @@ TEST_F(PrintCommandsTest, SavesThePdfAndThePictureOfTheWindowsCharts) {
     QFile(blocker).open(QIODevice::WriteOnly);
     EXPECT_EQ(save(u"PDFに保存"_s, blocker + u"/charts.pdf"_s), QStringList{u"ファイルの保存に失敗しました。"_s});
     EXPECT_FALSE(QFileInfo::exists(blocker + u"/charts.pdf"_s));
+}
+
+// Every save of the window's rows proposes the chart file's name, each with its own extension.
+TEST_F(PrintCommandsTest, EverySaveProposesTheChartFileNameWithItsOwnExtension) {
+    window.edit(resources::RowControls[1].name)->setText(u"ジョン"_s);
+    const auto proposed = [](const std::function<void()>& command) {
+        QString name;
+        platform::FileDialog::answerWith([&name](QFileDialog& dialog) {
+            name = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            return QString();  // cancelled
+        });
+        command();
+        platform::FileDialog::answerWith({});
+        return name;
+    };
+    EXPECT_EQ(proposed([&] { window.SaveChartFile(false); }), u"山田花子-ジョン.csv"_s);
+    struct Case {
+        QString command;
+        QString proposed;
+    };
+    const Case cases[] = {{u"PDFに保存"_s, u"山田花子-ジョン.pdf"_s}, {u"画像として保存"_s, u"山田花子-ジョン.png"_s}};
+    for (const Case& c : cases) EXPECT_EQ(proposed([&] { command(c.command)->trigger(); }), c.proposed);
 }
 
 // The paper chosen in 設定… is the PDF's and the print dialog's; A4 until one is chosen.

@@ -2,9 +2,16 @@
 // window has just computed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "gui_test_support.h"
 #include "mainwindow/kazane_dlg.h"
@@ -57,6 +64,56 @@ TEST(ReadingsList, ReadingsShowTheNamesAndChartsOfTheWindow) {
         EXPECT_EQ(title, QStringLiteral("山田")) << c.entry;
         EXPECT_EQ(lowerTitle, QStringLiteral("下段")) << c.entry;
     }
+}
+
+// Runs `action` and closes every modal window it opens; the captions of those windows, in order.
+QStringList modalsOpenedBy(const std::function<void()>& action) {
+    QStringList captions;
+    QPointer<QWidget> last;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last) return;
+        last = modal;
+        captions << modal->windowTitle();
+        modal->close();
+    });
+    closer.start();
+    action();
+    QApplication::processEvents();
+    return captions;
+}
+
+// The selected entry opens again on Return, Enter, Space or a double click, once each time; a
+// change of selection still opens it by itself.
+TEST(ReadingsList, TheSelectedEntryOpensAgainOnEnterSpaceOrADoubleClick) {
+    CKazaneDlg window;
+    window.show();
+    QListWidget* readings = window.listBox(resources::IdcReadings);
+    constexpr int Entry = 3;
+    const QString title = readings->item(Entry)->text();
+    EXPECT_EQ(modalsOpenedBy([&] { readings->setCurrentRow(Entry); }), QStringList{title});
+    readings->setFocus();
+    const QPoint entry = readings->viewport()->mapTo(&window, readings->visualItemRect(readings->item(Entry)).center());
+    struct Case {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Return", [&] { QTest::keyClick(readings, Qt::Key_Return); }},
+        {"Enter", [&] { QTest::keyClick(readings, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [&] { QTest::keyClick(readings, Qt::Key_Space); }},
+        {"double click", [&] { QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, entry); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        EXPECT_EQ(modalsOpenedBy(c.act), QStringList{title});
+        EXPECT_EQ(readings->currentRow(), Entry);
+    }
+    // The arrow keys open the entry they move to.
+    EXPECT_EQ(modalsOpenedBy([&] { QTest::keyClick(readings, Qt::Key_Down); }),
+              QStringList{readings->item(Entry + 1)->text()});
 }
 
 }  // namespace
