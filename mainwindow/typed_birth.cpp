@@ -29,7 +29,7 @@ std::optional<BirthVerdict> checkTypedBirth(QWidget* owner, const BirthEntry& en
     }
     if (verdict.passUnanswered) {
         const QString clock = platform::toQString(clockFieldText(verdict.details.clockMinute));
-        const std::optional<bool> first = platform::askWhich(
+        const std::optional<bool> first = platform::askWhichOrBack(
             owner,
             QStringLiteral("%1年%2月%3日の %4 は、夏時刻の終わりで時計が1時から0時に戻されたため2回ありました。"
                            "どちらの %4 ですか。")

@@ -43,8 +43,18 @@ bool askYesNo(QWidget* owner, const QString& caption, const QString& text) {
     return run(box) == QMessageBox::Yes;
 }
 
-std::optional<bool> askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second,
-                             bool firstIsDefault) {
+bool askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second, bool firstIsDefault) {
+    QMessageBox box(QMessageBox::Question, messageCaption(), text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.button(QMessageBox::Yes)->setText(first);
+    box.button(QMessageBox::No)->setText(second);
+    box.setDefaultButton(firstIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    // Esc and the close box keep the default rather than give an answer nobody chose.
+    box.setEscapeButton(box.button(firstIsDefault ? QMessageBox::Yes : QMessageBox::No));
+    return run(box) == QMessageBox::Yes;
+}
+
+std::optional<bool> askWhichOrBack(QWidget* owner, const QString& text, const QString& first, const QString& second,
+                                   bool firstIsDefault) {
     QMessageBox box(QMessageBox::Question, messageCaption(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.button(QMessageBox::Yes)->setText(first);

@@ -25,11 +25,16 @@ void informationBox(QWidget* owner, const QString& text);
 // Asks `text` with はい and いいえ (いいえ the default) over `owner`; true for はい.
 bool askYesNo(QWidget* owner, const QString& caption, const QString& text);
 
-// Asks `text` with two buttons, `first` and `second` (the default: `first` when firstIsDefault),
-// and キャンセル; true for `first`, false for `second`, nothing for キャンセル, Esc or the close
-// box. An answerer presses them as QMessageBox::Yes, QMessageBox::No and QMessageBox::Cancel.
-std::optional<bool> askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second,
-                             bool firstIsDefault);
+// Asks `text` with two buttons, `first` and `second` (the default: `first` when firstIsDefault);
+// true for `first`; Esc and the close box give the default. An answerer presses them as
+// QMessageBox::Yes and QMessageBox::No.
+bool askWhich(QWidget* owner, const QString& text, const QString& first, const QString& second, bool firstIsDefault);
+
+// The same question with a third button, キャンセル: true for `first`, false for `second`, nothing
+// for キャンセル, Esc or the close box, which go back to where the question was asked. An
+// answerer presses them as QMessageBox::Yes, QMessageBox::No and QMessageBox::Cancel.
+std::optional<bool> askWhichOrBack(QWidget* owner, const QString& text, const QString& first, const QString& second,
+                                   bool firstIsDefault);
 
 // Asks `text` with one button for each of `choices` (at most four) and the last the default and
 // the answer of Esc; `details` behind the box's 詳細 button. Returns the index of the choice. An
