@@ -119,7 +119,8 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
     // The output may be none of the inputs: the chart file and the settings file stay as they are.
     const std::string settingsFile = QFile::encodeName(platform::ProfilePath()).toStdString();
     if (sameFile(parsed->out, parsed->chartFile) || sameFile(parsed->out, settingsFile))
-        return fail(parsed->out.substr(0, 200) + ": " + text("the output is one of the files read; nothing was saved"), 1);
+        return fail(parsed->out.substr(0, 200) + ": " + text("the output is one of the files read; nothing was saved"),
+                    1);
 
     print::PrintJob job;
     job.rows.inputs[1].eraIndex = -1;  // untouched unless the file has a second line
