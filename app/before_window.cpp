@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help, --version and the missing display, before Qt starts its window platform.
 #include "app/before_window.h"
 

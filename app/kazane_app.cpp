@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the profile's and the desktop entry's names, Qt's Japanese texts, the font faces,
 // the icon, then the main window.
 #include "app/kazane_app.h"

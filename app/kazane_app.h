@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CKazaneApp, the application object: prepares the framework, chooses the font faces and
 // runs the main window modally; the program ends when the main window closes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // カザネ: a Four Pillars chart calculator. The program is its main window; it ends when the
 // window closes. `kazane --screenshot DIR` writes pictures of the windows instead, `kazane --pdf` a PDF of
 // a chart file's charts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch PDF: the chart file is read as the window's open command reads it (a file of one line
 // prints the upper row only), the charts computed with the file's details under the settings of
 // 設定… as the window computes them, and the pages written as the window's "PDFに保存…" writes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME]: the charts of a chart file (and one
 // reading) as a PDF file, without a window and without a display.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample pair: 山田 花子, 2000-01-01 午前11時～午後1時 (upper) and 佐藤 一郎,
 // 1974-07-30, hour unknown (lower): the main window, its menu, the about box, the settings, every reading
 // in both notations and in upper-only mode (the luck reading also asking for the sex, the full chart

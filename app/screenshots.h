@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the program's windows for a sample pair of charts, written as PNG files so a
 // person can look at what the program shows (kazane --screenshot DIR).
 #pragma once

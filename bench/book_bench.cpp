@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book at 100 000 persons: opening the book and reading every person, the window
 // opening until its list is painted (open-to-list), one search keystroke until the list is
 // painted again, the full integrity check (名簿を検査, and before an import, upgrade or backup)

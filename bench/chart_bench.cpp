@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One complete chart (date pillars, hour pillar, derived values, special stars), the chart-file
 // line built from it, as UTF-16 encoded afterwards and straight as UTF-8, the full chart (命式の
 // 詳細) with its records, the calendar of a month and the search from pillars to dates over the

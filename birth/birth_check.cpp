@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check of a birth with its details.
 #include "birth/birth_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check of a birth with its details. Every way a birth comes in runs it: the details
 // dialog and the book's edit dialog, kazane-chart's options, the chart-file reader and the book's
 // import. Typed input that fails it is refused with its message; stored input keeps its row,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges of a stored birth, named once: the lists of the input panel, the readers of a typed
 // detail and the person book's schema all take them from here.
 #pragma once

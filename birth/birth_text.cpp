@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A birth as text, both ways.
 #include "birth/birth_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A birth as text, both ways: the one reader of every date, clock time, longitude and UTC offset
 // the program is given (typed, an option or a stored field; full-width forms read as ASCII), and
 // the texts every screen, page and list writes of a birth: its line, its details, the grid's words.

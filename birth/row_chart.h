@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a row, as the window shows it, the pages print it and the book exports it: the
 // row's birth goes through the birth check first, so a detail that cannot be used (a clock time
 // that never existed, an unreadable longitude) gives way and its reason leads the notices.

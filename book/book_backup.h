@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of the person book: snapshots taken with SQLite's online backup into backups/ beside
 // the book, named book-YYYYMMDD-HHMMSS.sqlite in local time (-2, -3 … on a clash), the newest
 // ten kept. A backup is written to a private temporary file and then linked to its name, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the person book: the file checked on a connection that cannot write, refused unchanged
 // when it is damaged, newer or another program's, then upgraded to this program's schema after a
 // backup. A book that cannot be written is read so that it leaves no file behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged book set aside.
 #include "book/book_recovery.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged book set aside, unchanged, so that a new one can take its place: the name it gets
 // beside the book and the move of the file with the log files SQLite keeps beside it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book's schema.
 #include "book/book_schema.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book's schema: one step a version, each released step never changed. The CHECKs
 // of the persons table take their ranges from the birth's named ranges.
 #pragma once

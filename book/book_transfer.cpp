@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export of persons through the chart-file line.
 #include "book/book_transfer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Persons to and from chart files: an import adds one person a line (fields 1-6, the detail
 // fields 23-28 and the book's fields 29-31: furigana, group, memo), an export writes one
 // chart-file line a person with all of them, so that an export imports back into the same persons.

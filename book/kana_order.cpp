@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 五十音 order of a furigana, as a sort key.
 #include "book/kana_order.h"
 

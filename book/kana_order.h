@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 五十音順: the order of a dictionary for a furigana. Hiragana and katakana (full or half width)
 // sort together; a small kana, a voiced or half-voiced kana and the long-vowel mark sort with
 // the kana they are written on, and only break ties.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book's reads and changes, each change one transaction.
 #include "book/person_book.h"
 

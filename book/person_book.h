@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book (名簿): every person the user keeps, in one SQLite file. A person is a row's
 // birth input with its details, a furigana, a memo and a group. Each change is its own
 // transaction, committed before the call returns; several connections, in one program or in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persons table's columns, listed once.
 #include "book/person_columns.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persons table's columns, listed once: the SQL that reads, adds and changes a person, the
 // binding of a person's fields and the reading of a row all follow this one table.
 #pragma once

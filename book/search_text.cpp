@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folding a text for search.
 #include "book/search_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search in the person book: hiragana and katakana match each other, full-width and half-width
 // forms match each other (ｶﾞ and ガ and が are one), and Latin letters match in either case.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQLite handles and their failures.
 #include "book/sqlite.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin owner of SQLite's C handles: the connection, a prepared statement and a transaction
 // close, finalize and roll back on every way out. Failures are thrown as sqlite::Error with
 // SQLite's result code, so that a caller can tell a damaged file from a busy one.

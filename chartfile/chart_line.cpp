@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building one chart-file line.
 #include "chartfile/chart_line.h"
 

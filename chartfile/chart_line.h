@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart-file line of one row: 22 comma-separated fields, the birth data followed by the
 // chart computed from it, ending in CR LF.
 #pragma once

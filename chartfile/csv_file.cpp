@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCsvFile: the two writers and the two readers of the chart file, over the main window's rows.
 #include "chartfile/csv_file.h"
 

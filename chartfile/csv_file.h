@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCsvFile: the chart file's writer and reader. Bound to the main window's rows for one read or
 // one write; operations return 1 for success and 0 for failure. Paths are UTF-8.
 #pragma once

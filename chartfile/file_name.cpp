@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file name a save proposes.
 #include "chartfile/file_name.h"
 

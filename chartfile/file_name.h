@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file name every save of the rows proposes: the chart file, the PDF and the picture share
 // one rule and differ only in their extensions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one chart-file line back into a row: the CSV fields and the birth data of fields 1
 // to 6 and the birth details of fields 23-28. The chart fields between them are never looked
 // at; the charts are recomputed.

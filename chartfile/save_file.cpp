@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file through a temporary file in the same folder and a rename over the old one, or in
 // place where a replacement would do what the user could not do by hand.
 #include "chartfile/save_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file whole or not at all: the bytes go to a temporary file beside the target, which
 // replaces the target only once it has been written, flushed to disk and closed without error.
 // A save never does what the user could not do by hand: a file the user may not write is not

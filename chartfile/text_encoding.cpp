@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a chart file's encoding from its bytes (UTF-8 with or without a byte order mark,
 // UTF-16LE, or the ANSI code page, which is code page 932 here) and turning the whole file into
 // UTF-16 text with CR LF line ends.

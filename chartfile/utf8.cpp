@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 to UTF-8.
 #include "chartfile/utf8.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 to UTF-8 as the chart file is written, and back as it is read.
 #pragma once
 

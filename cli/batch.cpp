@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch lines in blocks: a reader, workers on blocks, and a writer that keeps the input order.
 #include "cli/batch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart book: the same book and the same rules as the window's 名簿.
 #include "cli/book_cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart book: the person book from the command line (list, find, import, export).
 #pragma once
 

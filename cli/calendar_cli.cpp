@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart calendar: the 万年暦 of one month, its days with their pillars by the day rule and
 // the 節 that falls in it.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar of a month and the dates of a set of pillars, as kazane-chart writes them.
 #include "cli/calendar_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What kazane-chart calendar and find write: a month of days and the dates found for a set of
 // pillars, each as comma-separated lines and as readable text, and the reader of a pillar typed
 // as two characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart: the command line handed to its command, the single chart and its grid.
 #include "cli/chart_cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart: charts from the command line, one at a time, in batch from standard input, the
 // rows of a chart file, the luck pillars, the person book and the stored solar-term rows. Kept
 // apart from main() so that tests can run it in-process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of kazane-chart, one file each: what run() hands the command line to.
 #pragma once
 

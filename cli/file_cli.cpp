@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart --file: the charts of a chart file's rows.
 #include <ostream>
 

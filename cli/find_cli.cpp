@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart find: the dates, and with an hour pillar the periods, that give a set of pillars.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart full: the full chart (命式の詳細) of one birth, as tables under the grid or as
 // comma-separated records, and with --with the relations to a second birth.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records and the tables of the full chart.
 #include "cli/full_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart (命式の詳細) as kazane-chart writes it: comma-separated records for scripts, and
 // a table per section for people, in the notation chosen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart's usage lines and its help.
 #include "cli/help_text.h"
 

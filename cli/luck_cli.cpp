@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart luck: the table and the comma-separated lines of the course of fortune.
 #include "cli/luck_cli.h"
 

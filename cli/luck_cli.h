@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart luck: the direction, the start age, the ten luck pillars and the 年運 of a span
 // of years, as a table or as comma-separated lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart: the command-line front end of the chart engine.
 #include <iostream>
 

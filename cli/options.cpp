@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart's command line: shared options, operands and the birth they make.
 #include "cli/options.h"
 

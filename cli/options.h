@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart's command line: the options every command shares (the notation, the birth
 // details and the settings), the DATE and HOUR operands, and the birth they make through the
 // one birth check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control characters as visible escapes, and inputs cut short for messages.
 #include "cli/terminal_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from a file or the command line made safe to show on a terminal: control characters
 // become visible escapes, so that a name cannot retitle or clear the user's terminal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart terms: the stored solar-term rows of a span of years.
 #include <ostream>
 

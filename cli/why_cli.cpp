@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart why: the explanation of every cell of one chart (根拠), a paragraph a cell, with
 // the terms, instants, day counts and rules that decided it.
 #include <ostream>

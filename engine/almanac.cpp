@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar of days, the search from pillars to dates and 日運, from the term table and the day count.
 #include "engine/almanac.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 万年暦 (calendar of days): a month of days with their pillars and the 節 that falls in it, the
 // search from a set of pillars back to the dates and two-hour periods that give them, and 日運, a
 // day's pillar read against a natal chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an input method types in place of ASCII: the full-width forms (！…～, "２０３０", "ｒ６")
 // and the ideographic space, each read as its ASCII counterpart; and ASCII letters folded to
 // lower case. Search and the typed start year read them the same way.

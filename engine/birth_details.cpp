@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prefectures and Japan's summer time.
 #include "engine/birth_details.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details of a birth beyond its date and two-hour period (the clock time to the minute, the
 // sex, the birthplace, the UTC offset abroad, the pass of a repeated summer-time hour), the
 // settings that decide how they are used, the prefectures and Japan's summer time 1948-1951.

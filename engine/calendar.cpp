@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar conversion: year, month and day pillars from a Gregorian date and the term table.
 #include "engine/calendar.h"
 

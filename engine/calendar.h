@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar conversion: a Gregorian birth date becomes the year, month and day pillars with
 // their hidden stems. The year changes at 立春, each month at its month-opening solar term.
 #pragma once

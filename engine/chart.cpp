@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a chart for one person.
 #include "engine/chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One complete chart from one birth: date pillars, hour pillar, derived values and special
 // stars, in the order the chart command runs them.
 #pragma once

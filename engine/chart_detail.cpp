@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart from the pillars: the hidden stems by the month table, the palaces, the
 // relations by the engine's own predicates, the elements and the stage energies.
 #include "engine/chart_detail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart (命式の詳細) of a computed chart: every hidden stem of each branch with its span
 // of days, the 納音, 胎元, 命宮 and 身宮, the relations between the pillars and with another
 // person's, the count of the five elements and the energy of the twelve stages.

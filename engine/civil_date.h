@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one calendar of the program: a date of the proleptic Gregorian calendar, a moment on a clock
 // to the minute, the day count between them, the length of a month and the day of the week.
 // Every date a birth, a term, a luck pillar or the program's clock speaks of is one of these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three small rules that complete a chart once its date pillars exist: the hour pillar,
 // the ten god (通変星) of a stem and the twelve stage (十二運) of a pillar.
 #pragma once

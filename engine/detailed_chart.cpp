@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road of a chart with birth details: summer time, the absolute instant in Japan standard
 // time for the year and month, the local clock or solar time for the day and hour.
 #include "engine/detailed_chart.h"

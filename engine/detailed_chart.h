@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart from a birth with its details under the chosen settings, and the notices that say
 // when the chart depends on something the user did not give or chose.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of a chart's cells, written from the trace the chart's computation left: the
 // terms and their instants, the day counts, the shifts of the clock and the tables' rows.
 #include "engine/explanation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of a chart's cells (根拠): for each cell the instants, counts and rules that
 // decided it, written from what the chart's own computation recorded (ChartTrace).
 #pragma once

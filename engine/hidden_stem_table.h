@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month table of the hidden stems (蔵干): which stem of a branch holds on each day since the
 // month's opening term (節), 余気 first and 本気 last. The calendar picks the month pillar's stem
 // from it, and the full chart lists every stem of a branch with its span of days.

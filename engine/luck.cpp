@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck pillars, the yearly and the monthly pillars from a birth and the term table.
 #include "engine/luck.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of fortune through a life: the ten-year luck pillars (大運) with their direction and
 // start age (立運), the yearly pillars (年運) and the monthly pillars (月運) with their 節入り, each
 // with the columns it is read by against the natal chart.

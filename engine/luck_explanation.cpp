@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 根拠 of 立運: 日数法 counts the days to the term and divides by 3, a remainder of 2 rounding up;
 // 分単位 counts the minutes, 4320 to a year, 360 to a month and 12 to a day.
 #include "engine/luck_explanation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 根拠 of the luck reading's 立運 line: the term counted to or from, the days or minutes between,
 // and the division that made the start age, from the course's own record.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gettext catalogue of the command-line texts.
 #include "engine/message_catalogue.h"
 

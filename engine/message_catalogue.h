@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' command-line texts in the user's language: English message ids looked up in the
 // gettext catalogue of the domain "kazane" (Japanese in po/ja.po), found beside the executable
 // in ../share/locale, which holds for the build tree and for an installed program alike.

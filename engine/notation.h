@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two notations of every screen and of the chart file: by default element marks and the
 // alphabet stars, in classical notation stem kanji and ten-god names.
 #pragma once

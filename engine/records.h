@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records a chart is made of: one pillar, a person's four pillars, the full computed
 // chart, and the birth data a person enters.
 #pragma once

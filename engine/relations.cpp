@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The branch relations that are groups or a table rather than one step of arithmetic.
 #include "engine/relations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relations of stems and branches, each stated once: the cycles and their wrap-around, the
 // sixty pillars with their 納音 and the month stems of a year (五虎遁), the stem combinations and
 // clashes (干合, 干冲), the branch relations (六合, 冲, 害, 破, 刑, 三合, 半会, 方合), the void

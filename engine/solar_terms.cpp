@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed fallback rows of the term lookup, for the years outside the table.
 #include "engine/solar_terms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instants of the twelve month-opening solar terms (節) of every year 1600..2599, in the
 // civil time of Japan, and the lookup that falls back to two fixed rows outside that range.
 #pragma once

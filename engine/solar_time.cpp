@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ΔT and the equation of time.
 #include "engine/solar_time.h"
 

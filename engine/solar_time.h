@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ΔT and the equation of time: what the birth details need to
 // turn a clock time into Japan standard time and into local solar time.
 #pragma once

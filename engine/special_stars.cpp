@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special stars by table lookup, rule after rule over all pillars.
 #include "engine/special_stars.h"
 

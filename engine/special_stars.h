@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special stars (神殺): which named markers stand in each pillar's star list, in the
 // order the rules run.
 #pragma once

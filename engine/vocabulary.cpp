@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display tables of the chart vocabulary.
 #include "engine/vocabulary.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's vocabulary: the small enumerations every computation and screen speaks of
 // (stems, branches, elements, ten gods, stages, special stars), their display tables, and
 // the fixed tables of eras, centuries and two-hour periods.

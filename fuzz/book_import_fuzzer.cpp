@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the person book's import with arbitrary file bytes: each input is imported into a
 // scratch book, which is then listed and exported. Beyond not crashing, every line is added or
 // reported, every person stored is one the window can hold, and the export imports into an empty

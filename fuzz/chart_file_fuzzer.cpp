@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the chart-file reader with arbitrary file bytes, through the path the open commands
 // take (bytes, text, rows). Beyond not crashing, every row read must be one the window can
 // hold, and must come back the same when it is saved and read again.

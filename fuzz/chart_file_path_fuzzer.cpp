@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the chart file on disk: the input is written to a real file and opened through the
 // path, as the open commands open it; then the rows are saved over an old file (a plain file, one
 // with a second name, one reached through a symbolic link, or none) with a file-size limit

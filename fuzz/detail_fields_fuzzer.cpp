@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the detail fields 23-28 of a chart line: the first byte picks the birth's date and
 // period, the rest is six fields separated by commas. Every detail kept lies in its range, and
 // the fields written from what was kept read back as the same details without a notice.

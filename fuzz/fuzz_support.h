@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both chart-file fuzzers check: a condition that must hold, rows compared by their six
 // inputs, and a name as it comes back from a saved file.
 #pragma once

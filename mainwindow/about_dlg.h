@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAboutDlg, the about box (template 100): the icon, "カザネ Version" with the project's version, the
 // licence and an OK button.
 #pragma once

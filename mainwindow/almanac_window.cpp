@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 万年暦 window and its search from pillars to dates.
 #include "mainwindow/almanac_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 万年暦: the calendar window, non-modal, opened from the window menu (Ctrl+K). A month of days
 // from Sunday with each day's pillar and the 節 on its day, today marked, the month's pillars and
 // opening 節 above; with a row chosen, that person's 日運 on each day. A day goes into a row by

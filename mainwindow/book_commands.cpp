@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the person book: its window from the window menu, and the rows
 // loaded from it and read for it.
 #include "mainwindow/book_window.h"

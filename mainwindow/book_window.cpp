@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book's window.
 #include "mainwindow/book_window.h"
 

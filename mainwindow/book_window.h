@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 名簿: the person book's window. Non-modal, one at a time, opened from the window menu
 // (Ctrl+B). A list of every person (a table model over the book), a search box that filters as
 // the user types, a group filter, and the commands: load a person into a row, register a row,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 根拠 in the main window: every cell of both charts explains itself. A click, F1 on the focused
 // cell or the window menu's "この欄の根拠…" on a right click opens the 根拠 window with the cell's
 // paragraphs; each cell's tooltip gives them on one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "図式作成": both charts computed by the engine and written into the 32 cells, in the
 // notation that check box 1019 chooses; the check box also swaps the column headings.
 #include "mainwindow/kazane_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four chart-file commands of the main window: open, save, open into the lower row and
 // save the lower row. Each asks for a path, remembers it as Misc/recentFile so that the next
 // dialog starts in the same folder, and reads or writes the file with CCsvFile.

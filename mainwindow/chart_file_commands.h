@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the open and save commands that do not need the main window: the folder a
 // chart-file dialog starts in and the file name a save dialog proposes.
 #pragma once

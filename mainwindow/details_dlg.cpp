@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details dialog and the summary a row shows of its details.
 #include "mainwindow/details_dlg.h"
 

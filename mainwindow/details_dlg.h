@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDetailsDlg, "詳細": the details of one row's birth beyond its date and period: the clock
 // time to the minute, the sex and the birthplace (a prefecture, or a longitude with its UTC
 // offset for a birth abroad).

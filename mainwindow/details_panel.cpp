@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows' birth details in the window: the "詳細…" buttons, the summaries on the groups' top
 // edges, the hour list that follows a clock time, and the notice line under each chart.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the window's small form dialogs (settings, details): a form of labelled fields
 // over the buttons OK and キャンセル.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year and day lists and the year kept across an era change.
 #include "mainwindow/input_lists.h"
 

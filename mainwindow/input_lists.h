@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists of a birth input, shared by the main window's rows and the person book's dialog:
 // the years an era or century offers, the days of a month, and the year kept when the era
 // changes.

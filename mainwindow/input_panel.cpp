@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input rows: the year list follows the era or century, the day list follows the month,
 // upper-only mode locks the lower row, and the swap button exchanges the two rows.
 #include "mainwindow/kazane_dlg.h"

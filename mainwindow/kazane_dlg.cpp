@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's creation, initialisation and data exchange: the members and the
 // controls they are bound to.
 #include "mainwindow/kazane_dlg.h"

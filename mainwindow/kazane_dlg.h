@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CKazaneDlg, the main window: the two input rows (上段, 下段), the two charts of 32 cells,
 // the readings list and the window menu. It owns the rows and the charts that every reading
 // and the chart files work from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long work with a progress dialog after half a second.
 #include "mainwindow/long_work.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long work of the book window (the integrity check, a backup, a restore, a salvage) run off the
 // window's thread while the window waits: over half a second, a modal progress dialog shows.
 #pragma once

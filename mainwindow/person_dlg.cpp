@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person dialog of the book.
 #include "mainwindow/person_dlg.h"
 

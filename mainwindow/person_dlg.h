@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 編集…: one person of the book with every field: the name and furigana, the birth as the main
 // window's row takes it (era or century, year, month, day, period; the year and day lists follow
 // the era and month as there; the period follows a clock time and another period drops it), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain table model of every person of the book.
 #include "mainwindow/person_list_model.h"
 

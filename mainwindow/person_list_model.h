@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every person of the book as a plain table model, in the order added: the cells the list
 // window shows, and each person's search text and sort keys taken once when the person comes
 // in, so that a search keystroke or a click on a heading only compares them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort and filter of the person book's list window.
 #include "mainwindow/person_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persons of the book as the list window shows them: the plain model of every person under
 // a sort and filter proxy, so that a click on a heading or a search keystroke moves the rows and
 // the view keeps its selection on the same person.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 印刷…, 印刷プレビュー…, PDFに保存… and 画像として保存… of the window menu: the charts recomputed from
 // the controls, as the save command does, then printed without a reading.
 #include "mainwindow/kazane_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings list: twelve entries whose position is the reading kind; choosing one recomputes
 // both charts and opens that reading's dialog, and Enter or Space opens it again.
 #include "mainwindow/kazane_dlg.h"

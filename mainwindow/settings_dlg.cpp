@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog and the profile's Options section.
 #include "mainwindow/settings_dlg.h"
 

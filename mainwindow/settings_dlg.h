@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSettingsDlg, "設定": how the birth details are used (the term decision, the day change,
 // local solar time) and the paper printed on, kept in the profile's Options section.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A birth typed into a dialog, through the one birth check.
 #include "mainwindow/typed_birth.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A birth typed into a dialog, through the one birth check: the first problem is named in a
 // message box and the dialog stays open; a clock time of the hour that came twice at the end of
 // summer time asks which of the two was meant. The details dialog and the book's edit dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu: what the system menu holds on Windows (the chart-file commands, the print
 // commands, the about item, move, minimise and close), opened by the "メニュー" button, a right
 // click on the window or Alt+Space.

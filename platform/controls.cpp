@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template controls that differ from Qt's widgets.
 #include "platform/controls.h"
 

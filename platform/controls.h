@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template controls whose behaviour differs from Qt's widgets: a drop-down list that a
 // wheel does not change unless it has the focus, a list box that only the left button selects
 // in, and statics that lay out their own lines (breaking only at spaces, or ending in "…").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each binding reads or writes one control; the kind of widget behind the id decides how.
 #include "platform/data_exchange.h"
 

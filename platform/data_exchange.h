@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data exchange between a dialog's members and its controls, in either direction: each
 // dialog lists its bindings once in DoDataExchange, and UpdateData(true) reads the controls
 // into the members, UpdateData(false) writes the members to the controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template controls become widgets placed in pixels from dialog units; buttons 1 and 2 are
 // wired to OnOK and OnCancel like the standard buttons of a template dialog.
 #include "platform/dialog.h"

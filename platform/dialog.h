@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog base class: a QDialog built from a dialog template, with the hooks of a
 // template dialog (OnInitDialog, DoDataExchange, OnOK, OnCancel). Enter runs the command of
 // the default button 1 (OnOK), Esc, button 2 and the close box run OnCancel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog templates as data: every dialog of the program is one constant table of controls,
 // placed in dialog units, that the builder (dialog.h) turns into widgets.
 #pragma once

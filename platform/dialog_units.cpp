@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units from the average width of the 52 Latin letters and the font's line height,
 // rounded as Windows rounds them.
 #include "platform/dialog_units.h"

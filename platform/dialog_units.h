@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units to pixels, the way Windows converts them: one horizontal unit is a quarter of
 // the dialog font's average character width, one vertical unit an eighth of its height, so a
 // template keeps its proportions whatever the font and the screen resolution.

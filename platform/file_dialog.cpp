@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's file dialog with three things of our own: an icon provider that names a file's kind from
 // its name alone, a proxy that writes sizes and dates in the program's locale, and the questions
 // of a save (replace?) and an open (not found) asked through our message boxes.

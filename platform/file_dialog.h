@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs of the program: Qt's own widget dialog (never the desktop's), so that its
 // texts follow the program's Japanese translation. Showing a folder never opens a file in it,
 // so /proc, /dev and folders of FIFOs list at once; the columns fit their contents; the question

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the display face, the symbol face and the label font, and the substitutions
 // that let the Windows face names draw with the Japanese fonts installed here.
 #include "platform/font_faces.h"

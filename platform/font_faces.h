@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces every dialog draws in, chosen once at start-up from the installed fonts:
 // the display face, the symbol face and the label font (which exists only when one of the
 // preferred display faces is installed). Dialogs read them through fontFaces().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point fonts from tenths of a point.
 #include "platform/fonts.h"
 

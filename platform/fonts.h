@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point fonts as the dialogs describe them: a size in tenths of a point and a face name.
 #pragma once
 

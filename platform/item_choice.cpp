@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A choice of one item from a list.
 #include "platform/item_choice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A choice of one item from a list (the book's backups, for one), in a modal dialog. Tests
 // answer it through answerItemChoicesWith instead of reaching into a shown dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes with their buttons; one place decides whether a box is shown or answered by a test.
 #include "platform/message_box.h"
 

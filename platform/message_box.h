@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: modal, owned by the dialog that shows them. Tests answer them through
 // answerMessageBoxesWith instead of reaching into a shown box.
 #pragma once

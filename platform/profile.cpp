@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile values through QSettings, one group per section.
 #include "platform/profile.h"
 

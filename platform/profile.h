@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's profile: the few values the program remembers between runs, kept by
 // QSettings under the organisation "Hoshiro Applications" and the application "Kazane".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 text of the Qt-free code as a QString, without a copy into a std::u16string first.
 #pragma once
 

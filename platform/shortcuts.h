@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl shortcuts that never examine Alt: Ctrl+Alt+O does what Ctrl+O does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 万年暦 page: its header lines above the grid that the calendar window paints too.
 #include "print/almanac_print.h"
 

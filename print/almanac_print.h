@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 万年暦 month on paper: a page with the month's title, the spans of its year and month
 // pillars with the opening 節, whose 日運 it shows, and the grid of days.
 #pragma once

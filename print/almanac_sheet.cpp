@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 万年暦 month painted: the headings, the days in their weeks, their pillars, 節 and 日運.
 #include "print/almanac_sheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 万年暦 month as a picture: the weekday headings from Sunday and a cell a day with its
 // pillar, the 節 with its time, a person's 日運 and today marked. The calendar window and its
 // printed page paint it alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page layout. Everything is measured and drawn in points (1/72 inch): the painter is scaled
 // from the device's dots to points and every font's size is given for that scale, so the printer,
 // the PDF file and the picture share one set of figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pages of the charts and of a reading: a header with the names, the birth data, the
 // settings and the day printed; the two charts as grids in the current notation; then the
 // reading's sheet. Content that does not fit flows onto further pages, each with the header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relations picture and the five-element pentagon of the full chart.
 #include "print/detail_pictures.h"
 

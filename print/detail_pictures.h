@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart's pictures, painted alike in the reading dialog and on the printed page: the
 // chart's pillars with their relations drawn as lines, the five elements on a pentagon, and two
 // persons' charts with the relations between them.

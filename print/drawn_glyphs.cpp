@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each painted text is laid out once more on one unbroken line, which chooses the same faces
 // and glyphs as the painting did; a grapheme cluster at a time, its glyphs are read off with
 // the face that drew them.

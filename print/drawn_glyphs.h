@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs the pages drew in each face and the characters each glyph stood for, laid out
 // again from the texts a TextRecorder kept; with them, a face's glyph-to-text map as a PDF
 // should carry it (print/pdf_text_maps.h). A face is known by its PostScript name, the name a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck timeline: bands on an axis of ages, the 年運 row beneath, all on whole or half units
 // so that lines stay sharp at any device pixel ratio and on paper.
 #include "print/luck_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck reading's timeline, painted alike in the reading dialog and on the printed page: a
 // life from 0 to 100 with the month pillar and the ten luck pillars as bands, each shaded by the
 // strength class of its twelve stage, today's age marked and the chosen years' 年運 beneath.

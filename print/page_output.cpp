@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages written out: to a printer, to a PDF file whose text is the text drawn, and to a
 // picture file.
 #include "print/page_output.h"

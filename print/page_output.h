@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages written out: on a printer, as a PDF file and as a picture. Every PDF and picture the
 // program writes goes through here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Objects are found through the cross-reference table and read as text up to their stream;
 // an object runs from its offset to the next object's (or the table's). A changed object is
 // written whole in its old place and every later offset moves with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text maps of a PDF's fonts (their ToUnicode CMaps, which say what text each glyph
 // number stands for, and which text extraction reads) rewritten in place: each Type0 font's
 // map is read, handed to a function that says what it should be, and written back, the

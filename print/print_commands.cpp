@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print commands: Qt Print Support's dialog and preview, and the PDF and PNG files through the
 // program's file dialog and message box.
 #include "print/print_commands.h"

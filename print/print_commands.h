@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print commands of a window: 印刷…(Ctrl+P), 印刷プレビュー…, PDFに保存… and 画像として保存…, on
 // the pages of print/chart_pages.h. The main window puts them into its menu, every reading dialog
 // into its right-click menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording device. QPainter hands a paint engine one text item per run of one face, so
 // the runs arrive already split where a fallback face takes over.
 #include "print/text_recorder.h"

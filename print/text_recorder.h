@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint device that draws nothing and keeps every piece of text painted onto it, with its
 // font, in the order it was painted: what the pages put on paper, for the PDF's text map
 // (print/drawn_glyphs.h). It measures like the device it stands in for, so the pages lay out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve entries of the readings list.
 #include "readings/catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of the readings: the entries of the main window's readings list, in their order
 // (the position is the reading index), each with its title, the dialog that shows it, its topic
 // and a short name. The list, the dispatch, the topic dialog, the screenshots and the tests all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart that was never computed holds −1 in every pillar, star and stage. A reading shows
 // its row empty, with no texts and no pictures, as it shows a row that is not there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart's texts for the reading dialog and its printed page.
 #include "readings/detail_reading.h"
 

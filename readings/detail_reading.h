@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the full chart (命式詳細) for a row of the main window: the hidden stems with their
 // ten gods and days, 納音, 胎元・命宮・身宮, the relations between the pillars in plain Japanese,
 // the twelve stages' energy, and the relations between the two rows' charts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune page table and the texts of the fortune reading's two blocks.
 #include "readings/fortune.h"
 

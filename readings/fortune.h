@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune reading (運勢): for each person the type of the two month-pillar stars with its
 // handbook pages, and the five chart judgements.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune chart judgements: stage strengths, special stars with their pages, the
 // strength of the chart, the stem combination of the month pillar and the void branches.
 #include "readings/fortune_judgements.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five judgements of one chart that the fortune reading shows in its rows 補運, 吉凶星,
 // 図式強弱, 干合 and 空亡: pure functions of a PersonChart and, where stems are written, of
 // the notation.

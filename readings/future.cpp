@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts, codes and column labels of the future reading.
 #include "readings/future.h"
 

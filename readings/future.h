@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the future reading (未来): the two persons' titles, stars, day stems and pages,
 // which are fixed when the dialog opens, and the six columns of a start year, which follow
 // every change of the start year.

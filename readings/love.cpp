@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three compatibility judgements of the love reading and the texts of its dialog.
 #include "readings/love.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The love reading (恋愛): the compatibility of the two persons by three methods, the year and
 // day stems, the month branches and the month hidden-stem stars.
 #pragma once

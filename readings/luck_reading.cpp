@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck reading's texts, built from the engine's course of fortune.
 #include "readings/luck_reading.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the luck reading (大運・年運・月運) for one row of the main window: the method,
 // the direction, the start age, the table of the ten luck pillars, the 年運 of a span of years
 // and the 月運 of one year, in the notation of the rows. kazane-chart luck writes the same

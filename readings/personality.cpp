@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personality types: one per month hidden-stem star, two handbook pages each, in the
 // handbook's order 食神 … 劫財.
 #include "readings/personality.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personality reading (性格): for each person the type that the month pillar's hidden-stem
 // star decides, its star label and its handbook page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a reading names a person: the name as typed, or the row's own name when it is empty.
 #pragma once
 

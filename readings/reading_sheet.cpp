@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each reading's sheet, built from the same texts its dialog shows. A person who is not shown
 // (the lower row in upper-only mode) has empty texts and leaves no block.
 #include "readings/reading_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reading as a printed page shows it: its title, then blocks of labelled lines in the order the
 // dialog shows them, and for the future reading the yearly pictures. Every reading supplies its
 // sheet here; the page layout (print/) draws any sheet without knowing the reading.

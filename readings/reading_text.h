@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text pieces the reading builders share (with decimalText of the engine): a ten-god star as
 // the personality and love readings name it ("A星" by default, "食神" in classical notation).
 #pragma once

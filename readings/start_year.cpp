@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Era letters of the start-year edit.
 #include "readings/start_year.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The future reading's start-year edit: a plain year, or an era letter and a year of that
 // era (r6 → 2024). The dialog's integer exchange then checks the edit against the range.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topic builders and their page rules.
 #include "readings/topics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six topic readings of one dialog (結婚, SEX, 適業, 財運, 健康, 人間関係): for each person the
 // chart values the topic is judged by and the handbook page of its chapter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yearly symbol table and the pictures of its codes.
 #include "readings/yearly_symbols.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yearly symbols of the future reading (年運の記号): the 10 × 10 table of packed codes, the
 // six codes of a person from a start year, and the picture one code draws inside its frame.
 #pragma once

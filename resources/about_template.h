@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 100, the about box: the icon, three lines of text and the OK button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's template.
 #include "resources/detail_template.h"
 

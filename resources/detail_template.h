@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading (命式詳細): a frame that the dialog fills with its own layout (a page per
 // person, a page for the pair), and the hidden default button and "戻　る".
 #pragma once

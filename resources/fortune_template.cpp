@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune reading's template.
 #include "resources/fortune_template.h"
 

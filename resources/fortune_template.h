@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 138, the fortune reading (運勢): two blocks, upper and lower, each with the
 // month pillar's two stars and their page, and a frame of five judgement rows with fixed pages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The future reading's template.
 #include "resources/future_template.h"
 

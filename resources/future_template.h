@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 130, the future reading (未来): the start-year edit, six columns of year and
 // 立春 labels over two rows of symbol frames, and each person's title, star, day stem and page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon: icons/kazane.svg, with PNGs rendered from it at each size (16 … 256 pixels).
 #include "resources/icon.h"
 

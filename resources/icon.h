@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon 128, the program's icon, from the compiled-in resources.
 #pragma once
 

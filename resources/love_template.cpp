@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The love reading's template.
 #include "resources/love_template.h"
 

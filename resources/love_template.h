@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 136, the love reading (恋愛): three framed methods, each with both persons'
 // names and values and the judgement of the pair.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck reading (大運): a frame that the dialog fills with its own layout (the choices, a page
 // per person with the timeline and the tables), and the hidden default button and "戻　る".
 #pragma once

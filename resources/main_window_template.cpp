@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's template, control by control, in tab order. Rectangles are x, y, width,
 // height in dialog units.
 #include "resources/main_window_template.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 102, the main window: the two input rows, the chart grid of 32 cells with
 // its headings and row labels, the check boxes, the readings list and the buttons.
 #pragma once

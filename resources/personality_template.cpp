@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personality reading's template.
 #include "resources/personality_template.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 132, the personality reading (性格): per person a title, the month pillar's
 // hidden-stem star with its page, and the type text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic readings' template.
 #include "resources/topic_template.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 134, the topic readings (結婚, SEX, 適業, 財運, 健康, 人間関係): per person a
 // title, two labelled lines and a page. Its caption is replaced by the topic's title.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on a source file that is not in the layout of .clang-format: clang-format --dry-run
 # -Werror over every .h and .cpp of the project's folders. The generated solar-term table is
 # written by its generator, which the table's own test holds it to.

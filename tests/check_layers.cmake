@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on an #include that points up the layers: app → mainwindow (and cli) → the reading dialogs
 # (readings/dialogs) → print → readings, chartfile, book → birth → engine, platform, resources. A
 # folder may include its own layer and the layers under it; the Qt-free code (engine, birth,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's dialog: the pages of the two persons and of the pair.
 #include "readings/dialogs/detail_dlg.h"
 

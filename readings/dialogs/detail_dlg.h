@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDetailDlg: the full chart reading (命式詳細), opened by the readings list's twelfth entry. A page
 // per person (the lower one only when it is shown) with the hidden stems, 納音, 胎元・命宮・身宮,
 // the relations as sentences and as a picture, the five-element pentagon and the twelve stages'

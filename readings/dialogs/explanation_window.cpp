@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 根拠 window: the cell's name over its paragraphs, read-only and selectable so that a user
 // can copy the instants and counts to check them. The main window shows its cells' in it, the
 // luck reading its start age's.

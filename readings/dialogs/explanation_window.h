@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 根拠 window: a small non-modal window beside the chart that shows where the clicked cell
 // comes from; a click on another cell replaces its text, Esc closes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune reading's dialog: fonts, the row labels of the notation, both blocks and the
 // upper-only hiding of the lower block.
 #include "readings/dialogs/fortune_dlg.h"

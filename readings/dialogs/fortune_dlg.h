@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CFortuneDlg: the fortune reading (運勢), dialog template 138, opened by the readings list's
 // entry 1. It builds its texts once when it opens and changes nothing in the rows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The future reading: texts from the pure builders, pictures painted over the symbol frames.
 #include "readings/dialogs/future_dlg.h"
 

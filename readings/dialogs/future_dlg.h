@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CNenUnDlg, the future reading (未来): six years of yearly symbols for each person, drawn as
 // pictures under their year and 立春 labels, with a start year the user can move.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The love reading's dialog: fonts, both persons' names and values, the four judgements and
 // the upper-only hiding of the lower labels.
 #include "readings/dialogs/love_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CLoveDlg: the love reading (恋愛), dialog template 136, opened by the readings list's
 // entry 2. It builds its texts once when it opens and changes nothing in the rows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck reading's dialog: the choices, the pages of the two persons and the sex question.
 #include "readings/dialogs/luck_dlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CLuckDlg: the luck reading (大運・年運・月運), opened by the readings list's eleventh entry. A
 // page per person (the lower one only when it is shown) with the direction, the start age, the
 // timeline and the tables of the luck pillars, the 年運 of a span and the 月運 of a year; the

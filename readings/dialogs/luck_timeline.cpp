@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck timeline in the dialog: the picture the printed page also paints, in the window's
 // faces and on its background.
 #include "readings/dialogs/luck_timeline.h"

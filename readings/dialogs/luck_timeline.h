@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the luck reading: a life from 0 to 100 with the month pillar and the ten luck
 // pillars as bands, each shaded by the strength class of its twelve stage (強 dark, 中 middle, 弱
 // light), today's age marked, and the chosen years' 年運 as a row of cells beneath.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings list's dispatch: one dialog per kind of reading. The topic entries share one
 // dialog, which reads its topic from the selection.
 #include "readings/dialogs/open_reading.h"

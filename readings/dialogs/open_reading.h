@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of a readings-list entry (readings/catalogue.h): made for the rows, or run modally
 // over `parent`. The dialog reads the rows; only the luck reading hands back the sex it asked
 // for, through `sexAnswered`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personality reading's dialog: fonts, the texts of both rows and the upper-only hiding.
 #include "readings/dialogs/personality_dlg.h"
 

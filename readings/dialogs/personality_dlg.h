@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPersonalityDlg: the personality reading (性格), dialog template 132, opened by the readings
 // list's entry 0. It builds its texts once when it opens and changes nothing in the rows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the five reading dialogs have in common: a copy of the rows they were opened with, the
 // 16-point reading font of the display face, the label font given only when a preferred face was
 // found, an Enter key that never closes the reading (the future reading applies its start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice lines at the foot of a reading dialog.
 #include "readings/dialogs/reading_notices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice lines of a reading dialog: under its controls, for each row the reading shows whose
 // chart depends on something the user did not give or chose, the row's name and the same notice
 // the main window shows under that chart.

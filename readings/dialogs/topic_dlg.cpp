@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic readings: every text from the topic builder, pushed to the controls once.
 #include "readings/dialogs/topic_dlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCommonDlg, the topic readings (結婚, SEX, 適業, 財運, 健康, 人間関係): one dialog whose topic
 // is the readings list's selection when it opens.
 #pragma once

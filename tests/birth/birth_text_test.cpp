@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of a birth's texts and the texts written of a birth.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book's safety: values read back checked against the birth's ranges, schema version
 // 3 and its quarantine, the transaction that only counts a change that began, backups and their
 // restore, the logs a killed writer leaves, books that cannot be written, and salvage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the person book's tests share: a book opened with its failure checked, and the names of
 // a list of persons in their order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Persons to and from chart files: every field through an export and the chart-file reader, and
 // an import of each encoding that reports each line it does not add.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 五十音順 of a furigana: pairs in a dictionary's order (many of them the other way round in the
 // order of their code points), and spellings that sort as one.
 #include <gtest/gtest.h>

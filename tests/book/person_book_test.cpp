@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book on SQLite: its schema and upgrade, the changes, the search, and the files it
 // must leave alone (damaged, newer, another program's) or only read (read-only).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart-file line of one row: fields, escaping, notation and the hour texts.
 #include <gtest/gtest.h>
 

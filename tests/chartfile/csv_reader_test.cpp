@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading chart files back into the rows: which fields are taken, when a line is rejected or
 // stops early, and that the same file reads the same in each encoding it may come in.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing chart files: the bytes of a whole file, which rows go in, the notation, and a save
 // that fails without harming the file that was there.
 #include <gtest/gtest.h>

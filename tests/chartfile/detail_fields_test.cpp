@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birth details in fields 23-28: written only when given, trailing empty fields left out,
 // read back exactly, and lines of 22 fields (older writers' and ours) read with no details.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the chart-file tests: the same text as the bytes of each encoding a chart file may
 // come in, and a scratch folder that is removed afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the reader does with files that are no chart files: special files that never end or never
 // answer, lines longer than any chart's, and Shift_JIS codes that have no character.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every row the window can hold comes back from its chart file as the same six inputs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save never does what the user could not do by hand: read-only files, folders the user may not
 // write, hard links, owners and setuid bits, and the temporary file another user could watch.
 // Refusals are tried as an unprivileged user (nobody, when the tests run as root, who may write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a chart file's encoding from its first bytes, and turning the whole file into text.
 #include <gtest/gtest.h>
 

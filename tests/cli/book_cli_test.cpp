@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart book run in-process: list, find, import and export, and a damaged book.
 #include <gtest/gtest.h>
 #include <sqlite3.h>

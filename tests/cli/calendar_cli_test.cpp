@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart calendar and find in-process: their lines, the options each takes and the
 // refusals. The pillars were worked out by hand: the day counts 60 from 戊午 on 2000-01-01 (JDN
 // 2451545), the year changes at 立春, the month stem follows 五虎遁 and the 子 hour's stem 五鼠遁.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What kazane-chart calendar and find write, and the reader of a typed pillar. February 2021 is
 // the worked month: 立春 on the 3rd at 23:59 (the stored table), the 1st a Monday, day pillars 庚辰
 // on the 1st on through the cycle; the year and month pillars as the engine test works them out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart run in-process: arguments, clock times, batch lines and errors.
 #include <gtest/gtest.h>
 

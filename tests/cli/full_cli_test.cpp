@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart full in-process: the records and the tables of a birth, --with and the refusals.
 // The births are the ones worked by hand in tests/engine/chart_detail_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart's records and tables in both notations, for one birth and for two. The births
 // and every value are worked in tests/engine/chart_detail_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊

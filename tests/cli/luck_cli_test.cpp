@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart luck in-process: the comma-separated lines, the table, this year from the clock and
 // the one-line refusals. The worked example 2000-01-01 11:30, man, is the engine test's.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: the lines of a command's output, each line's end (CR LF or LF) taken off; text
 // after the last line end is not a line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: kazane-chart run in-process on a command line with empty standard input, and the
 // status and the two outputs it gave.
 #pragma once

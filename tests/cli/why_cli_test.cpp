@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart why run in-process: the paragraphs in their order, the layout of the text, and
 // the refusals of what it does not take.
 #include <gtest/gtest.h>

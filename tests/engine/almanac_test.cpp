@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar of days, the search from pillars to dates and 日運.
 //
 // The expected values are worked out by hand, independently of the engine: a day's pillar from

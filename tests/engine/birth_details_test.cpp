@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Births with details: the default settings change nothing, the term decided at the minute,
 // the day change at 23:00, summer time against the system's tz database, local solar time at
 // the far ends of Japan, births abroad, and the notices.

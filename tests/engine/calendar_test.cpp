@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date pillars: the worked births, the month hidden stem across a month, the year boundary.
 #include <gtest/gtest.h>
 

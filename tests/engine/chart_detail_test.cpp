@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart worked by hand: hidden stems with their days, 納音, 胎元 命宮 身宮, the relations
 // within a chart and between two, the five elements and the stage energies.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hour pillar, ten gods and twelve stages.
 #include <gtest/gtest.h>
 

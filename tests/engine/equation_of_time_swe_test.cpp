@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation of time against Swiss Ephemeris's swe_time_equ at dates spread over 1600-2199
 // (built only where the library is found, like the term-table generator).
 #include <gtest/gtest.h>

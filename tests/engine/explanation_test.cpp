@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of a chart's cells: births worked by hand with the lines their explanations
 // must hold, and births moved across each rule's boundary, whose value and explanation change
 // together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 根拠 of 立運, worked by hand. 2000-01-01 11:30, a man: the year 己卯 is yin, so the course runs
 // backward from the term that opened the 子 month, 大雪 1999-12-07 22:48.
 //   日数法: 1999-12-07 to 2000-01-01 is 25 days; 25 ÷ 3 = 8 remainder 1, dropped: 8 years.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck pillars against worked examples computed by hand from the term table:
 //   2000-01-01 11:30, man: the year is 己卯 (yin), so the pillars run backward from the month
 //   pillar 丙子. The month opened at 大雪 1999-12-07 22:48; Dec 7 → Jan 1 is 25 days, 25 ÷ 3 = 8

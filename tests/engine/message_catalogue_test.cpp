@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line texts' values put into their places. The tests run in the C locale, where
 // every text is its English id.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart cells in both notations and the splitting of star lists over two lines.
 #include <gtest/gtest.h>
 

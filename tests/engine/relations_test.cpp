@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relations of stems and branches against the tables of the manuals, written out in kanji.
 #include <gtest/gtest.h>
 

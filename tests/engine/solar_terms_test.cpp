@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solar-term table against the reference rows and an independent computation of every
 // value, its value ranges and the fallback rows.
 #include <gtest/gtest.h>

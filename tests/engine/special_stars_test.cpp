@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special stars: the worked charts, their order, and the list limits.
 #include <gtest/gtest.h>
 

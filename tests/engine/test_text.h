@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: names of stems and branches as the Japanese the cases are written in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vocabulary tables: what other layers and the chart files rely on.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 万年暦: the calendar window driven through the real widgets: Ctrl+K from the name edits, the
 // keys that move through the days and months, the 日運 of a row, a day loaded into a row and the
 // search from pillars to dates. The pillars were worked out by hand: the day counts 60 from 戊午

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One birth, four ways in: the book's edit dialog (typed), kazane-chart's operands and options
 // (typed), the chart-file reader and the book's import (stored). Each case is judged the same
 // way on every path and named with the same words: typed input is refused with the message,

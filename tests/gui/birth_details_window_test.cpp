@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birth details in the window, driven as a user drives them: the "詳細…" button and its
 // dialog, the summary on the row, the hour list that follows a clock time, summer time refused
 // or asked through the message-box seam, the notice line under a chart and in the readings,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person book window's safety commands through the real widgets: rows that cannot be read
 // told on the status line, 名簿を検査, バックアップから戻す…, and a damaged book's choices of a
 // salvage or the newest good backup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 名簿: the person book's window driven through the real widgets, over the book file of the
 // test's own home folder: registering the rows, loading a person into a row, the search, the
 // group filter, editing, deleting and undoing, import and export, a damaged book, and a book the

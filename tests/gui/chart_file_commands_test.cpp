@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save commands driven as a user drives them: the real Qt file dialog answered
 // with a path and the message boxes read and closed through the program's seams, the keyboard
 // shortcuts pressed in the controls, and the rows read back from the main window's lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer exchange of the platform layer: the two messages, the focus back on the edit,
 // the failure reported, and the bindings after a failure left alone.
 #include <gtest/gtest.h>

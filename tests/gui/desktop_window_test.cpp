@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows meet the desktop: the main window is a normal top-level window that the task
 // bar lists with its caption and icon, the readings and the about box are dialogs owned by it,
 // and the application names the desktop entry that the package installs.

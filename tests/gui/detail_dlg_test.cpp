@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's window through its real widgets: the keys, the page of each person and
 // of the pair, upper-only mode, both notations, the notice line and the two pictures at device
 // pixel ratio 2 (the pair's too). The births and their values are worked by hand in tests/engine/chart_detail_test.cpp:

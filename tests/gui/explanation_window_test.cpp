@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 根拠 window driven as a user drives it: a click on a chart cell opens it beside the chart
 // with that cell's paragraphs, further clicks change what it shows, F1 on a focused cell and the
 // window menu's "この欄の根拠…" on a right click do the same, Esc closes it; empty cells do nothing.

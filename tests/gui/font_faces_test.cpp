@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the display face, the symbol face and the label font over a given set of
 // installed faces, and the exact-name test against the fonts of this machine.
 #include <set>

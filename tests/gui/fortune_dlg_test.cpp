@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune reading's window: both blocks for a real pair, the row labels of classical
 // notation, upper-only mode with its hidden lower block, and the keys that close it.
 #include <gtest/gtest.h>

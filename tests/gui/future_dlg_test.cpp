@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The future reading's window: its texts on the year of the program's clock, the start-year
 // edit with Enter and "開始年変更" (full-width input too), the refusals through their message
 // boxes, the pictures and upper-only mode.

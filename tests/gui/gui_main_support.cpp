@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of every window test: a home and settings folder of the run's own, a fixed
 // language and a fixed day on the program's clock, then the application prepared as start-up
 // prepares it (Qt's Japanese texts, icon, font substitutions, font faces), then the tests, on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the window tests: choosing a combo entry as the user does, and looking at the
 // modal dialog or message box an action opens.
 #pragma once

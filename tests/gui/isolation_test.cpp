@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests leave the user's files alone: each runs in a temporary home, where the
 // program's remembered file and Qt's file-dialog history are written, with a fixed language and
 // a fixed day on the program's clock.

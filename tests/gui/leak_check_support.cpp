@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests under AddressSanitizer: Qt keeps allocations of its own until the process ends
 // (fonts, plugins, the platform), which would drown any report of ours, so leak checking is off
 // for these programs; every other memory error still ends the test.

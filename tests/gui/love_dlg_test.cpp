@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The love reading's window: names in every comparison, both persons' values and the four
 // judgements for a real pair, upper-only mode, and the keys that close it.
 #include <gtest/gtest.h>

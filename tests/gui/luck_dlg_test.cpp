@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck reading's window through its real widgets: the keys, both rows and upper-only mode,
 // the sex question and its answer kept in the main window's row, the choices of method and years,
 // the notice line and the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: combo choices, clicks and keys on the real
 // widgets, with the answers read from the screen (combo texts, cell texts, enabled and
 // visible states, the modal windows that open).

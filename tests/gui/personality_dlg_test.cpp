@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personality reading's window: caption, both rows for a real pair, classical notation,
 // upper-only mode, the reading font, and the keys that do and do not close it.
 #include <gtest/gtest.h>

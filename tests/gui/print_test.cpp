@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pages checked as a reader of the PDF sees them: pages and paper size (pdfinfo),
 // the texts (pdftotext), embedded faces (pdffonts); the picture at 2×; the window's print
 // commands and shortcuts; and `kazane --pdf` run as a program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own windows as the program shows them: the four file dialogs, the question before a
 // file is replaced and the menu of a name edit speak Japanese, the file list's columns are as
 // wide as their contents, and a folder shows without any file in it being opened, also in

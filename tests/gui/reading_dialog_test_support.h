@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers for the personality, fortune and love windows: a real pair of births as the
 // readings list hands it over, the text a control shows, and a key pressed in a window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings list of the main window opens the reading of each entry, with the rows the
 // window has just computed.
 #include <gtest/gtest.h>

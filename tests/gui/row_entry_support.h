@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the window tests: a birth date chosen in a row of the main window as the user
 // chooses it, and the row's lists as they show it.
 #pragma once

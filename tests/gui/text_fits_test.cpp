@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the windows show fits inside its control: for births whose month and day stars
 // run through all ten stars, in both notations, no static is wider than its rectangle and none
 // holds more lines than its height shows (a word-wrapped static by the lines it wraps into), a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic readings' window: caption, lines, pages and labels of each topic as the screen
 // shows them, upper-only mode, and the keys that do and do not close it.
 #include <gtest/gtest.h>

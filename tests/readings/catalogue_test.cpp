@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of the readings: every dialog and every topic has its one entry, in the order of
 // the readings list, and the names a command line gives are distinct.
 #include <gtest/gtest.h>

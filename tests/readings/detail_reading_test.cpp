@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's texts: the sentences of the relations, the ten-god families of the
 // elements, the pair's lines and the printed sheet. The births and their values are the ones
 // worked by hand in tests/engine/chart_detail_test.cpp:

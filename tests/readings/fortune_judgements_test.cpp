@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five chart judgements of the fortune reading, on charts made by hand for each rule and
 // on one real chart from the engine.
 #include <gtest/gtest.h>

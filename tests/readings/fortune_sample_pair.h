@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fortune reading shows for the sample pair that the reading tests and the window
 // tests share: upper 2000-01-01 11:00 without a name, lower 1974-03-15 7:00 "鈴木".
 #pragma once

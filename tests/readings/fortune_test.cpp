@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fortune reading: the page table read by both month stars, and the texts of both blocks
 // for a real pair in both notations, in upper-only mode and for another entry of the list.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The future reading's builders: yearly symbol codes and pictures, column labels, and the
 // texts of the two persons.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The love reading: the three judgements on every pair that has a rule of its own, the whole
 // star table, and the texts for real pairs in both notations and in upper-only mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luck reading's texts: the worked example (2000-01-01 11:30, man: 逆行, 25 days, 立運 8歳,
 // 乙亥 first) as the dialog and the printed page show it, in both notations, and what a row
 // without a sex or without a minute shows instead.

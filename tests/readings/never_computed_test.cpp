@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reading builder given a chart that was never computed (every index −1): empty texts and
 // no pictures for that row, whatever the entry, notation or mode. Under the sanitizers these
 // also show that nothing is read outside a table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personality reading: the ten types with their pages, and the texts of both rows for
 // real births in both notations, in upper-only mode and for another entry of the list.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: the view of the two rows that a reading is opened with, from real births.
 #pragma once
 

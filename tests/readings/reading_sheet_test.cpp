@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheets the printed pages show: every reading of the catalogue supplies one, in its dialog's
 // order and texts, without the lower person in upper-only mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-year edit's era letters. The integer and range check of the edit is the dialog's
 // exchange; the window tests drive it.
 #include <gtest/gtest.h>

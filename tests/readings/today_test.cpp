@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's clock: KAZANE_TODAY fixes the day when it holds a date; anything else leaves
 // the system clock in charge.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six topic readings: captions, lines, labels and handbook pages.
 #include <gtest/gtest.h>
 

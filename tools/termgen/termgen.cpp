@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates engine/solar_term_table.cpp: the instants of the twelve month-opening solar terms
 // (節) of every year 1600..2599, computed with Swiss Ephemeris and its built-in Moshier theory.
 //

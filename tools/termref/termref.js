@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes tests/engine/data/solar_term_reference.txt: the instants of the twelve month-opening
 // solar terms (節) of every year 1600..2599, computed with Astronomy Engine, a theory and a code
 // independent of the Swiss Ephemeris behind engine/solar_term_table.cpp. The tests compare the
