@@ -132,8 +132,51 @@ std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry
         case BirthProblem::OffsetWithoutLongitude:
             return say(u"UTCとの時差は、出生地を経度で指定したときにだけ使います。",
                        u"a UTC offset is used only with a birthplace given as a longitude");
+        case BirthProblem::SexUnreadable:
+        case BirthProblem::PrefectureUnreadable:
+        case BirthProblem::PassUnreadable: break;  // worded with the text read: readNoticeMessage
     }
     return {};
+}
+
+ReadNotice readNotice(BirthProblem problem, const BirthEntry& entry) {
+    ReadNotice notice{problem, {}, entry.date, entry.hourIndex};
+    switch (problem) {
+        case BirthProblem::ClockUnreadable:
+        case BirthProblem::ClockOutsidePeriod:
+        case BirthProblem::SkippedHour: notice.field = entry.clock; break;
+        case BirthProblem::LongitudeUnreadable: notice.field = entry.longitude; break;
+        case BirthProblem::OffsetUnreadable: notice.field = entry.utcOffset; break;
+        default: break;
+    }
+    return notice;
+}
+
+std::u16string readNoticeMessage(const ReadNotice& notice, MessageLanguage language) {
+    const bool japanese = language == MessageLanguage::Japanese;
+    switch (notice.problem) {
+        case BirthProblem::SexUnreadable:
+            return japanese ? u"性別「" + notice.field + u"」は読めません。性別は「男」か「女」です。"
+                            : u"the sex \"" + notice.field + u"\" cannot be read: it is 男 (male) or 女 (female)";
+        case BirthProblem::PrefectureUnreadable:
+            return japanese
+                       ? u"都道府県「" + notice.field +
+                             u"」は読めません。都道府県は「東京都」のように正式な名前で書きます。"
+                       : u"the prefecture \"" + notice.field + u"\" cannot be read: write its full name, as 東京都";
+        case BirthProblem::PassUnreadable:
+            return japanese ? u"夏時刻で2回あった時刻の「" + notice.field +
+                                  u"」は読めません。1回目は「1」、2回目は「2」です。"
+                            : u"the pass \"" + notice.field +
+                                  u"\" of the hour that came twice in summer time cannot be read: the first is 1, "
+                                  u"the second 2";
+        default: break;
+    }
+    // The check's own problems: the field that failed fills its place in the entry.
+    BirthEntry entry;
+    entry.date = notice.date;
+    entry.hourIndex = notice.hourIndex;
+    entry.clock = entry.longitude = entry.utcOffset = notice.field;
+    return birthProblemMessage(notice.problem, entry, language);
 }
 
 BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails& details) {

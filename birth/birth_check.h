@@ -29,18 +29,6 @@ struct BirthEntry {
     int repeatedHourPass = 0;  // 1 the summer-clock pass, 2 the standard one; 0 none
 };
 
-// What can be wrong with a birth, in the order the check looks.
-enum class BirthProblem {
-    DateOutOfRange,          // not a date of 1600-01-01 … 2199-12-31
-    ClockUnreadable,         // not HH:MM of 0:00 … 23:59
-    ClockOutsidePeriod,      // the clock time lies outside the period chosen
-    SkippedHour,             // 0:00-0:59 of the first day of summer time never existed
-    LongitudeUnreadable,     // not degrees within ±180 with two decimals at the most
-    PlaceAndLongitude,       // a prefecture and a longitude both name the birthplace
-    OffsetUnreadable,        // not ±HH:MM within ±14:00
-    OffsetWithoutLongitude,  // a UTC offset abroad needs the longitude of the birthplace
-};
-
 struct BirthVerdict {
     // What the birth keeps: every field that failed is dropped; so are a pass of the repeated
     // hour for a time that came once and a UTC offset of +09:00, which say nothing.
@@ -60,6 +48,12 @@ BirthVerdict checkBirth(const BirthEntry& entry);
 // time. The window speaks Japanese; a command line speaks the language of its messages.
 std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry,
                                    MessageLanguage language = MessageLanguage::Japanese);
+
+// A problem of a birth read from a file or the book, kept with the field that failed.
+ReadNotice readNotice(BirthProblem problem, const BirthEntry& entry);
+// The words of a detail a reader dropped, in Japanese for the window and the book window, in the
+// language of its messages for a command line.
+std::u16string readNoticeMessage(const ReadNotice& notice, MessageLanguage language = MessageLanguage::Japanese);
 
 // The entry of a birth already held as values (the book, a row of the window), so that it can be
 // checked again, after a date change for example.

@@ -21,7 +21,8 @@ DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& sett
     const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
     const BirthVerdict verdict = checkBirth(entry);
     DetailedChart chart = computeDetailedChart(input, verdict.details, settings);
-    std::vector<std::u16string> notices = input.readNotices;
+    std::vector<std::u16string> notices;
+    for (const ReadNotice& notice : input.readNotices) notices.push_back(readNoticeMessage(notice));
     for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
     chart.notices.insert(chart.notices.begin(), notices.begin(), notices.end());
     return chart;

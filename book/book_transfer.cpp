@@ -97,7 +97,7 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
                 report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name, {}});
                 continue;
             }
-            for (std::u16string& notice : person.input.readNotices)
+            for (ReadNotice& notice : person.input.readNotices)
                 report.problems.push_back({number, ImportProblem::Kind::DetailDropped, person.input.name, notice});
             if (replaced) report.problems.push_back({number, ImportProblem::Kind::TextReplaced, person.input.name, {}});
             person.input.readNotices.clear();

@@ -26,8 +26,8 @@ struct ImportProblem {
     };
     long line = 0;  // from 1
     Kind kind = Kind::Unreadable;
-    std::u16string name;     // the name read, for a duplicate
-    std::u16string message;  // the birth check's words, for a dropped detail
+    std::u16string name;  // the name read, for a duplicate
+    ReadNotice detail;    // what was wrong with a dropped detail (readNoticeMessage words it)
 
     bool added() const { return kind == Kind::DetailDropped || kind == Kind::TextReplaced; }
 };

@@ -302,33 +302,31 @@ std::array<std::u16string, 6> detailFields(const BirthDetails& details) {
 }
 
 BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, const CivilDate& date, int hourIndex,
-                               std::vector<std::u16string>& notices) {
+                               std::vector<ReadNotice>& notices) {
     BirthEntry entry;
     entry.date = date;
     entry.hourIndex = hourIndex;
     entry.clock = fields[0];
     // The fields the birth check does not read are read here, in their plain form (full-width
     // digits as ASCII); one that names nothing is dropped and said, like the checked ones.
+    const auto unread = [&](BirthProblem problem, const std::u16string& field) {
+        notices.push_back({problem, field, date, hourIndex});
+    };
     const std::u16string sex = plainForm(fields[1]);
     if (sex == u"男") entry.sex = 0;
     if (sex == u"女") entry.sex = 1;
-    if (!sex.empty() && entry.sex < 0)
-        notices.push_back(u"性別「" + fields[1] + u"」は読めません。性別は「男」か「女」です。");
+    if (!sex.empty() && entry.sex < 0) unread(BirthProblem::SexUnreadable, fields[1]);
     const std::u16string prefecture = plainForm(fields[2]);
     entry.prefecture = findPrefecture(prefecture);
-    if (!prefecture.empty() && entry.prefecture < 0)
-        notices.push_back(u"都道府県「" + fields[2] +
-                          u"」は読めません。都道府県は「東京都」のように正式な名前で書きます。");
+    if (!prefecture.empty() && entry.prefecture < 0) unread(BirthProblem::PrefectureUnreadable, fields[2]);
     entry.longitude = fields[3];
     entry.utcOffset = fields[4];
     const std::u16string pass = plainForm(fields[5]);
     if (pass == u"1") entry.repeatedHourPass = 1;
     if (pass == u"2") entry.repeatedHourPass = 2;
-    if (!pass.empty() && entry.repeatedHourPass == 0)
-        notices.push_back(u"夏時刻で2回あった時刻の「" + fields[5] +
-                          u"」は読めません。1回目は「1」、2回目は「2」です。");
+    if (!pass.empty() && entry.repeatedHourPass == 0) unread(BirthProblem::PassUnreadable, fields[5]);
     const BirthVerdict verdict = checkBirth(entry);
-    for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
+    for (const BirthProblem problem : verdict.problems) notices.push_back(readNotice(problem, entry));
     return verdict.details;
 }
 

@@ -47,8 +47,8 @@ void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const Pers
 // (east positive), the typed UTC offset "±HH:MM", the pass of a repeated summer-time hour.
 std::array<std::u16string, 6> detailFields(const BirthDetails& details);
 // Reads them back through the birth check for the row's date and period: a field that fails it
-// is dropped and the check's message added to `notices`; the rest of the row stands.
+// is dropped and the check's problem added to `notices`; the rest of the row stands.
 BirthDetails parseDetailFields(const std::array<std::u16string, 6>& fields, const CivilDate& date, int hourIndex,
-                               std::vector<std::u16string>& notices);
+                               std::vector<ReadNotice>& notices);
 
 }  // namespace kazane

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "birth/birth_check.h"
 #include "book/book_backup.h"
 #include "book/book_recovery.h"
 #include "book/book_transfer.h"
@@ -15,6 +16,7 @@
 #include "book/sqlite.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
+#include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
 
@@ -77,13 +79,16 @@ const char* problemText(ImportProblem::Kind kind) {
 int importFile(PersonBook& book, const std::string& path, std::ostream& out, std::ostream& err) {
     const ImportReport report = importChartFile(book, path);
     if (!report.fileRead) {
-        err << "kazane-chart: " << echoed(path) << ": " << text("not a chart file") << "\n";
+        err << "kazane-chart: " << echoed(path) << ": " << text(unreadChartFileReason(path)) << "\n";
         return 1;
     }
     for (const ImportProblem& problem : report.problems) {
         err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": ";
         if (!problem.name.empty()) err << field(problem.name) << ": ";
-        err << text(problemText(problem.kind)) << field(problem.message) << "\n";
+        err << text(problemText(problem.kind));
+        if (problem.kind == ImportProblem::Kind::DetailDropped)
+            err << field(readNoticeMessage(problem.detail, messageLanguage()));
+        err << "\n";
     }
     const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),
                                         [](const ImportProblem& problem) { return !problem.added(); });

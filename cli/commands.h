@@ -38,6 +38,10 @@ int runCalendar(const std::vector<std::string>& args, std::ostream& out, std::os
 // find [OPTIONS] YEAR MONTH DAY [HOUR]: the dates (and periods) that give the pillars.
 int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// Why a chart file could not be read: the untranslated id of "no such file" when it is not
+// there, of "not a chart file" otherwise (a folder that cannot be searched among them).
+const char* unreadChartFileReason(const std::string& path);
+
 // --file PATH: the charts of a chart file's rows, read as the window's open command reads them.
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv,
             const ChartSettings& settings);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart --file: the charts of a chart file's rows.
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
+#include "birth/birth_check.h"
 #include "birth/row_chart.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
@@ -11,6 +14,12 @@
 #include "engine/calendar.h"
 
 namespace kazane::cli {
+
+const char* unreadChartFileReason(const std::string& path) {
+    std::error_code unknown;  // set where the file's presence cannot be told
+    if (!std::filesystem::exists(path, unknown) && !unknown) return N_("no such file");
+    return N_("not a chart file");
+}
 
 // The rows of a chart file, read as the window's open command reads them: the lower row counts
 // only when the file supplied it. A day past the end of its month is brought back to the last
@@ -22,17 +31,18 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
     ChartRows rows;
     rows.inputs[1].eraIndex = -1;  // untouched unless line 2 is read
     if (CCsvFile(&rows).ReadChart(path) == 0) {
-        err << "kazane-chart: " << echoed(path) << ": " << text("not a chart file") << "\n";
+        err << "kazane-chart: " << echoed(path) << ": " << text(unreadChartFileReason(path)) << "\n";
         return 1;
     }
     constexpr std::u16string_view rowNames[] = {u"上段", u"下段"};
+    constexpr const char* warnedRowNames[] = {N_("upper row"), N_("lower row")};
     for (std::size_t row = 0; row < rows.inputs.size(); ++row) {
         BirthInput& input = rows.inputs[row];
         if (input.eraIndex < 0) continue;
         clampDayToMonth(input);
-        for (const std::u16string& notice : input.readNotices)
-            err << "kazane-chart: " << echoed(path) << ": " << encodeUtf8(rowNames[row]) << ": " << text("warning: ")
-                << encodeUtf8(notice) << "\n";
+        for (const ReadNotice& notice : input.readNotices)
+            err << "kazane-chart: " << echoed(path) << ": " << text(warnedRowNames[row]) << ": " << text("warning: ")
+                << encodeUtf8(readNoticeMessage(notice, messageLanguage())) << "\n";
         const DetailedChart chart = computeRowChart(input, settings);
         if (csv) {
             out << encodeUtf8(chartLine(input, chart.chart, classical));

@@ -3,9 +3,11 @@
 // comma-separated records, and with --with the relations to a second birth.
 #include <ostream>
 
+#include "birth/row_chart.h"
 #include "chartfile/utf8.h"
 #include "cli/commands.h"
 #include "cli/full_output.h"
+#include "cli/options.h"
 #include "cli/terminal_text.h"
 #include "engine/chart_detail.h"
 
@@ -18,7 +20,10 @@ std::optional<DetailedChart> chartOrRefusal(const BirthInput& input, const Chart
                                             const std::string& what, std::ostream& err) {
     DetailedChart chart = computeDetailedChart(input, input.details, settings);
     if (!chart.error.empty()) {
-        err << "kazane-chart: " << echoed(what) << ": " << encodeUtf8(chart.error) << "\n";
+        // The engine refuses only a clock time that never existed (the start of summer time): the
+        // birth check words it in the language of the messages.
+        const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
+        err << "kazane-chart: " << echoed(what) << ": " << birthReason(BirthProblem::SkippedHour, entry) << "\n";
         return std::nullopt;
     }
     return chart;

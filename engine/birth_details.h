@@ -14,6 +14,22 @@ namespace kazane {
 inline constexpr int JapanUtcOffsetMinutes = 9 * 60;
 inline constexpr int PrefectureCount = 47;
 
+// What can be wrong with a birth, in the order the check (birth/birth_check.h) looks.
+enum class BirthProblem {
+    DateOutOfRange,          // not a date of 1600-01-01 … 2199-12-31
+    ClockUnreadable,         // not HH:MM of 0:00 … 23:59
+    ClockOutsidePeriod,      // the clock time lies outside the period chosen
+    SkippedHour,             // 0:00-0:59 of the first day of summer time never existed
+    LongitudeUnreadable,     // not degrees within ±180 with two decimals at the most
+    PlaceAndLongitude,       // a prefecture and a longitude both name the birthplace
+    OffsetUnreadable,        // not ±HH:MM within ±14:00
+    OffsetWithoutLongitude,  // a UTC offset abroad needs the longitude of the birthplace
+    // A choice a file wrote as a text that names none; the check itself takes them as choices.
+    SexUnreadable,         // not 男 or 女
+    PrefectureUnreadable,  // no prefecture's name
+    PassUnreadable,        // not 1 or 2
+};
+
 struct BirthDetails {
     int clockMinute = -1;                    // HH:MM as typed, minutes since midnight; −1: none
     int sex = -1;                            // 0 男, 1 女; −1: none

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/birth_details.h"
+#include "engine/civil_date.h"
 #include "engine/vocabulary.h"
 
 namespace kazane {
@@ -56,6 +57,17 @@ struct PersonChart {
     std::array<StarList, PillarCount> stars = {emptyStarList(), emptyStarList(), emptyStarList(), emptyStarList()};
 };
 
+// A detail a reader dropped from a row: what was wrong and the field as written, with the date
+// and period it was checked for, so that it is worded where it is shown (readNoticeMessage).
+struct ReadNotice {
+    BirthProblem problem = BirthProblem::DateOutOfRange;
+    std::u16string field;  // the text of the field that failed; empty for a conflict of two
+    CivilDate date;
+    int hourIndex = 0;
+
+    bool operator==(const ReadNotice&) const = default;
+};
+
 struct BirthInput {
     std::u16string name;
     int eraIndex = 9;   // "20"
@@ -64,9 +76,9 @@ struct BirthInput {
     int dayIndex = 0;
     int hourIndex = 0;     // 0: unknown
     BirthDetails details;  // all empty by default
-    // What the birth check left out when the row was read from a file or the book, in its words:
-    // shown with the chart's notices until the row's birth is entered again.
-    std::vector<std::u16string> readNotices;
+    // What the birth check left out when the row was read from a file or the book: shown with
+    // the chart's notices until the row's birth is entered again.
+    std::vector<ReadNotice> readNotices;
 };
 
 constexpr int gregorianYear(const BirthInput& input) {

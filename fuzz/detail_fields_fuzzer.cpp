@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             fields[field] += unit;
     }
-    std::vector<std::u16string> notices;
+    std::vector<ReadNotice> notices;
     const BirthDetails kept = parseDetailFields(fields, date, hourIndex, notices);
     requireInRange(kept);
 
-    std::vector<std::u16string> again;
+    std::vector<ReadNotice> again;
     const BirthDetails reread = parseDetailFields(detailFields(kept), date, hourIndex, again);
     require(reread == kept);
     require(again.empty());

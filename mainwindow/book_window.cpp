@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "birth/birth_check.h"
 #include "book/book_backup.h"
 #include "book/book_recovery.h"
 #include "book/book_transfer.h"
@@ -61,7 +62,7 @@ QString problemText(const ImportProblem& problem) {
             break;
         case ImportProblem::Kind::DetailDropped:
             what = QStringLiteral("「%1」を加えました。%2")
-                       .arg(platform::toQString(problem.name), platform::toQString(problem.message));
+                       .arg(platform::toQString(problem.name), platform::toQString(readNoticeMessage(problem.detail)));
             break;
         case ImportProblem::Kind::Undecodable: what = QStringLiteral("文字として読めないバイトがあります"); break;
         case ImportProblem::Kind::TextReplaced:

@@ -166,10 +166,16 @@ TEST(ChartCli, FileRowsAsGrids) {
 
 TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {
     const std::string bad = scratchFile("bad.csv", "a,西暦,1599,1,1,不明\r\n");
-    for (const std::string& path : {bad, std::string("/nonexistent/chart.csv")}) {
-        const Result r = runTool({"--file", path});
+    // A file that is there but no chart file, and one that is not there: the same status.
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {{bad, "not a chart file"}, {"/nonexistent/chart.csv", "no such file"}};
+    for (const Case& c : cases) {
+        const Result r = runTool({"--file", c.path});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "kazane-chart: '" + path + "': not a chart file\n");
+        EXPECT_EQ(r.err, "kazane-chart: '" + c.path + "': " + c.reason + "\n");
         EXPECT_TRUE(r.out.empty());
     }
     std::filesystem::remove(bad);

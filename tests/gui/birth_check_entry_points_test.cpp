@@ -201,7 +201,7 @@ TEST(BirthCheckEntryPoints, TheChartFileReaderKeepsTheRowAndNamesTheDroppedField
         EXPECT_EQ(read.details.clockMinute, c.clockKept);
         if (c.problem) {
             ASSERT_EQ(read.readNotices.size(), 1u);
-            EXPECT_EQ(encodeUtf8(read.readNotices[0]), encodeUtf8(expectedMessage(c)));
+            EXPECT_EQ(encodeUtf8(readNoticeMessage(read.readNotices[0])), encodeUtf8(expectedMessage(c)));
         } else {
             EXPECT_TRUE(read.readNotices.empty());
         }
@@ -225,7 +225,7 @@ TEST(BirthCheckEntryPoints, TheBooksImportAddsThePersonAndReportsTheDroppedField
         if (c.problem) {
             ASSERT_EQ(report.problems.size(), 1u);
             EXPECT_EQ(report.problems[0].kind, ImportProblem::Kind::DetailDropped);
-            EXPECT_EQ(encodeUtf8(report.problems[0].message), encodeUtf8(expectedMessage(c)));
+            EXPECT_EQ(encodeUtf8(readNoticeMessage(report.problems[0].detail)), encodeUtf8(expectedMessage(c)));
         } else {
             EXPECT_TRUE(report.problems.empty());
         }
