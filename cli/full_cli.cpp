@@ -3,7 +3,6 @@
 // comma-separated records, and with --with the relations to a second birth.
 #include <ostream>
 
-#include "birth/row_chart.h"
 #include "chartfile/utf8.h"
 #include "cli/commands.h"
 #include "cli/full_output.h"
@@ -20,10 +19,7 @@ std::optional<DetailedChart> chartOrRefusal(const BirthInput& input, const Chart
                                             const std::string& what, std::ostream& err) {
     DetailedChart chart = computeDetailedChart(input, input.details, settings);
     if (!chart.error.empty()) {
-        // The engine refuses only a clock time that never existed (the start of summer time): the
-        // birth check words it in the language of the messages.
-        const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
-        err << "kazane-chart: " << echoed(what) << ": " << birthReason(BirthProblem::SkippedHour, entry) << "\n";
+        err << "kazane-chart: " << echoed(what) << ": " << chartRefusal(input) << "\n";
         return std::nullopt;
     }
     return chart;

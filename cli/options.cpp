@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "birth/birth_text.h"
+#include "birth/row_chart.h"
 #include "chartfile/utf8.h"
 #include "cli/help_text.h"
 #include "cli/terminal_text.h"
@@ -86,6 +87,10 @@ constexpr ValueOption ValueOptions[] = {
 
 std::string birthReason(BirthProblem problem, const BirthEntry& entry) {
     return encodeUtf8(birthProblemMessage(problem, entry, messageLanguage()));
+}
+
+std::string chartRefusal(const BirthInput& input) {
+    return birthReason(BirthProblem::SkippedHour, birthEntryOf(rowDate(input), input.hourIndex, input.details));
 }
 
 int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSettings& settings, std::string& error) {

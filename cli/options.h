@@ -20,6 +20,9 @@ namespace kazane::cli {
 
 // The birth check's reason for a problem, in the language of the messages.
 std::string birthReason(BirthProblem problem, const BirthEntry& entry);
+// The reason the engine gives no chart for a birth the check let through: its one refusal is a
+// clock time that never existed (the start of summer time), worded as the check words it.
+std::string chartRefusal(const BirthInput& input);
 
 // "YYYY-MM-DD" naming a real Gregorian date in 1600..2199; the error says what is wrong.
 std::optional<CivilDate> parseDate(std::string_view text, std::string& error);

@@ -6,6 +6,7 @@
 #include "chartfile/utf8.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/options.h"
 #include "engine/explanation.h"
 
 namespace kazane::cli {
@@ -24,7 +25,7 @@ int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!input) return status;
     const ExplainedChart explained = explainChart(*input, line.options.settings, line.classical);
     if (!explained.chart.error.empty()) {
-        err << "kazane-chart: " << what << ": " << encodeUtf8(explained.chart.error) << "\n";
+        err << "kazane-chart: " << what << ": " << chartRefusal(*input) << "\n";
         return 1;
     }
     out << encodeUtf8(explanationText(explained.explanation));

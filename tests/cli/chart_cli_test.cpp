@@ -13,7 +13,9 @@
 
 #include "chartfile/csv_file.h"
 #include "cli/chart_cli.h"
+#include "cli/options.h"
 #include "cli/terminal_text.h"
+#include "engine/detailed_chart.h"
 
 namespace kazane::cli {
 namespace {
@@ -162,6 +164,22 @@ TEST(ChartCli, FileRowsAsGrids) {
     EXPECT_EQ(upper.out.rfind("上段  a\n1989-02-28  ", 0), 0u) << upper.out;
     EXPECT_EQ(upper.out.find("下段"), std::string::npos) << upper.out;
     std::filesystem::remove(one);
+}
+
+// The engine refuses a clock time that never existed: 1948's summer time began at the end of
+// May 1st (its first Saturday), the clocks going from 0:00 to 1:00 on May 2nd, so 00:30 of that
+// day is refused and 01:30 is not. The reason is the birth check's, in the messages' language
+// (English in the tests).
+TEST(ChartCli, TheEnginesRefusalIsWordedInTheLanguageOfTheMessages) {
+    BirthDetails details;
+    details.clockMinute = 30;
+    const BirthInput skipped = birthInput({1948, 5, 2}, 1, details);
+    EXPECT_FALSE(computeDetailedChart(skipped, skipped.details, {}).error.empty());
+    EXPECT_EQ(chartRefusal(skipped),
+              "the time 00:30 on 1948-05-02 never existed: the clocks went from 0:00 to 1:00 when summer time began");
+    details.clockMinute = 90;
+    const BirthInput after = birthInput({1948, 5, 2}, 2, details);
+    EXPECT_TRUE(computeDetailedChart(after, after.details, {}).error.empty());
 }
 
 TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {
