@@ -48,12 +48,10 @@ bool backupName(const std::string& name, std::string& stamp, int& clash) {
     return number >= 2;
 }
 
-// The first line of SQLite's full integrity check that is not "ok"; empty when there is none.
-std::string integrityProblem(const sqlite::Database& db) {
-    sqlite::Statement integrity(db, "PRAGMA integrity_check");
-    while (integrity.step())
-        if (std::string line = integrity.utf8(0); line != "ok") return line;
-    return {};
+// Refuses a database that fails SQLite's full integrity check, naming its first problem.
+void requireIntegrity(const sqlite::Database& db) {
+    if (const std::vector<std::string> problems = sqlite::integrityProblems(db); !problems.empty())
+        throw sqlite::Error(SQLITE_CORRUPT, "integrity_check: " + problems.front());
 }
 
 [[noreturn]] void failWith(const std::string& what) {
@@ -121,13 +119,7 @@ std::string writeBackup(sqlite3* source, const std::string& bookPath, long long 
     ::close(fd);
     try {
         sqlite::Database copy(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
-        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
-        if (backup == nullptr) throw sqlite::Error(sqlite3_errcode(copy.handle()), sqlite3_errmsg(copy.handle()));
-        const int stepped = sqlite3_backup_step(backup, -1);
-        const int finished = sqlite3_backup_finish(backup);
-        if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-            throw sqlite::Error(stepped != SQLITE_DONE ? stepped & 0xFF : finished & 0xFF,
-                                sqlite3_errmsg(copy.handle()));
+        sqlite::copyWhole(copy.handle(), source);
         // A copy of a book in WAL mode says so in its header; as a file of its own it keeps a
         // rollback journal, so that reading it needs no log files.
         copy.execute("PRAGMA journal_mode = DELETE");
@@ -156,8 +148,7 @@ std::string writeBackup(sqlite3* source, const std::string& bookPath, long long 
 }
 
 std::string PersonBook::backup(long long secondsSince1970) const {
-    if (const std::string problem = integrityProblem(*db_); !problem.empty())
-        throw sqlite::Error(SQLITE_CORRUPT, "integrity_check: " + problem);
+    requireIntegrity(*db_);
     return writeBackup(db_->handle(), path_, secondsSince1970);
 }
 
@@ -170,15 +161,9 @@ std::string PersonBook::restoreFrom(const std::string& path, long long secondsSi
     if ((application != ApplicationId && (application != 0 || !holdsPersonColumns(source))) || version < 1 ||
         version > SchemaVersion)
         throw sqlite::Error(SQLITE_NOTADB, "not a backup of a person book");
-    if (const std::string problem = integrityProblem(source); !problem.empty())
-        throw sqlite::Error(SQLITE_CORRUPT, "integrity_check: " + problem);
+    requireIntegrity(source);
     const std::string kept = backup(secondsSince1970);
-    sqlite3_backup* copy = sqlite3_backup_init(db_->handle(), "main", source.handle(), "main");
-    if (copy == nullptr) throw sqlite::Error(sqlite3_errcode(db_->handle()), sqlite3_errmsg(db_->handle()));
-    const int stepped = sqlite3_backup_step(copy, -1);
-    const int finished = sqlite3_backup_finish(copy);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        throw sqlite::Error(stepped != SQLITE_DONE ? stepped & 0xFF : finished & 0xFF, sqlite3_errmsg(db_->handle()));
+    sqlite::copyWhole(db_->handle(), source.handle());
     db_->execute("PRAGMA journal_mode = WAL");
     if (version < SchemaVersion) upgradeSchema(*db_);
     return kept;

@@ -165,10 +165,7 @@ PersonBook::Opened PersonBook::open(const std::string& path) {
             }
             // An upgrade rewrites the whole table: the book is checked through first.
             if (version < SchemaVersion && version > 0) {
-                std::vector<std::string> problems;
-                sqlite::Statement integrity(*db, "PRAGMA integrity_check");
-                while (integrity.step())
-                    if (integrity.utf8(0) != "ok") problems.push_back(integrity.utf8(0));
+                const std::vector<std::string> problems = sqlite::integrityProblems(*db);
                 if (!problems.empty()) return refuse(BookFailure::Damaged, "integrity_check: " + problems.front());
             }
             db.reset();

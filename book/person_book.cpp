@@ -78,10 +78,7 @@ std::vector<UnreadablePerson> PersonBook::unreadable() const {
 }
 
 std::vector<std::string> PersonBook::check() const {
-    std::vector<std::string> problems;
-    sqlite::Statement integrity(*db_, "PRAGMA integrity_check");
-    while (integrity.step())
-        if (const std::string line = integrity.utf8(0); line != "ok") problems.push_back(line);
+    std::vector<std::string> problems = sqlite::integrityProblems(*db_);
     for (const UnreadablePerson& row : unreadable())
         problems.push_back("person " + std::to_string(row.id) + ": " + row.why);
     return problems;

@@ -145,4 +145,21 @@ void Transaction::commit() {
     done_ = true;
 }
 
+std::vector<std::string> integrityProblems(const Database& db) {
+    std::vector<std::string> problems;
+    Statement integrity(db, "PRAGMA integrity_check");
+    while (integrity.step())
+        if (std::string line = integrity.utf8(0); line != "ok") problems.push_back(std::move(line));
+    return problems;
+}
+
+void copyWhole(sqlite3* to, sqlite3* from) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (backup == nullptr) throw Error(sqlite3_errcode(to), sqlite3_errmsg(to));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        throw Error(stepped != SQLITE_DONE ? stepped & 0xFF : finished & 0xFF, sqlite3_errmsg(to));
+}
+
 }  // namespace kazane::sqlite

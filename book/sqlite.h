@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -63,9 +64,9 @@ public:
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, std::optional<int> value);  // nothing binds NULL
     Statement& bind(int index, std::u16string_view text);
-    // True with a row to read, false when the statement is done.
     // The highest parameter number ?N the statement holds.
     int parameterCount() const;
+    // True with a row to read, false when the statement is done.
     bool step();
     // Ready to run again with new parameters.
     void reset();
@@ -98,5 +99,12 @@ private:
     Database& db_;
     bool done_ = false;
 };
+
+// The lines of SQLite's full integrity check (PRAGMA integrity_check) other than "ok": none for a
+// sound database.
+std::vector<std::string> integrityProblems(const Database& db);
+
+// Every page of `from` copied over `to` by SQLite's online backup; throws when it fails.
+void copyWhole(sqlite3* to, sqlite3* from);
 
 }  // namespace kazane::sqlite
