@@ -61,11 +61,10 @@ public:
     // once, without waiting for a writer.
     static int ReadTextFile(const std::string& path, std::u16string& text);
     static int ReadTextBytes(std::string_view bytes, std::u16string& text);
-    // The same for a file of many persons (the person book's import): every line of it.
-    static int ReadAllTextBytes(std::string_view bytes, std::u16string& text);
-    // The lines of such a file, each decoded on its own in the file's encoding, so that a byte
-    // that is no text in it spoils its own line only (`undecodable`, its text empty). CR LF, LF
-    // and a lone CR each end a line; the ends are left off. False when the file is no text.
+    // The lines of a file of many persons (the person book's import), each decoded on its own in
+    // the file's encoding, so that a byte that is no text in it spoils its own line only
+    // (`undecodable`, its text empty). CR LF, LF and a lone CR each end a line; the ends are left
+    // off. False when the file is no text.
     struct DecodedLine {
         std::u16string text;
         bool undecodable = false;

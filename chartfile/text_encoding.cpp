@@ -274,10 +274,6 @@ int CCsvFile::ReadTextBytes(std::string_view bytes, std::u16string& text) {
     return decodeTextBytes(bytes.substr(0, ReadLimit), 2 * MaxLineLength, text);
 }
 
-int CCsvFile::ReadAllTextBytes(std::string_view bytes, std::u16string& text) {
-    return decodeTextBytes(bytes, std::u16string::npos, text);
-}
-
 namespace {
 
 enum class Encoding { Utf8, Utf16Le, Ansi };

@@ -57,21 +57,19 @@ TEST(BookExport, EveryPersonReadsBackThroughTheChartFileReaderAndImportsAgain) {
 
     const std::string bytes = test::readBytes(file);
     ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-    std::u16string text;
-    ASSERT_EQ(CCsvFile::ReadAllTextBytes(bytes, text), 1);
+    std::vector<CCsvFile::DecodedLine> lines;
+    ASSERT_TRUE(CCsvFile::ReadAllLines(bytes, lines));
     ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // every line end is CR LF
-    std::size_t start = 0;
-    for (const Person& p : persons) {
-        const std::size_t end = text.find(u'\n', start) + 1;
+    ASSERT_EQ(lines.size(), persons.size());              // a line a person, nothing more
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        const Person& p = persons[i];
+        ASSERT_FALSE(lines[i].undecodable);
         BirthInput read;
-        ASSERT_EQ(CCsvFile::ReadRow(std::u16string_view(text).substr(start, end - start), read),
-                  CCsvFile::RowResult::Complete);
+        ASSERT_EQ(CCsvFile::ReadRow(lines[i].text, read), CCsvFile::RowResult::Complete);
         EXPECT_EQ(test::describe(read), test::describe(p.input));
         EXPECT_EQ(read.details, p.input.details) << test::describe(p.input);
-        start = end;
     }
-    EXPECT_EQ(start, text.size());
 
     // The same file imported into another book gives the same persons in the same order.
     auto other = openBook(folder.file("other.sqlite"));
