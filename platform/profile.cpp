@@ -20,25 +20,25 @@ bool usable(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
+// The program's settings file in a configuration folder.
+QString programFileIn(const QString& folder) {
+    return folder + QLatin1Char('/') + Organisation + QLatin1Char('/') + Application + QStringLiteral(".conf");
+}
+
 // Every file QSettings reads for the program: the program's and the organisation's, in the
 // user's configuration folder and in the system's. (Constructing a QSettings reads them, so
 // their paths are made here, without one.)
 bool profileUsable() {
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        const QString base = folder + QLatin1Char('/') + Organisation;
-        if (!usable(base + QStringLiteral("/") + Application + QStringLiteral(".conf")) ||
-            !usable(base + QStringLiteral(".conf")))
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        if (!usable(programFileIn(folder)) ||
+            !usable(folder + QLatin1Char('/') + Organisation + QStringLiteral(".conf")))
             return false;
-    }
     return true;
 }
 
 }  // namespace
 
-QString ProfilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + Organisation +
-           QLatin1Char('/') + Application + QStringLiteral(".conf");
-}
+QString ProfilePath() { return programFileIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
 
 QString GetProfileString(const QString& section, const QString& entry, const QString& fallback) {
     if (!profileUsable()) return fallback;
