@@ -13,7 +13,7 @@
 namespace kazane {
 namespace {
 
-const QString OptionsSection = QStringLiteral("Options");
+using platform::OptionsSection;
 
 // The profile's words for each choice, in the order of the dialog's lists.
 const QStringList TermRuleWords = {QStringLiteral("day"), QStringLiteral("time")};
@@ -21,7 +21,7 @@ const QStringList DayChangeWords = {QStringLiteral("0"), QStringLiteral("23")};
 const QStringList SolarTimeWords = {QStringLiteral("none"), QStringLiteral("mean"), QStringLiteral("true")};
 
 int profileChoice(const QString& entry, const QStringList& words) {
-    return std::max(0, static_cast<int>(words.indexOf(platform::GetProfileString(OptionsSection, entry))));
+    return platform::GetProfileChoice(OptionsSection, entry, words);
 }
 
 template <std::size_t N>

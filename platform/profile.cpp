@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,6 +54,10 @@ bool WriteProfileString(const QString& section, const QString& entry, const QStr
     settings.setValue(section + QLatin1Char('/') + entry, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+int GetProfileChoice(const QString& section, const QString& entry, const QStringList& words) {
+    return std::max(0, static_cast<int>(words.indexOf(GetProfileString(section, entry))));
 }
 
 }  // namespace kazane::platform

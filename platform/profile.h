@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kazane::platform {
 
@@ -20,5 +21,12 @@ QString ProfilePath();
 QString GetProfileString(const QString& section, const QString& entry, const QString& fallback = {});
 // Writes a value; false when the store could not be written.
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
+
+// The section of the program's options (the settings, the paper, the luck method).
+inline const QString OptionsSection = QStringLiteral("Options");
+
+// A choice kept as one of `words`: the index of the word stored, or 0 (the first word, the
+// default) when the entry was never written or holds another word.
+int GetProfileChoice(const QString& section, const QString& entry, const QStringList& words);
 
 }  // namespace kazane::platform

@@ -25,16 +25,14 @@ QString proposedName(const ChartRows& rows, const QString& suffix) {
     return QString::fromStdU16String(proposedFileName(rows, false, suffix.toStdU16String()));
 }
 
-const QString OptionsSection = QStringLiteral("Options");
+using platform::OptionsSection;
 const QString PaperEntry = QStringLiteral("paper");
 const QStringList PaperWords = {QStringLiteral("A4"), QStringLiteral("B5")};  // in the order of Paper
 const QString SaveFailed = QStringLiteral("ファイルの保存に失敗しました。");
 
 }  // namespace
 
-Paper loadPaper() {
-    return platform::GetProfileString(OptionsSection, PaperEntry) == PaperWords[1] ? Paper::B5 : Paper::A4;
-}
+Paper loadPaper() { return static_cast<Paper>(platform::GetProfileChoice(OptionsSection, PaperEntry, PaperWords)); }
 
 bool savePaper(Paper paper) {
     return platform::WriteProfileString(OptionsSection, PaperEntry, PaperWords[static_cast<int>(paper)]);

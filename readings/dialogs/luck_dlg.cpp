@@ -32,18 +32,17 @@ constexpr int LongestSpan = 100;  // years of 年運 at once
 
 // The method of the start age is kept in the profile between openings: Options/luckMethod is
 // "days" (日数法, also when never written) or "minutes" (分単位).
-const QString MethodSection = QStringLiteral("Options");
 const QString MethodEntry = QStringLiteral("luckMethod");
-const QString MinutesWord = QStringLiteral("minutes");
+const QStringList MethodWords = {QStringLiteral("days"), QStringLiteral("minutes")};  // days first, the default
 
 LuckMethod keptMethod() {
-    return platform::GetProfileString(MethodSection, MethodEntry) == MinutesWord ? LuckMethod::Minutes
-                                                                                 : LuckMethod::Days;
+    return platform::GetProfileChoice(platform::OptionsSection, MethodEntry, MethodWords) == 1 ? LuckMethod::Minutes
+                                                                                               : LuckMethod::Days;
 }
 
 void keepMethod(LuckMethod method) {
-    platform::WriteProfileString(MethodSection, MethodEntry,
-                                 method == LuckMethod::Minutes ? MinutesWord : QStringLiteral("days"));
+    platform::WriteProfileString(platform::OptionsSection, MethodEntry,
+                                 MethodWords[method == LuckMethod::Minutes ? 1 : 0]);
 }
 
 QLabel* wrappedLabel(QWidget* parent) {
