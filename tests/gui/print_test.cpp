@@ -864,7 +864,8 @@ TEST_F(PrintTest, KazanePdfKeepsItsInputsAndWritesRegularFilesOnly) {
     chartFile.close();
     const QString config = path(u"config"_s);
     ASSERT_TRUE(QDir().mkpath(config + u"/Hoshiro Applications"_s));
-    const auto kazane = [&](const QStringList& arguments, bool unprivileged = false, const QString& home = {}) {
+    const auto kazane = [&](const QStringList& arguments, bool unprivileged = false, const QString& home = {},
+                            const QString& program = QStringLiteral(KAZANE_BINARY)) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_CONFIG_HOME"_s, config);
@@ -878,7 +879,7 @@ TEST_F(PrintTest, KazanePdfKeepsItsInputsAndWritesRegularFilesOnly) {
                 if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                     ::_exit(100);
             });
-        process.start(QStringLiteral(KAZANE_BINARY), arguments);
+        process.start(program, arguments);
         if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
@@ -919,7 +920,12 @@ TEST_F(PrintTest, KazanePdfKeepsItsInputsAndWritesRegularFilesOnly) {
     their.close();
     ASSERT_EQ(::chmod(theirs.toStdString().c_str(), 0644), 0);
     ASSERT_EQ(::chmod(readable.toStdString().c_str(), 0644), 0);
-    EXPECT_EQ(kazane({u"--pdf"_s, theirs, readable}, true, folder), 1);
+    // The other user runs a copy in the shared folder: the build tree may be closed to them (a
+    // checkout in a private temporary folder).
+    const QString program = folder + u"/kazane"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAZANE_BINARY), program));
+    ASSERT_EQ(::chmod(program.toStdString().c_str(), 0755), 0);
+    EXPECT_EQ(kazane({u"--pdf"_s, theirs, readable}, true, folder, program), 1);
     ASSERT_TRUE(their.open(QIODevice::ReadOnly));
     EXPECT_TRUE(their.readAll() == "root's");
     ASSERT_EQ(::stat(theirs.toStdString().c_str(), &info), 0);
