@@ -137,7 +137,7 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
     job.rows.settings = loadChartSettings();
     for (std::size_t row = 0; row < 2; ++row) {
         clampDayToMonth(job.rows.inputs[row]);
-        const DetailedChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
+        const BirthChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
         job.rows.charts[row] = chart.chart;
         job.rows.notices[row] = chart.noticeLine();
     }

@@ -19,8 +19,8 @@
 #include "chartfile/utf8.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
+#include "engine/birth_chart.h"
 #include "engine/chart.h"
-#include "engine/detailed_chart.h"
 
 namespace kazane::cli {
 namespace {
@@ -136,7 +136,7 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         std::optional<BirthInput> input;
         if (error.empty()) input = birthOfOperands(dateWord, hourWord, options.chart, error, refused);
         if (input) {
-            const DetailedChart chart = computeDetailedChart(*input, input->details, options.chart.settings);
+            const BirthChart chart = computeBirthChart(*input, input->details, options.chart.settings);
             appendChartLineUtf8(block.output, *input, chart.chart, options.classical);
             return;
         }

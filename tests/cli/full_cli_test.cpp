@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart full in-process: the records and the tables of a birth, --with and the refusals.
-// The births are the ones worked by hand in tests/engine/chart_detail_test.cpp:
+// The births are the ones worked by hand in tests/engine/full_chart_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊
 //   B 1986-03-14        丙寅戊 辛卯甲 丁巳丙 (hour unknown)
 #include <gtest/gtest.h>
