@@ -9,6 +9,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "birth/birth_check.h"
 #include "book/book_backup.h"
@@ -56,12 +58,63 @@ void writeDamage(const std::string& found, std::ostream& out) {
             out << text("SQLite found: {1}", {oneLine(line)}) << "\n";
 }
 
+// The stored values a row may be unreadable for, as the book names them: its columns and the
+// parts of a birth its checks test.
+struct StoredValue {
+    std::string_view name;
+    const char* words;
+};
+constexpr StoredValue StoredValues[] = {
+    {"name", N_("the name")},
+    {"furigana", N_("the furigana")},
+    {"era", N_("the era")},
+    {"year", N_("the year")},
+    {"month", N_("the month")},
+    {"day", N_("the day")},
+    {"date", N_("the date")},
+    {"hour", N_("the period")},
+    {"period", N_("the period")},
+    {"clock_minute", N_("the clock time")},
+    {"clock time", N_("the clock time")},
+    {"sex", N_("the sex")},
+    {"prefecture", N_("the prefecture")},
+    {"longitude", N_("the longitude")},
+    {"utc_offset", N_("the UTC offset")},
+    {"UTC offset", N_("the UTC offset")},
+    {"repeated_hour_pass", N_("the pass of a repeated hour")},
+    {"repeated-hour pass", N_("the pass of a repeated hour")},
+    {"memo", N_("the memo")},
+    {"group_name", N_("the group")},
+    {"created", N_("the time it was added")},
+    {"changed", N_("the time it was changed")},
+    {"times", N_("the times it was added and changed")},
+};
+
+// Why a row cannot be read, in the language of the messages: the book says "era out of range"
+// or "set aside on upgrade (date)"; a reason it words otherwise is shown as it is.
+std::string rowReason(const std::string& why) {
+    constexpr std::string_view OutOfRange = " out of range";
+    constexpr std::string_view SetAside = "set aside on upgrade (";
+    const bool outOfRange = why.ends_with(OutOfRange);
+    const bool setAside = why.starts_with(SetAside) && why.ends_with(')');
+    const std::string_view value = outOfRange ? std::string_view(why).substr(0, why.size() - OutOfRange.size())
+                                   : setAside
+                                       ? std::string_view(why).substr(SetAside.size(), why.size() - SetAside.size() - 1)
+                                       : std::string_view();
+    for (const StoredValue& stored : StoredValues)
+        if (stored.name == value)
+            return outOfRange ? text("{1} is out of range", {text(stored.words)})
+                              : text("set aside on upgrade: {1} was out of range", {text(stored.words)});
+    return terminalText(why);
+}
+
 // The rows a command leaves out because they cannot be read, each on its own line.
 std::size_t reportUnreadable(const PersonBook& book, const std::string& path, const char* leftOut, std::ostream& err) {
     const std::vector<UnreadablePerson> rows = book.unreadable();
     for (const UnreadablePerson& row : rows)
         err << "kazane-chart: " << echoed(path) << ": "
-            << text("person {1} cannot be read ({2}); {3}", {std::to_string(row.id), row.why, text(leftOut)}) << "\n";
+            << text("person {1} cannot be read ({2}); {3}", {std::to_string(row.id), rowReason(row.why), text(leftOut)})
+            << "\n";
     return rows.size();
 }
 
@@ -217,7 +270,7 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             damage.resize(damage.size() - std::min(damage.size(), rows.size()));
             for (const std::string& problem : damage) writeDamage(problem, out);
             for (const UnreadablePerson& row : rows)
-                out << text("person {1} cannot be read ({2})", {std::to_string(row.id), row.why}) << "\n";
+                out << text("person {1} cannot be read ({2})", {std::to_string(row.id), rowReason(row.why)}) << "\n";
             const bool sound = damage.empty() && rows.empty();
             if (sound) out << "ok\n";
             return sound ? 0 : 1;

@@ -105,7 +105,7 @@ TEST(BookCommand, AnUnreadableRowIsListedByItsIdAndNeverComputed) {
         sqlite::Database db(book, SQLITE_OPEN_READWRITE);
         db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era = -123 WHERE id = 2");
     }
-    const std::string unreadable = "book.sqlite': person 2 cannot be read (era out of range); ";
+    const std::string unreadable = "book.sqlite': person 2 cannot be read (the era is out of range); ";
     Result result = runBook(book, {"list"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "1\t一\t1975-04-12 不明\t\n");
@@ -117,7 +117,8 @@ TEST(BookCommand, AnUnreadableRowIsListedByItsIdAndNeverComputed) {
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 1) << exported;
     result = runBook(book, {"check"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.out.find("\nperson 2 cannot be read (era out of range)\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nperson 2 cannot be read (the era is out of range)\n"), std::string::npos)
+        << result.out;
 }
 
 TEST(BookCommand, BackupBackupsAndRestore) {
