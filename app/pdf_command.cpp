@@ -30,7 +30,7 @@ namespace kazane {
 namespace {
 
 constexpr const char* Usage =
-    N_("usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
+    N_("Usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
        "       NAME: personality fortune love marriage sex work wealth future health relations luck detail\n");
 
 struct PdfArguments {

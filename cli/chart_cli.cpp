@@ -65,7 +65,7 @@ std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostre
     const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
     what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
     std::optional<BirthInput> input = birthOrRefusal(dateWord, hourWord, line.options, err);
-    if (!input) status = 1;
+    if (!input) status = 2;  // typed operands and options the birth check refuses
     return input;
 }
 

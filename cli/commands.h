@@ -24,8 +24,8 @@ std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std:
                                          const ChartOptions& options, std::ostream& err);
 
 // The birth of the command line's "DATE [HOUR]" operands, and those operands as typed in `what`.
-// Nothing when there are not one or two of them (`status` 2, the usage on `err`) or the birth is
-// refused (`status` 1).
+// Nothing, with `status` 2, when there are not one or two of them (the usage on `err`) or the
+// birth is refused (the reason on `err`).
 std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
                                              std::string& what);
 

@@ -33,7 +33,7 @@ int runFull(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
     if (!input) return status;
     const std::optional<BirthChart> detailed = chartOrRefusal(*input, line.options.settings, what, err);
-    if (!detailed) return 1;
+    if (!detailed) return 2;
     const FullChart chart = computeFullChart(detailed->chart);
 
     // The second birth: "YYYY-MM-DD[/HH:MM]" under the same settings, without the first's details.
@@ -45,10 +45,10 @@ int runFull(const CommandLine& line, std::ostream& out, std::ostream& err) {
         const std::string otherHour = slash == std::string::npos ? std::string() : line.with->substr(slash + 1);
         const ChartOptions otherOptions{BirthEntry{}, line.options.settings};
         otherInput = birthOrRefusal(otherDate, otherHour, otherOptions, err);
-        if (!otherInput) return 1;
+        if (!otherInput) return 2;
         const std::optional<BirthChart> otherChart =
             chartOrRefusal(*otherInput, line.options.settings, *line.with, err);
-        if (!otherChart) return 1;
+        if (!otherChart) return 2;
         other = computeFullChart(otherChart->chart);
     }
     const FullChart* partner = other ? &*other : nullptr;

@@ -63,6 +63,10 @@ int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSet
 // Parses the whole of `text` as a non-negative decimal of `minDigits` to `maxDigits` digits.
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits);
 
+// An operand or an option's value as the birth's reader reads typed text: full-width digits,
+// colon, hyphen and signs as ASCII, the blanks around it dropped. Plain ASCII comes back as it is.
+std::string plainOperand(std::string_view typed);
+
 // The command line of a chart command, read.
 struct CommandLine {
     bool classical = false;

@@ -387,7 +387,7 @@ TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
 
     // Summer time: the skipped hour is refused, the repeated one takes --dst.
     const Result skipped = runTool({"1949-04-03", "00:30"});
-    EXPECT_EQ(skipped.status, 1);
+    EXPECT_EQ(skipped.status, 2);
     EXPECT_NE(skipped.err.find("never existed"), std::string::npos) << skipped.err;  // the C locale: English
     const Result first = runTool({"--classical", "1949-09-11", "00:30"});
     const Result second = runTool({"--classical", "--dst=2", "1949-09-11", "00:30"});
