@@ -93,11 +93,19 @@ void BookIntegrityCheck(benchmark::State& state) {
 BENCHMARK(BookIntegrityCheck)->Unit(benchmark::kMillisecond);
 
 // One backup with the integrity check before it, from the second after the last (each a file of
-// its own; the newest ten are kept).
+// its own; the newest ten are kept). The book is changed between them, untimed: a book unchanged
+// since its last backup is not copied again.
 void BookBackup(benchmark::State& state) {
     kazane::PersonBook::Opened opened = kazane::PersonBook::open(kazane::defaultBookPath());
+    kazane::Person changed = opened.book->list().front();
     long long when = 1700000000;
-    for (auto _ : state) benchmark::DoNotOptimize(opened.book->backup(++when));
+    for (auto _ : state) {
+        state.PauseTiming();
+        changed.memo = kazane::decodeUtf8(std::to_string(when));
+        opened.book->update(changed);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(opened.book->backup(++when));
+    }
 }
 BENCHMARK(BookBackup)->Unit(benchmark::kMillisecond);
 

@@ -55,11 +55,10 @@ std::vector<std::string> checkBookFile(const std::string& path) {
     return problems;
 }
 
-SalvageReport salvageBook(const std::string& damaged, const std::string& fresh) {
-    SalvageReport report;
-    PersonBook::Opened opened = PersonBook::open(fresh);
-    if (!opened.book) throw sqlite::Error(SQLITE_CANTOPEN, opened.detail);
-    PersonBook& book = *opened.book;
+namespace {
+
+// Every person that can still be read from the damaged book, and what was lost on the way.
+std::vector<Person> readSalvageable(const std::string& damaged, SalvageReport& report) {
     std::vector<Person> persons;
     try {
         sqlite::Database db(sqlite::immutableUri(damaged),
@@ -93,6 +92,31 @@ SalvageReport salvageBook(const std::string& damaged, const std::string& fresh) 
     } catch (const sqlite::Error& error) {
         report.problems.push_back(error.what());
     }
+    return persons;
+}
+
+}  // namespace
+
+long long readablePersonCount(const std::string& damaged) {
+    SalvageReport report;
+    return static_cast<long long>(readSalvageable(damaged, report).size());
+}
+
+void restoreDamagedBook(const std::string& path, const std::string& source, const std::string& aside,
+                        long long secondsSince1970) {
+    checkRestorable(source);
+    if (!setAsideDamagedBook(path, aside)) throw sqlite::Error(SQLITE_CANTOPEN, path + ": could not be renamed");
+    PersonBook::Opened fresh = PersonBook::open(path);
+    if (!fresh.book) throw sqlite::Error(SQLITE_CANTOPEN, fresh.detail);
+    fresh.book->restoreFrom(source, secondsSince1970);
+}
+
+SalvageReport salvageBook(const std::string& damaged, const std::string& fresh) {
+    SalvageReport report;
+    PersonBook::Opened opened = PersonBook::open(fresh);
+    if (!opened.book) throw sqlite::Error(SQLITE_CANTOPEN, opened.detail);
+    PersonBook& book = *opened.book;
+    const std::vector<Person> persons = readSalvageable(damaged, report);
     book.inOneChange([&] {
         for (const Person& person : persons) book.restore(person);
     });

@@ -28,6 +28,15 @@ struct SalvageReport {
     std::vector<std::string> problems;  // the parts that could not be read at all, in SQLite's words
 };
 
+// The number of persons a salvage of the damaged book at `damaged` would save (read as it stands).
+long long readablePersonCount(const std::string& damaged);
+
+// Replaces the damaged book at `path` with the backup at `source`: the backup is checked first,
+// then the damaged file and its logs go aside to `aside` and a new book restored from the backup
+// takes its place. Throws sqlite::Error; a refused backup leaves the damaged book where it was.
+void restoreDamagedBook(const std::string& path, const std::string& source, const std::string& aside,
+                        long long secondsSince1970);
+
 // Reads every person that can still be read from the damaged book at `damaged` (as it stands,
 // never written) into a new book at `fresh`, which must not exist yet. Throws sqlite::Error when
 // the new book cannot be made.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
+#include <filesystem>
 
 #include "birth/row_chart.h"
 #include "chartfile/chart_line.h"
@@ -62,6 +64,7 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
     if (!CCsvFile::ReadAllLines(bytes, lines)) return report;
     report.fileRead = true;
     book.inOneChange([&] {
+        report.backup = book.backup(static_cast<long long>(std::time(nullptr)));
         long number = 0;
         for (const CCsvFile::DecodedLine& decoded : lines) {
             ++number;
@@ -116,8 +119,15 @@ std::u16string exportText(const std::vector<Person>& persons, bool classical, co
 }
 
 bool isBookFile(const PersonBook& book, const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    // By its name as well: a journal that is not there yet would be made by the export, and the
+    // next opening of the book would take it for a hot journal and apply it.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         if (sameFile(path, book.path() + suffix)) return true;
+        std::error_code other;
+        if (!error && std::filesystem::weakly_canonical(book.path() + suffix, other) == target && !other) return true;
+    }
     return false;
 }
 

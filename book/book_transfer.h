@@ -36,9 +36,11 @@ struct ImportReport {
     bool fileRead = false;  // false: the file could not be read as text; nothing was added
     std::vector<std::int64_t> added;
     std::vector<ImportProblem> problems;  // in line order
+    std::string backup;                   // the backup of the book as the import found it
 };
 
-// Every line of a chart file in any of its encodings, added in one transaction. Blank lines are
+// Every line of a chart file in any of its encodings, added in one transaction that begins with a
+// backup of the book (an import changes many rows; a damaged book is refused). Blank lines are
 // no persons and are passed over; every other line is added or reported. A line ends at CR LF,
 // LF or a lone CR; a line holding bytes that are no text spoils no other.
 ImportReport importChartFile(PersonBook& book, const std::string& path);
@@ -48,7 +50,7 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes);
 // clock time that never existed falls back to the period, as in the window.
 std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings);
 // True when `path` names the book's own file or one of its journal files (the same device and
-// inode): an export there would destroy the book.
+// inode, or the same name for a journal not there yet): an export there would destroy the book.
 bool isBookFile(const PersonBook& book, const std::string& path);
 // Every person of the book, in the order added, as a chart file (UTF-8 with byte order mark,
 // CR LF); false when the file could not be written, which then keeps what it held, or is the

@@ -84,7 +84,23 @@ std::vector<std::string> PersonBook::check() const {
     return problems;
 }
 
-void PersonBook::setWaitLimit(int milliseconds) { sqlite3_busy_timeout(db_->handle(), milliseconds); }
+void PersonBook::setWaitLimit(int milliseconds, std::function<void()> waiting) {
+    waitLimitMs_ = milliseconds;
+    waiting_ = std::move(waiting);
+    if (waiting_)
+        sqlite3_busy_handler(db_->handle(), &PersonBook::waitForLock, this);
+    else
+        sqlite3_busy_timeout(db_->handle(), milliseconds);
+}
+
+int PersonBook::waitForLock(void* book, int count) {
+    constexpr int StepMs = 5;
+    const auto* self = static_cast<const PersonBook*>(book);
+    if (count == 0) self->waiting_();
+    if (count * StepMs >= self->waitLimitMs_) return 0;
+    sqlite3_sleep(StepMs);
+    return 1;
+}
 
 std::vector<Person> PersonBook::find(std::u16string_view typed) const {
     const std::vector<std::u16string> terms = searchTerms(typed);

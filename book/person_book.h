@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/records.h"
@@ -114,17 +116,23 @@ public:
 
     // A number that changes whenever another connection has changed the book.
     std::int64_t dataVersion() const;
-    // How long a change waits for another connection's change before it fails (10 s at first).
-    void setWaitLimit(int milliseconds);
+    // How long a change waits for another connection's change before it fails (10 s at first);
+    // `waiting`, when given, is called whenever a wait begins (tests follow a race with it).
+    void setWaitLimit(int milliseconds, std::function<void()> waiting = {});
     // A read-only book whose log (-wal) beside it could not be applied: it is shown as it was
     // before the changes the log holds.
     bool logNotApplied() const { return logNotApplied_; }
 
-    // A snapshot of the book in backups/ beside it (book_backup.h), after the full integrity
-    // check; returns its path. Throws sqlite::Error when the book is damaged or the copy fails.
-    std::string backup(long long secondsSince1970) const;
-    // Replaces the whole book with the backup at `path` (checked first), after a backup of the
-    // book as it is; returns that backup's path.
+    // A snapshot of the book as committed in backups/ beside it (book_backup.h), after the full
+    // integrity check; returns its path. Inside a change, it is the book as the change found it.
+    // The book unchanged since this connection's last backup gives that backup's path again.
+    // `alsoKeep` is a backup the pruning spares. Throws sqlite::Error when the book is damaged or
+    // the copy fails.
+    std::string backup(long long secondsSince1970, const std::string& alsoKeep = {}) const;
+    // Replaces every person of the book with those of the backup at `path` (checked first, and
+    // upgraded when it is older): under one hold of the book's write lock, a backup of the book
+    // as it is and the replacement, so that what is kept is what was replaced. Returns that
+    // backup's path (empty for a book that held nobody, which is not kept).
     std::string restoreFrom(const std::string& path, long long secondsSince1970);
 
 private:
@@ -139,6 +147,14 @@ private:
     bool logNotApplied_ = false;
     // Changes begun and not yet ended: only a BEGIN that succeeded counts.
     int changeDepth_ = 0;
+    // The last backup this connection made and the book's state then (data_version, changes).
+    using BackupState = std::pair<std::int64_t, std::int64_t>;
+    mutable std::string lastBackup_;
+    mutable BackupState lastBackupState_;
+    // The wait for another connection's lock.
+    int waitLimitMs_ = 10000;
+    std::function<void()> waiting_;
+    static int waitForLock(void* book, int count);
 };
 
 struct PersonBook::Opened {

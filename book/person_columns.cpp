@@ -73,11 +73,13 @@ bool holdsPersonColumns(const sqlite::Database& db) {
     return !columns.step();
 }
 
-std::string selectPersons(const char* rest) {
-    std::string sql = "SELECT id";
-    for (const char* name : ColumnNames) sql += std::string(", ") + name;
-    return sql + " FROM persons " + rest;
+std::string storedColumnList() {
+    std::string names = "id";
+    for (const char* name : ColumnNames) names += std::string(", ") + name;
+    return names;
 }
+
+std::string selectPersons(const char* rest) { return "SELECT " + storedColumnList() + " FROM persons " + rest; }
 
 std::string insertPerson(bool withId) {
     std::string names;

@@ -17,6 +17,8 @@ class Statement;
 // database without the book's application id is taken for a book only then.
 bool holdsPersonColumns(const sqlite::Database& db);
 
+// "id, name, …, changed": every stored column, the id first.
+std::string storedColumnList();
 // "SELECT id, name, … FROM persons " + `rest`.
 std::string selectPersons(const char* rest);
 // "INSERT INTO persons (name, …, changed[, id]) VALUES (?1, …)": every stored column.

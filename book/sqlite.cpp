@@ -96,6 +96,12 @@ Statement& Statement::bind(int index, std::u16string_view text) {
     return *this;
 }
 
+Statement& Statement::bindBytes(int index, std::string_view bytes) {
+    const int code = sqlite3_bind_text64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (code != SQLITE_OK) fail(db_, code);
+    return *this;
+}
+
 int Statement::parameterCount() const { return sqlite3_bind_parameter_count(statement_); }
 
 bool Statement::step() {

@@ -64,6 +64,8 @@ public:
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, std::optional<int> value);  // nothing binds NULL
     Statement& bind(int index, std::u16string_view text);
+    // Bytes bound as text as they are: a file name, which SQLite hands to the system unchanged.
+    Statement& bindBytes(int index, std::string_view bytes);
     // The highest parameter number ?N the statement holds.
     int parameterCount() const;
     // True with a row to read, false when the statement is done.

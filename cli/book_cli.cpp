@@ -151,6 +151,21 @@ int importFile(PersonBook& book, const std::string& path, std::ostream& out, std
     return allAdded ? 0 : 1;
 }
 
+// A damaged book is set aside under a name that says so, and a new one restored from the backup
+// takes its place: a restore is what a damaged book needs.
+int restoreDamaged(const std::string& path, const std::string& backup, std::ostream& out, std::ostream& err) {
+    const std::string aside = damagedBookName(path, now());
+    try {
+        restoreDamagedBook(path, backup, aside, now());
+    } catch (const sqlite::Error& error) {
+        err << "kazane-chart: " << echoed(path) << ": " << text("the damaged person book could not be replaced") << " ("
+            << oneLine(error.what()) << ")\n";
+        return 1;
+    }
+    out << text("restored {1}; the damaged book is kept as {2}", {terminalText(backup), terminalText(aside)}) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -211,10 +226,29 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 1;
     }
     if (command == "backups") {  // the folder only: the book is not opened (nor made)
-        for (const std::string& backup : listBackups(path)) out << terminalText(backup) << "\n";
+        std::string problem;
+        const std::vector<std::string> backups = listBackups(path, &problem);
+        if (!problem.empty()) {
+            err << "kazane-chart: " << echoed(backupFolder(path)) << ": "
+                << text("the backups cannot be read ({1})", {oneLine(problem)}) << "\n";
+            return 1;
+        }
+        for (const std::string& backup : backups) out << terminalText(backup) << "\n";
         return 0;
     }
+    if (command == "restore") {
+        // The backup is checked before the book is opened, so that a wrong one makes nothing.
+        try {
+            checkRestorable(operands[1]);
+        } catch (const sqlite::Error& error) {
+            err << "kazane-chart: " << echoed(operands[1]) << ": " << text("this is no backup of a person book") << " ("
+                << oneLine(error.what()) << ")\n";
+            return 1;
+        }
+    }
     PersonBook::Opened opened = PersonBook::open(path);
+    if (!opened.book && command == "restore" && opened.failure == BookFailure::Damaged)
+        return restoreDamaged(path, operands[1], out, err);
     if (!opened.book) {
         // A damaged book's problems in full on request: check reads them without opening it.
         if (command == "check" && opened.failure == BookFailure::Damaged) {
@@ -278,12 +312,12 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             out << terminalText(book.backup(now())) << "\n";
         } else if (command == "restore") {
             const std::string kept = book.restoreFrom(operands[1], now());
-            out << text("restored {1}; the book as it was is kept in {2}",
-                        {terminalText(operands[1]), terminalText(kept)})
+            // A book that held nobody is not kept.
+            out << (kept.empty() ? text("restored {1}", {terminalText(operands[1])})
+                                 : text("restored {1}; the book as it was is kept in {2}",
+                                        {terminalText(operands[1]), terminalText(kept)}))
                 << "\n";
         } else {
-            // An import changes many rows: the book is checked and backed up first.
-            book.backup(now());
             return importFile(book, operands[1], out, err);
         }
     } catch (const sqlite::Error& error) {

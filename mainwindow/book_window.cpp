@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -52,6 +55,22 @@ QString startFolder() {
                               QCoreApplication::applicationDirPath());
 }
 
+// When a backup was made, in local time, as its name gives it (the name itself when it gives none).
+QString backupTime(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::optional<long long> instant = backupInstant(name);
+    if (!instant) return qPath(name);
+    return QLocale(QLocale::Japanese, QLocale::Japan)
+        .toString(QDateTime::fromSecsSinceEpoch(*instant), QStringLiteral("yyyy年M月d日（ddd） HH:mm:ss"));
+}
+
+// A backup as the user knows it: when it was made and how many persons it holds.
+QString backupDescription(const std::string& path) {
+    const std::optional<long long> persons = backupPersonCount(path);
+    return persons ? QStringLiteral("%1　%2 人").arg(backupTime(path)).arg(*persons)
+                   : QStringLiteral("%1　読めません").arg(backupTime(path));
+}
+
 // A line of an import that was not read whole, in the words kazane-chart uses.
 QString problemText(const ImportProblem& problem) {
     return QStringLiteral("%1行目：%2")
@@ -70,8 +89,10 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
         // One line says what happened; SQLite's words, however many, wait behind 詳細.
         QString details = qPath(path) + QLatin1Char('\n') + QString::fromStdString(opened.detail);
         std::string goodBackup;
+        long long readable = 0;
         runLongWork(mainWindow, QStringLiteral("名簿を調べています…"), [&] {
             for (const std::string& problem : checkBookFile(path)) details += QLatin1Char('\n') + qPath(problem);
+            readable = readablePersonCount(path);
             for (const std::string& backup : listBackups(path))
                 if (checkBookFile(backup).empty()) {
                     goodBackup = backup;
@@ -81,12 +102,13 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
         QStringList choices{QStringLiteral("新しい名簿を作る"), QStringLiteral("読める分を新しい名簿に移す")};
         if (!goodBackup.empty()) choices << QStringLiteral("最新のバックアップから戻す");
         choices << QStringLiteral("やめる");
-        const int chosen = platform::askChoice(
-            mainWindow,
-            QStringLiteral("名簿のファイルが壊れているため開けません。ファイルには手を加えていません。\n"
-                           "壊れたファイルは同じフォルダーに %1 という名前で残します。")
-                .arg(qPath(std::filesystem::path(aside).filename().string())),
-            details, choices);
+        QString question =
+            QStringLiteral("名簿のファイルが壊れているため開けません。読める人は %1 人です。\n").arg(readable);
+        if (!goodBackup.empty())
+            question += QStringLiteral("最新のバックアップ: %1\n").arg(backupDescription(goodBackup));
+        question += QStringLiteral("やめる以外を選ぶと、壊れたファイルは同じフォルダーに %1 という名前で残ります。")
+                        .arg(qPath(std::filesystem::path(aside).filename().string()));
+        const int chosen = platform::askChoice(mainWindow, question, details, choices);
         if (chosen == choices.size() - 1) return nullptr;
         if (!setAsideDamagedBook(path, aside)) {
             platform::messageBox(
@@ -94,6 +116,7 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
             return nullptr;
         }
         QString told;
+        bool whole = true;  // the news is of work that went well
         try {
             if (chosen == 1) {
                 SalvageReport report;
@@ -101,6 +124,7 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
                             [&] { report = salvageBook(aside, path); });
                 told = QStringLiteral("%1 人を新しい名簿に移しました。").arg(report.saved);
                 if (!report.lostIds.empty() || !report.problems.empty()) {
+                    whole = false;
                     QStringList lost;
                     for (const std::int64_t id : report.lostIds) lost << QString::number(id);
                     told += QStringLiteral("\n読めなかった人: %1 人（ID %2）、読めなかった部分: %3 か所")
@@ -113,13 +137,13 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
                 if (!fresh.book) throw sqlite::Error(0, fresh.detail);
                 runLongWork(mainWindow, QStringLiteral("バックアップから戻しています…"),
                             [&] { fresh.book->restoreFrom(goodBackup, static_cast<long long>(std::time(nullptr))); });
-                told = QStringLiteral("バックアップ %1 から戻しました。")
-                           .arg(qPath(std::filesystem::path(goodBackup).filename().string()));
+                told = QStringLiteral("%1 のバックアップから戻しました。").arg(backupTime(goodBackup));
             }
         } catch (const sqlite::Error& error) {
+            whole = false;
             told = QStringLiteral("名簿を作り直せませんでした。\n(%1)").arg(QString::fromUtf8(error.what()));
         }
-        if (!told.isEmpty()) platform::messageBox(mainWindow, told);
+        if (!told.isEmpty()) (whole ? platform::informationBox : platform::messageBox)(mainWindow, told);
         opened = PersonBook::open(path);
     }
     switch (opened.failure) {
@@ -474,12 +498,9 @@ void CBookWindow::importFile() {
     const QString path = dialog.choosePath();
     if (path.isEmpty()) return;
     ImportReport report;
-    // An import changes many rows: the book is checked and backed up first.
-    if (!change([&] {
-            runLongWork(this, QStringLiteral("名簿をバックアップしています…"),
-                        [&] { book_->backup(static_cast<long long>(std::time(nullptr))); });
-        }))
-        return;
+    // The import backs the book up first, within its own change. It runs here, not as long work:
+    // the window reads the book's connection when it comes to the front, which must not happen
+    // while another thread uses it.
     if (!change([&] { report = importChartFile(*book_, path.toStdString()); })) return;
     if (!report.fileRead) {
         platform::messageBox(this, QStringLiteral("ファイルの内容に異常がありました。"));
@@ -542,31 +563,37 @@ void CBookWindow::checkBook() {
 
 void CBookWindow::restoreBackup() {
     if (book_->readOnly()) return;
-    const std::vector<std::string> backups = listBackups(book_->path());
+    std::string problem;
+    const std::vector<std::string> backups = listBackups(book_->path(), &problem);
+    if (!problem.empty()) {
+        platform::messageBox(this, QStringLiteral("バックアップのフォルダーを読めません。\n%1\n(%2)")
+                                       .arg(qPath(backupFolder(book_->path())), QString::fromStdString(problem)));
+        return;
+    }
     if (backups.empty()) {
         platform::messageBox(this, QStringLiteral("この名簿のバックアップはありません。"));
         return;
     }
-    QStringList names;
-    for (const std::string& backup : backups) names << qPath(std::filesystem::path(backup).filename().string());
+    QStringList descriptions;
+    for (const std::string& backup : backups) descriptions << backupDescription(backup);
     const int chosen = platform::chooseItem(this, QStringLiteral("バックアップから戻す"),
-                                            QStringLiteral("戻すバックアップ（新しい順）"), names);
-    if (chosen < 0 || chosen >= names.size()) return;
-    const QString& name = names[chosen];
+                                            QStringLiteral("戻すバックアップ（新しい順）"), descriptions);
+    if (chosen < 0 || chosen >= descriptions.size()) return;
+    const QString& description = descriptions[chosen];
     const std::string& backup = backups[static_cast<std::size_t>(chosen)];
-    if (!platform::askYesNo(
-            this, platform::messageCaption(),
-            QStringLiteral("名簿を %1 の内容に戻しますか？ いまの名簿はバックアップに残します。").arg(name)))
+    if (!platform::askYesNo(this, platform::messageCaption(),
+                            QStringLiteral("名簿を次のバックアップの内容に戻しますか？\n%1\n"
+                                           "いまの名簿はバックアップに残します。")
+                                .arg(description)))
         return;
-    std::string kept;
     if (!change([&] {
             runLongWork(this, QStringLiteral("バックアップから戻しています…"),
-                        [&] { kept = book_->restoreFrom(backup, static_cast<long long>(std::time(nullptr))); });
+                        [&] { book_->restoreFrom(backup, static_cast<long long>(std::time(nullptr))); });
         }))
         return;
     deleted_.clear();
     reload();
-    showCount(QStringLiteral("%1 から戻しました。").arg(name));
+    showCount(QStringLiteral("%1 のバックアップから戻しました。").arg(backupTime(backup)));
 }
 
 // Another program (or another kazane) may have changed the book while this window was in the

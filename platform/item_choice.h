@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QStringList>
 
+class QInputDialog;
 class QWidget;
 
 namespace kazane::platform {
@@ -15,6 +17,10 @@ namespace kazane::platform {
 // Shows `items` (the first selected) under `label` over `owner`; the index of the item chosen,
 // or −1 when the dialog was cancelled.
 int chooseItem(QWidget* owner, const QString& title, const QString& label, const QStringList& items);
+
+// The dialog chooseItem shows: at least as wide as its title needs on a title bar.
+std::unique_ptr<QInputDialog> itemChoiceDialog(QWidget* owner, const QString& title, const QString& label,
+                                               const QStringList& items);
 
 // Tests: while an answerer is set, no dialog is shown; it gets the items and returns the index
 // the user would choose (−1 to cancel). An empty function shows dialogs again.

@@ -17,10 +17,13 @@ MessageBoxAnswerer& answerer() {
     return current;
 }
 
-QMessageBox::StandardButton run(QMessageBox& box) {
+// The button pressed, as a standard button; `clicked`, when given, gets the button itself (none
+// from an answerer, which answers with a standard button).
+QMessageBox::StandardButton run(QMessageBox& box, QAbstractButton** clicked = nullptr) {
     box.setWindowModality(Qt::ApplicationModal);
     if (answerer()) return answerer()(box);
     box.exec();
+    if (clicked != nullptr) *clicked = box.clickedButton();
     return box.standardButton(box.clickedButton());
 }
 
@@ -72,19 +75,24 @@ std::optional<bool> askWhichOrBack(QWidget* owner, const QString& text, const QS
 }
 
 int askChoice(QWidget* owner, const QString& text, const QString& details, const QStringList& choices) {
-    constexpr QMessageBox::StandardButton Buttons[] = {QMessageBox::Yes, QMessageBox::YesToAll, QMessageBox::NoToAll,
+    constexpr QMessageBox::StandardButton Answers[] = {QMessageBox::Yes, QMessageBox::YesToAll, QMessageBox::NoToAll,
                                                        QMessageBox::Cancel};
     QMessageBox box(QMessageBox::Warning, messageCaption(), text, QMessageBox::NoButton, owner);
-    const int count = static_cast<int>(std::min<qsizetype>(choices.size(), std::size(Buttons)));
-    for (int i = 0; i < count; ++i) box.addButton(Buttons[i])->setText(choices[i]);
+    const int count = static_cast<int>(std::min<qsizetype>(choices.size(), std::size(Answers)));
+    // The choices in the order given, whatever the desktop's button order: each choice is an
+    // action, the last (the way back) the rejection, and no style reverses either role.
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < count; ++i)
+        buttons << box.addButton(choices[i], i + 1 < count ? QMessageBox::ActionRole : QMessageBox::RejectRole);
     if (count > 0) {
-        box.setDefaultButton(Buttons[count - 1]);
-        box.setEscapeButton(box.button(Buttons[count - 1]));
+        box.setDefaultButton(buttons.back());
+        box.setEscapeButton(buttons.back());
     }
     if (!details.isEmpty()) box.setDetailedText(details);
-    const QMessageBox::StandardButton answer = run(box);
+    QAbstractButton* clicked = nullptr;
+    const QMessageBox::StandardButton answer = run(box, &clicked);
     for (int i = 0; i < count; ++i)
-        if (answer == Buttons[i]) return i;
+        if (answer == Answers[i] || clicked == buttons[i]) return i;
     return count - 1;
 }
 

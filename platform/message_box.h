@@ -37,9 +37,10 @@ bool askWhich(QWidget* owner, const QString& text, const QString& first, const Q
 std::optional<bool> askWhichOrBack(QWidget* owner, const QString& text, const QString& first, const QString& second,
                                    bool firstIsDefault);
 
-// Asks `text` with one button for each of `choices` (at most four) and the last the default and
-// the answer of Esc; `details` behind the box's 詳細 button. Returns the index of the choice. An
-// answerer presses them as QMessageBox::Yes, YesToAll, NoToAll and Cancel in that order.
+// Asks `text` with one button for each of `choices` (at most four), shown in that order on every
+// desktop, the last the default and the answer of Esc; `details` behind the box's 詳細 button.
+// Returns the index of the choice. An answerer presses them as QMessageBox::Yes, YesToAll,
+// NoToAll and Cancel in that order.
 int askChoice(QWidget* owner, const QString& text, const QString& details, const QStringList& choices);
 
 // Tests: while an answerer is set, no box is shown; each box, fully built, is handed to the

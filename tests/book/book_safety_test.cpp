@@ -2,9 +2,12 @@
 // The person book's safety: values read back checked against the birth's ranges, schema version
 // 3 and its quarantine, the transaction that only counts a change that began, backups and their
 // restore, the logs a killed writer leaves, books that cannot be written, and salvage.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "book/book_backup.h"
 #include "book/book_recovery.h"
 #include "book/book_schema.h"
+#include "book/book_transfer.h"
 #include "book/person_book.h"
 #include "book/sqlite.h"
 #include "book_test_support.h"
@@ -255,29 +259,34 @@ TEST(Transactions, AFailedBeginLeavesTheNextChangeWhole) {
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-TEST(Backups, NamedByLocalTimeNumberedOnAClashPrivateAndTheNewestTenKept) {
+TEST(Backups, NamedInUtcNumberedOnAClashPrivateAndTheNewestTenKept) {
     ScratchFolder folder;
     const std::string path = folder.file("book.sqlite");
     auto book = openBook(path);
     book->add(named(u"控え"));
     // 1 700 000 000 s after 1970 is 2023-11-14 22:13:20 UTC.
     const std::string first = book->backup(1700000000);
-    EXPECT_EQ(first, folder.file("backups/book-20231114-221320.sqlite"));
-    EXPECT_EQ(book->backup(1700000000), folder.file("backups/book-20231114-221320-2.sqlite"));
+    EXPECT_EQ(first, folder.file("backups/book-20231114-221320Z.sqlite"));
+    book->add(named(u"次"));
+    EXPECT_EQ(book->backup(1700000000), folder.file("backups/book-20231114-221320Z-2.sqlite"));
     struct stat info {};
     ASSERT_EQ(::stat(first.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(rawText(first, "SELECT name FROM persons"), "控え");
     EXPECT_EQ(rawText(first, "PRAGMA journal_mode"), "delete");
     // A file already holding the next name is never replaced.
-    test::writeBytes(folder.file("backups/book-20231114-221321.sqlite"), "not mine");
-    EXPECT_EQ(fileName(book->backup(1700000001)), "book-20231114-221321-2.sqlite");
-    EXPECT_EQ(test::readBytes(folder.file("backups/book-20231114-221321.sqlite")), "not mine");
-    for (int minute = 1; minute <= 10; ++minute) book->backup(1700000000 + 60 * minute);
+    test::writeBytes(folder.file("backups/book-20231114-221321Z.sqlite"), "not mine");
+    book->add(named(u"三"));
+    EXPECT_EQ(fileName(book->backup(1700000001)), "book-20231114-221321Z-2.sqlite");
+    EXPECT_EQ(test::readBytes(folder.file("backups/book-20231114-221321Z.sqlite")), "not mine");
+    for (int minute = 1; minute <= 10; ++minute) {
+        book->add(named(u"分"));
+        book->backup(1700000000 + 60 * minute);
+    }
     const std::vector<std::string> kept = listBackups(path);
     ASSERT_EQ(kept.size(), std::size_t{BackupsKept});
-    EXPECT_EQ(fileName(kept.front()), "book-20231114-222320.sqlite");  // ten minutes on
-    EXPECT_EQ(fileName(kept.back()), "book-20231114-221420.sqlite");   // one minute on
+    EXPECT_EQ(fileName(kept.front()), "book-20231114-222320Z.sqlite");  // ten minutes on
+    EXPECT_EQ(fileName(kept.back()), "book-20231114-221420Z.sqlite");   // one minute on
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder(path)))
         EXPECT_EQ(entry.path().filename().string().rfind("book-", 0), 0u) << entry.path();  // no temporary file
 }
@@ -459,6 +468,277 @@ TEST(Salvage, ASoundBookChecksClean) {
     EXPECT_TRUE(checkBookFile(path).empty());
     test::writeBytes(folder.file("x.sqlite"), "plain text, no database");
     EXPECT_EQ(checkBookFile(folder.file("x.sqlite")).size(), 1u);
+}
+
+// Local time for the length of one test, then UTC again.
+class InTimeZone {
+public:
+    explicit InTimeZone(const char* zone) { set(zone); }
+    ~InTimeZone() { set("UTC"); }
+    InTimeZone(const InTimeZone&) = delete;
+    InTimeZone& operator=(const InTimeZone&) = delete;
+    static void set(const char* zone) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+};
+
+TEST(Backups, ANameGivesItsInstantInUtcWithTheZAndInLocalTimeWithout) {
+    const InTimeZone tokyo("Asia/Tokyo");  // UTC+9 all year
+    struct Case {
+        const char* name;
+        std::optional<long long> instant;
+    };
+    const Case cases[] = {
+        {"book-20231114-221320Z.sqlite", 1700000000},
+        {"book-20231114-221320Z-2.sqlite", 1700000000},
+        {"book-20231115-071320.sqlite", 1700000000},  // written in Tokyo before the Z
+        {"book-20231115-071320-12.sqlite", 1700000000},
+        {"book-20231314-221320Z.sqlite", std::nullopt},  // month 13
+        {"book-20231114-221320z.sqlite", std::nullopt},
+        {"book-20231114-221320Z-1.sqlite", std::nullopt},
+        {"book-20231114-221320-02.sqlite", std::nullopt},
+        {"book-20231114-221320ZZ.sqlite", std::nullopt},
+        {".book-Ab12Cd", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(backupInstant(c.name), c.instant) << c.name;
+}
+
+// Ten backups named in Tokyo's local time before the Z, then one made in Los Angeles: read in
+// Los Angeles' time the old names lie 17 hours ahead, yet the new backup is never the one pruned.
+// The oldest by instant goes, and a restore never prunes its own source.
+TEST(Backups, SortedAndPrunedByTheInstantNeverTheNewOneNorARestoresSource) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    book->add(named(u"一"));
+    const std::string made = book->backup(1700000000);
+    {
+        const InTimeZone tokyo("Asia/Tokyo");
+        for (int hour = 0; hour < 10; ++hour)
+            std::filesystem::copy_file(
+                made, backupFolder(path) + "/book-" + localTimeStamp(1700000000 + 3600LL * hour) + ".sqlite");
+        std::filesystem::remove(made);
+    }
+    const InTimeZone losAngeles("America/Los_Angeles");
+    book->add(named(u"二"));
+    const std::string newest = book->backup(1700000000 + 3600LL * 10);
+    EXPECT_TRUE(std::filesystem::exists(newest));
+    const std::vector<std::string> kept = listBackups(path);
+    ASSERT_EQ(kept.size(), std::size_t{BackupsKept});
+    EXPECT_EQ(kept.back(), newest);  // the oldest as the names read here, and kept
+    EXPECT_EQ(fileName(kept[BackupsKept - 2]), "book-20231115-081320.sqlite");
+    EXPECT_FALSE(std::filesystem::exists(backupFolder(path) + "/book-20231115-071320.sqlite"));
+
+    // A restore from the oldest of the others: the book as it was is kept, and so is the source.
+    const std::string oldest = kept[BackupsKept - 2];
+    book->add(named(u"三"));
+    const std::string before = book->restoreFrom(oldest, 1700000000 + 3600LL * 11);
+    EXPECT_TRUE(std::filesystem::exists(oldest));
+    EXPECT_TRUE(std::filesystem::exists(before));
+    EXPECT_EQ(listBackups(path).size(), std::size_t{BackupsKept});
+    EXPECT_EQ(names(book->list()), std::vector<std::u16string>{u"一"});
+}
+
+// Root backing up another user's book leaves backups/ and the backup to that user, who can still
+// import (which backs the book up) and back up afterwards.
+TEST(Backups, TakeTheOwnerAndGroupOfTheBook) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may write another user's book";
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path)->add(named(u"一"));
+    test::prepare(folder.path().string(), 0700);
+    test::prepare(path, 0600);
+    const std::string made = openBook(path)->backup(1700000000);
+    for (const std::string& file : {backupFolder(path), made}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, test::Nobody) << file;
+        EXPECT_EQ(info.st_gid, test::Nobody) << file;
+    }
+    const int result = test::asUnprivilegedUser([&] {
+        PersonBook::Opened opened = PersonBook::open(path);
+        if (!opened.book || opened.book->readOnly()) return 1;
+        const ImportReport report = importChartBytes(*opened.book, "二,昭和,50,4,12,不明\r\n");
+        if (report.added.size() != 1 || report.backup.empty()) return 2;
+        try {
+            opened.book->backup(1800000000);
+        } catch (const sqlite::Error&) {
+            return 3;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// An import in another program holds the book's write lock with a person written but not yet
+// committed when a restore begins: the restore waits for the lock before it keeps the book, so
+// the person is in the copy kept, never lost. The test holds the lock itself and lets it go only
+// once the restore waits for it.
+TEST(Restore, TheCopyKeptIsTheBookReplacedWhenAnImportRaces) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    std::string source;
+    {
+        auto book = openBook(path);
+        book->add(named(u"一"));
+        source = book->backup(static_cast<long long>(std::time(nullptr)));
+        book->add(named(u"二"));
+    }
+    int go[2], waiting[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(waiting), 0);
+    constexpr long long RestoredAt = 1800000000;  // 2027-01-15 08:00:00 UTC
+    // Forked before the test opens any connection: a child never shares SQLite's state.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(1);
+        PersonBook::Opened opened = PersonBook::open(path);
+        if (!opened.book) ::_exit(2);
+        opened.book->setWaitLimit(60000, [&] { static_cast<void>(::write(waiting[1], "w", 1)); });
+        try {
+            opened.book->restoreFrom(source, RestoredAt);
+        } catch (const sqlite::Error&) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    {
+        sqlite::Database import(path, SQLITE_OPEN_READWRITE);
+        import.execute(
+            "BEGIN IMMEDIATE; INSERT INTO persons (name, era, year, month, day, hour, created, changed) "
+            "VALUES ('三', 9, 1, 0, 0, 0, 0, 0)");
+        ASSERT_EQ(::write(go[1], "g", 1), 1);
+        char byte = 0;
+        ASSERT_EQ(::read(waiting[0], &byte, 1), 1);
+        import.execute("COMMIT");
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const int fd : {go[0], go[1], waiting[0], waiting[1]}) ::close(fd);
+    EXPECT_EQ(rawText(backupFolder(path) + "/book-" + backupStamp(RestoredAt) + ".sqlite",
+                      "SELECT group_concat(name) FROM (SELECT name FROM persons ORDER BY id)"),
+              "一,二,三");
+    EXPECT_EQ(names(openBook(path)->list()), std::vector<std::u16string>{u"一"});
+}
+
+// What a restore takes and leaves: the persons of the backup with their ids; an older backup is
+// upgraded, its rows that fail the checks set aside; the ids go on past both books'.
+TEST(Restore, TakesTheBackupsPersonsWithTheirIdsAndUpgradesAnOlderOne) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    for (const char16_t* name : {u"一", u"二", u"三"}) book->add(named(name));
+    book->remove(2);
+    const std::string source = book->backup(1700000000);
+    for (int i = 0; i < 5; ++i) book->add(named(u"後"));
+    book->restoreFrom(source, 1700000100);
+    const std::vector<Person> persons = book->list();
+    ASSERT_EQ(names(persons), (std::vector<std::u16string>{u"一", u"三"}));
+    EXPECT_EQ(persons[1].id, 3);
+    EXPECT_EQ(book->add(named(u"新")), 9);  // not 4: ids 4-8 were given before the restore
+
+    const std::string old = folder.file("version2.sqlite");
+    {
+        sqlite::Database db(old, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.execute((schemaStep(0) + ";" + schemaStep(1) + ";PRAGMA user_version = 2;").c_str());
+        db.execute(
+            "INSERT INTO persons (id, name, era, year, month, day, hour, created, changed) VALUES "
+            "(1, '古い', 2, 49, 3, 11, 6, 1, 1), (2, '明治', 0, 50, 0, 0, 0, 1, 1)");
+    }
+    book->restoreFrom(old, 1700000200);
+    EXPECT_EQ(names(book->list()), std::vector<std::u16string>{u"古い"});
+    ASSERT_EQ(book->unreadable().size(), 1u);
+    EXPECT_EQ(book->unreadable()[0].why, "set aside on upgrade (year)");
+    EXPECT_EQ(rawText(old, "PRAGMA user_version"), "2");  // the backup itself is never changed
+}
+
+// The first write of a day makes one backup, not two alike: the import finds the one the opening
+// made. A change since makes the next import back up again.
+TEST(Backups, TheFirstImportOfADayFindsTheOpeningsBackup) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    openBook(path)->add(named(u"一"));
+    PersonBook::Opened opened = PersonBook::open(path);
+    ASSERT_FALSE(opened.backupMade.empty());
+    const ImportReport first = importChartBytes(*opened.book, "二,昭和,50,4,12,不明\r\n");
+    EXPECT_EQ(first.backup, opened.backupMade);
+    EXPECT_EQ(listBackups(path).size(), 1u);
+    const ImportReport second = importChartBytes(*opened.book, "三,昭和,51,4,12,不明\r\n");
+    EXPECT_NE(second.backup, first.backup);
+    EXPECT_EQ(rawText(second.backup, "SELECT group_concat(name) FROM persons"), "一,二");
+}
+
+// The faults of the files around a backup, each with its fixture.
+TEST(Restore, RefusesWhatIsNoRegularFileAndLeavesNoLogBesideItsSource) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    book->add(named(u"一"));
+    // A FIFO is refused at once instead of waiting for a writer forever.
+    ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    EXPECT_THROW(book->restoreFrom(folder.file("fifo"), 1700000000), sqlite::Error);
+    EXPECT_THROW(book->restoreFrom(folder.file("missing.sqlite"), 1700000000), sqlite::Error);
+    // A copy of a live book, its -wal holding a person its file does not have yet.
+    {
+        auto live = openBook(folder.file("live.sqlite"));
+        live->add(named(u"ログ"));
+        std::filesystem::copy_file(folder.file("live.sqlite"), folder.file("copy.sqlite"));
+        std::filesystem::copy_file(folder.file("live.sqlite-wal"), folder.file("copy.sqlite-wal"));
+        std::filesystem::copy_file(folder.file("live.sqlite"), folder.file("bare.sqlite"));
+    }
+    ASSERT_GT(std::filesystem::file_size(folder.file("copy.sqlite-wal")), 0u);
+    book->restoreFrom(folder.file("copy.sqlite"), 1700000000);
+    EXPECT_EQ(names(book->list()), std::vector<std::u16string>{u"ログ"});
+    EXPECT_TRUE(std::filesystem::exists(folder.file("copy.sqlite-wal")));  // it was there
+    EXPECT_FALSE(std::filesystem::exists(folder.file("copy.sqlite-shm")));
+    EXPECT_THROW(book->restoreFrom(folder.file("bare.sqlite"), 1700000100), sqlite::Error);  // no table yet
+    EXPECT_FALSE(std::filesystem::exists(folder.file("bare.sqlite-wal")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("bare.sqlite-shm")));
+}
+
+// A backup or restore killed halfway leaves its temporary file; the next backup removes it, but
+// never one another program is still writing (locked) nor one just made.
+TEST(Backups, TemporaryFilesLeftByAKilledBackupAreRemoved) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    auto book = openBook(path);
+    book->add(named(u"一"));
+    book->backup(1700000000);
+    const std::string backups = backupFolder(path);
+    const auto old = [](const std::string& file) {
+        const struct timeval times[2] = {{1600000000, 0}, {1600000000, 0}};
+        ASSERT_EQ(::utimes(file.c_str(), times), 0);
+    };
+    for (const char* name : {"/.book-Stale1", "/.book-Stale1-journal", "/.book-Held11", "/.book-Fresh1"})
+        test::writeBytes(backups + name, "x");
+    old(backups + "/.book-Stale1");
+    old(backups + "/.book-Held11");
+    // Locked as the program that writes it locks it (another opening of the file is another holder).
+    const int held = ::open((backups + "/.book-Held11").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    book->add(named(u"二"));
+    book->backup(1700000100);
+    EXPECT_FALSE(std::filesystem::exists(backups + "/.book-Stale1"));
+    EXPECT_FALSE(std::filesystem::exists(backups + "/.book-Stale1-journal"));
+    EXPECT_TRUE(std::filesystem::exists(backups + "/.book-Held11"));
+    EXPECT_TRUE(std::filesystem::exists(backups + "/.book-Fresh1"));
+    ::close(held);
+}
+
+TEST(Backups, AFolderThatCannotBeReadIsSaidSo) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    std::string problem;
+    EXPECT_TRUE(listBackups(path, &problem).empty());
+    EXPECT_EQ(problem, "");  // no backups yet
+    test::writeBytes(folder.file("backups"), "a file");
+    EXPECT_TRUE(listBackups(path, &problem).empty());
+    EXPECT_NE(problem, "");
 }
 
 }  // namespace

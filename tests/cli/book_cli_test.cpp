@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "../chartfile/file_test_support.h"
@@ -232,6 +234,85 @@ TEST(BookCommand, ExportTakesTheSettingsAndNeverReplacesTheBook) {
         EXPECT_NE(result.err.find("the person book itself"), std::string::npos) << result.err;
         EXPECT_TRUE(test::readBytes(book) == kept);
     }
+}
+
+// A damaged book is what a restore is for: it is set aside under a name that says so and the
+// backup takes its place. A file that is no backup leaves the damaged book where it was.
+TEST(BookCommand, RestoreReplacesADamagedBookAndKeepsItAside) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv");
+    test::writeBytes(in, "一,昭和,50,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    Result result = runBook(book, {"backup"});
+    const std::string backup = result.out.substr(0, result.out.size() - 1);
+    const std::string garbage = std::string("SQLite format 3\0", 16) + std::string(5000, 'x');
+    test::writeBytes(book, garbage);
+    std::filesystem::remove(book + "-wal");
+    std::filesystem::remove(book + "-shm");
+
+    result = runBook(book, {"restore", in});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(test::readBytes(book) == garbage);
+
+    result = runBook(book, {"restore", backup});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("the damaged book is kept as " + folder.file("book.damaged-")), std::string::npos)
+        << result.out;
+    EXPECT_EQ(runBook(book, {"list"}).out, "1\t一\t1975-04-12 不明\t\n");
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("book.damaged-")) aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(test::readBytes(aside[0]) == garbage);
+}
+
+// What restore, export and backups refuse, each with its fixture: nothing is made and the
+// status says so.
+TEST(BookCommand, RestoreExportAndBackupsRefuseWhatTheyCannotUse) {
+    test::ScratchFolder folder;
+    // A missing backup makes neither the book's folders nor a book.
+    const std::string nowhere = folder.file("sub/book.sqlite");
+    Result result = runBook(nowhere, {"restore", folder.file("none.sqlite")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.listing(), "");
+    // A FIFO is refused at once.
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv");
+    test::writeBytes(in, "一,昭和,50,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    result = runBook(book, {"restore", folder.file("fifo")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("not a regular file"), std::string::npos) << result.err;
+    // An export onto the book's journal, which is not there yet.
+    result = runBook(book, {"export", book + "-journal"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(book + "-journal"));
+    EXPECT_EQ(runBook(book, {"list"}).out, "1\t一\t1975-04-12 不明\t\n");
+    // backups/ as a plain file, and a folder the user may not read.
+    std::filesystem::remove_all(folder.file("backups"));
+    test::writeBytes(folder.file("backups"), "a file");
+    result = runBook(book, {"backups"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the backups cannot be read"), std::string::npos) << result.err;
+    std::filesystem::remove(folder.file("backups"));
+    std::filesystem::create_directory(folder.file("backups"));
+    ASSERT_EQ(::chmod(folder.file("backups").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);  // the book reached, its backups/ not read
+    EXPECT_EQ(test::asUnprivilegedUser([&] { return runBook(book, {"backups"}).status; }), 1);
+}
+
+// The first write of a day makes one backup: the import finds the one its opening made.
+TEST(BookCommand, TheFirstImportOfADayMakesOneBackup) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv");
+    test::writeBytes(in, "一,昭和,50,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.file("backups")))
+        std::filesystem::rename(entry.path(), folder.file("backups/book-20000101-000000Z.sqlite"));
+    test::writeBytes(in, "二,昭和,51,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    const Result result = runBook(book, {"backups"});
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
 }
 
 }  // namespace

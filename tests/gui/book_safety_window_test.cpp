@@ -9,10 +9,13 @@
 #include <fstream>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 
 #include "../chartfile/file_test_support.h"
@@ -31,6 +34,39 @@ using namespace Qt::StringLiterals;
 namespace kazane {
 namespace {
 
+// A style that lays a dialog's buttons out as one desktop does.
+class ButtonLayoutStyle : public QProxyStyle {
+public:
+    QDialogButtonBox::ButtonLayout layout = QDialogButtonBox::WinLayout;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonLayout) return layout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// The buttons of a box from left to right under each desktop's button layout.
+QList<QStringList> buttonOrders(QMessageBox& box, ButtonLayoutStyle& style) {
+    QList<QStringList> orders;
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    for (const auto layout : {QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout, QDialogButtonBox::KdeLayout,
+                              QDialogButtonBox::GnomeLayout}) {
+        style.layout = layout;
+        buttons->setStyle(&style);  // lays the buttons out again
+        box.show();
+        QApplication::processEvents();
+        QList<QAbstractButton*> shown = box.buttons();
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QAbstractButton* button : shown)
+            if (!button->text().startsWith(u"詳細"_s)) texts << button->text();  // the box's own 詳細
+        orders << texts;
+        buttons->setStyle(nullptr);
+    }
+    box.hide();
+    return orders;
+}
+
 class BookSafetyWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +75,8 @@ protected:
         platform::answerMessageBoxesWith([this](QMessageBox& box) {
             messages << box.text();
             details << box.detailedText();
+            icons << box.icon();
+            if (!box.detailedText().isEmpty()) orders = buttonOrders(box, style);
             return answer;
         });
     }
@@ -77,6 +115,9 @@ protected:
     const std::string path = defaultBookPath();
     CKazaneDlg window;
     QStringList messages, details;
+    QList<QMessageBox::Icon> icons;
+    ButtonLayoutStyle style;
+    QList<QStringList> orders;  // of the last box with details: the damaged book's choices
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
@@ -104,29 +145,46 @@ TEST_F(BookSafetyWindowTest, AnUnreadableRowIsToldByIdAndTheCheckFindsIt) {
     EXPECT_TRUE(details[1].contains(u"person 2: era out of range"_s)) << details[1].toStdString();
 }
 
+// Each backup offered by its local date and time and its number of persons, newest first.
 TEST_F(BookSafetyWindowTest, ABackupChosenFromTheListIsRestoredAfterTheQuestion) {
+    const QByteArray zone = qgetenv("TZ");
+    const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+    const auto restoreZone = qScopeGuard([&] {
+        if (zoneSet)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    });
+    qputenv("TZ", "Asia/Tokyo");
+    ::tzset();
     makeBook(1);
-    CBookWindow* book = openBook();
+    CBookWindow* book = openBook();  // the day's backup: 人0
     ASSERT_TRUE(book);
-    book->book().backup(static_cast<long long>(std::time(nullptr)));
     Person later;
     later.input = test::row(u"後から", 9, 1, 0, 0, 0);
     book->book().add(later);
+    book->book().backup(1700000000);  // 2023-11-14 22:13:20 UTC
+    book->book().add(later);
     book->reload();
-    ASSERT_EQ(listed(book), (QStringList{u"人0"_s, u"後から"_s}));
+    ASSERT_EQ(book->model()->totalCount(), 3);
     QStringList offered;
     platform::answerItemChoicesWith([&](const QStringList& items) {
         offered = items;
-        return 0;
+        return 1;
     });
     answer = QMessageBox::No;  // asked, and refused: nothing changes
     book->commandButton(u"バックアップから戻す…"_s)->click();
-    EXPECT_EQ(listed(book), (QStringList{u"人0"_s, u"後から"_s}));
+    EXPECT_EQ(book->model()->totalCount(), 3);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_TRUE(offered[0].endsWith(u"　1 人"_s)) << offered[0].toStdString();
+    EXPECT_EQ(offered[1], u"2023年11月15日（水） 07:13:20　2 人"_s);
+    EXPECT_TRUE(messages.back().contains(offered[1])) << messages.back().toStdString();
     answer = QMessageBox::Yes;
     book->commandButton(u"バックアップから戻す…"_s)->click();
-    EXPECT_EQ(listed(book), QStringList{u"人0"_s});
-    ASSERT_FALSE(offered.isEmpty());
-    EXPECT_TRUE(offered[0].startsWith(u"book-"_s));
+    EXPECT_EQ(listed(book), (QStringList{u"人0"_s, u"後から"_s}));
+    EXPECT_TRUE(book->statusLine()->text().contains(u"2023年11月15日（水） 07:13:20 のバックアップから戻しました。"_s))
+        << book->statusLine()->text().toStdString();
     // The book as it was before the restore is the newest backup now.
     EXPECT_EQ(test::readBytes(listBackups(path)[0]).empty(), false);
 }
@@ -139,11 +197,18 @@ TEST_F(BookSafetyWindowTest, ADamagedBookIsSalvagedIntoANewOneWithAReport) {
     CBookWindow* book = openBook();
     ASSERT_TRUE(book);
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0].count(u'\n'), 1);  // what happened, and where the damaged file is kept
-    EXPECT_FALSE(details[0].isEmpty());      // SQLite's words on request
+    EXPECT_EQ(messages[0].count(u'\n'), 1);  // what happened, and where the damaged file would be kept
+    EXPECT_FALSE(messages[0].contains(u"手を加えていません"_s));
+    EXPECT_FALSE(details[0].isEmpty());  // SQLite's words on request
     EXPECT_TRUE(messages[1].contains(u"人を新しい名簿に移しました。"_s)) << messages[1].toStdString();
     EXPECT_GT(book->model()->totalCount(), 0);
     EXPECT_LT(book->model()->totalCount(), 3000);
+    // The question gave the count the salvage then saved.
+    EXPECT_TRUE(messages[0].contains(u"読める人は %1 人です。"_s.arg(book->model()->totalCount())))
+        << messages[0].toStdString();
+    const QStringList choices{u"新しい名簿を作る"_s, u"読める分を新しい名簿に移す"_s, u"やめる"_s};
+    ASSERT_EQ(orders.size(), 4);
+    for (const QStringList& order : orders) EXPECT_EQ(order, choices) << order.join(u' ').toStdString();
 }
 
 TEST_F(BookSafetyWindowTest, ADamagedBookIsRestoredFromTheNewestGoodBackup) {
@@ -156,6 +221,18 @@ TEST_F(BookSafetyWindowTest, ADamagedBookIsRestoredFromTheNewestGoodBackup) {
     CBookWindow* book = openBook();
     ASSERT_TRUE(book);
     EXPECT_EQ(listed(book), (QStringList{u"人0"_s, u"人1"_s}));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(u"読める人は 0 人です。"_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(u"最新のバックアップ: "_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(u"　2 人\n"_s)) << messages[0].toStdString();
+    const QStringList choices{u"新しい名簿を作る"_s, u"読める分を新しい名簿に移す"_s, u"最新のバックアップから戻す"_s,
+                              u"やめる"_s};
+    ASSERT_EQ(orders.size(), 4);
+    for (const QStringList& order : orders) EXPECT_EQ(order, choices) << order.join(u' ').toStdString();
+    // Told as news of work that went well, with the backup's date and count.
+    EXPECT_TRUE(messages[1].endsWith(u" のバックアップから戻しました。"_s)) << messages[1].toStdString();
+    EXPECT_TRUE(messages[0].contains(messages[1].section(u" のバックアップ"_s, 0, 0))) << messages[1].toStdString();
+    EXPECT_EQ(icons[1], QMessageBox::Information);
 }
 
 }  // namespace

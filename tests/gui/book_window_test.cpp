@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include "../chartfile/file_test_support.h"
+#include "book/book_backup.h"
 #include "book/person_book.h"
 #include "gui_test_support.h"
 #include "mainwindow/book_window.h"
@@ -538,6 +539,7 @@ TEST_F(BookWindowTest, TheEditDialogChecksItsFieldsAsTheMainWindowDoes) {
 }
 
 TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
+    std::filesystem::remove_all(backupFolder(path));  // the window's opening makes the day's backup
     {
         PersonBook::Opened opened = PersonBook::open(path);
         opened.book->add(stored(u"甲", 2, 49, 3, 11, 6));
@@ -545,6 +547,7 @@ TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
     }
     CBookWindow* book = openBook();
     ASSERT_TRUE(book);
+    const std::size_t backupsBefore = listBackups(path).size();
     const std::string file = (std::filesystem::path(path).parent_path() / "export.csv").string();
     QStringList titles;
     platform::FileDialog::answerWith([&](QFileDialog& dialog) {
@@ -575,6 +578,13 @@ TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
     EXPECT_EQ(messages.value(1), u"1 人を名簿に加えました。"_s);
     EXPECT_EQ(icons.value(1), QMessageBox::Information);
     EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s}));
+
+    // Each import backs the book up once, itself: the first found the book as the opening's
+    // backup holds it, the second kept the book with 丙.
+    const std::vector<std::string> backups = listBackups(path);
+    ASSERT_EQ(backups.size(), backupsBefore + 1);
+    EXPECT_EQ(backupPersonCount(backups[0]), 3);
+    EXPECT_EQ(backupPersonCount(backups[1]), 2);
 }
 
 // A second program changes the book while the window is in the background: the window reads it
