@@ -42,6 +42,7 @@
 #include "platform/message_box.h"
 #include "print/almanac_print.h"
 #include "readings/catalogue.h"
+#include "readings/dialogs/full_chart_dlg.h"
 #include "readings/dialogs/open_reading.h"
 #include "readings/today.h"
 #include "resources/main_window_template.h"
@@ -100,6 +101,12 @@ void enterSamplePair(CKazaneDlg& window) {
 
 void saveReading(ScreenshotWriter& writer, const QString& name, CKazaneDlg& window, const ChartRows& rows) {
     const std::unique_ptr<platform::Dialog> dialog = createReadingDialog(&window, rows);
+    // The full chart fits the screen it opens on: here, as on a laptop's 1366×768 screen with a
+    // panel, whatever the offscreen screen's size.
+    if (auto* detail = dynamic_cast<CFullChartDlg*>(dialog.get())) {
+        detail->show();
+        detail->fitToScreen(QRect(0, 0, 1366, 768 - 40));
+    }
     writer.save(name, *dialog);
     // A reading of several pages (the full chart's persons and pair): each further page too,
     // as NAME-page2, NAME-page3.

@@ -13,6 +13,19 @@ CivilDate rowDate(const BirthInput& input) {
     return {year, input.monthIndex + 1, std::min(input.dayIndex + 1, daysInMonth(year, input.monthIndex + 1))};
 }
 
+BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese) {
+    int era = japanese ? japaneseEraOfYear(date.year) : -1;
+    if (era >= 0 && date.year - EraTable[static_cast<std::size_t>(era)].baseYear >=
+                        EraTable[static_cast<std::size_t>(era)].yearsOffered)
+        era = -1;
+    if (era < 0) era = centuryEraOf(date.year);
+    input.eraIndex = era;
+    input.yearIndex = date.year - EraTable[static_cast<std::size_t>(era)].baseYear;
+    input.monthIndex = date.month - 1;
+    input.dayIndex = date.day - 1;
+    return input;
+}
+
 BirthDetails checkedDetails(const BirthInput& input) {
     return checkBirth(birthEntryOf(rowDate(input), input.hourIndex, input.details)).details;
 }

@@ -12,6 +12,10 @@ namespace kazane {
 // The row's date as the day list shows it: a day past the end of its month is its last day.
 CivilDate rowDate(const BirthInput& input);
 
+// A date as a row holds it: the year in its Japanese era when `japanese` and an era list offers
+// the year, else by its century; the rest of the row kept.
+BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese);
+
 // The row's details through the birth check, as a stored birth's are.
 BirthDetails checkedDetails(const BirthInput& input);
 

@@ -2,6 +2,7 @@
 // The calendar of a month and the dates of a set of pillars, as kazane-chart writes them.
 #include "cli/calendar_output.h"
 
+#include "birth/pillar_search_text.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
 #include "engine/birth_chart.h"
@@ -148,23 +149,8 @@ std::string findCsv(const std::vector<PillarMatch>& matches) {
 
 std::string findText(const std::vector<PillarMatch>& matches) {
     std::u16string out;
-    for (const PillarMatch& match : matches) {
-        std::u16string line = eraDateText(match.date);
-        if (match.hourIndex > 0)
-            line += u"\u3000" + std::u16string(HourChoices[static_cast<std::size_t>(match.hourIndex)]);
-        appendLine(out, line);
-    }
+    for (const PillarMatch& match : matches) appendLine(out, foundMatchText(match));
     return encodeUtf8(out);
-}
-
-std::u16string eraDateText(const CivilDate& date) {
-    const std::u16string monthDay = decimalText(date.month) + u"月" + decimalText(date.day) + u"日";
-    const int era = japaneseEraOfYear(date.year);
-    if (era < 0) return decimalText(date.year) + u"年" + monthDay;
-    const Era& entry = EraTable[static_cast<std::size_t>(era)];
-    const int eraYear = date.year - entry.baseYear + 1;
-    return std::u16string(entry.name) + (eraYear == 1 ? u"元" : decimalText(eraYear)) + u"年（" +
-           decimalText(date.year) + u"）" + monthDay;
 }
 
 }  // namespace kazane::cli

@@ -29,10 +29,8 @@ std::string calendarText(const AlmanacMonth& month, bool classical);
 // `DATE,HOUR`, one line a match, CR LF; HOUR empty for a search without an hour pillar.
 std::string findCsv(const std::vector<PillarMatch>& matches);
 
-// One line a match: the date in its Japanese era and its western year, and the period's text.
+// One line a match, as the calendar window lists it (foundMatchText): the date in its Japanese
+// era and its western year, and the period's text.
 std::string findText(const std::vector<PillarMatch>& matches);
-
-// 令和6年（2024）2月4日; 元年 for an era's first year; 1867年1月1日 before 明治.
-std::u16string eraDateText(const CivilDate& date);
 
 }  // namespace kazane::cli

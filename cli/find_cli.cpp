@@ -2,6 +2,8 @@
 // kazane-chart find: the dates, and with an hour pillar the periods, that give a set of pillars.
 #include <ostream>
 
+#include "birth/pillar_search_text.h"
+#include "chartfile/utf8.h"
 #include "cli/calendar_output.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
@@ -48,7 +50,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             << "\n";
         return 2;
     }
-    // --classical is accepted as every command accepts it; the dates and periods found name no pillar.
+    // --classical: the dates and periods found name no pillar; only a refusal does.
     const std::vector<std::string>& operands = line.operands;
     if (operands.size() < 3 || operands.size() > 4) {
         err << text(Usage);
@@ -64,12 +66,19 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
     }
     const PillarSearch search = findPillarDates(query, line.options.settings);
-    if (search.problem == PillarQueryProblem::Range) {
+    if (search.problem != PillarQueryProblem::None) {
+        // Worded as the calendar window words it, the pillars in the notation they were typed in
+        // (甲乙… or the symbols), or 甲乙… with --classical. Years out of order are a command line
+        // that cannot be used; pillars that cannot follow each other are a search without a match.
+        const bool kanji = line.classical || decodeUtf8(operands[0]).find_first_of(u"甲乙丙丁戊己庚辛壬癸") == 0;
         err << "kazane-chart: "
-            << text("the years must run forward within {1} to {2}",
-                    {std::to_string(FirstInputYear), std::to_string(LastInputYear)})
+            << encodeUtf8(
+                   pillarQueryProblemMessage(query, search.problem, line.options.settings, kanji, messageLanguage()))
             << "\n";
-        return 2;
+        return search.problem == PillarQueryProblem::MonthNotOfYear ||
+                       search.problem == PillarQueryProblem::HourNotOfDay
+                   ? 0
+                   : 2;
     }
     if (search.matches.empty()) {
         err << "kazane-chart: "

@@ -2,8 +2,11 @@
 // The calendar of days, the search from pillars to dates and 日運, from the term table and the day count.
 #include "engine/almanac.h"
 
+#include <algorithm>
+
 #include "engine/birth_chart.h"
 #include "engine/calendar.h"
+#include "engine/derived.h"
 #include "engine/relations.h"
 
 namespace kazane {
@@ -23,6 +26,11 @@ PillarQueryProblem problemOf(const PillarQuery& query, const ChartSettings& sett
     if (query.firstYear < FirstInputYear || query.lastYear > LastInputYear || query.firstYear > query.lastYear)
         return PillarQueryProblem::Range;
     if (settings.solarTime != SolarTime::None) return PillarQueryProblem::SolarTime;
+    const std::array<int, 12> months = monthPillarsOfYear(sexagenaryStem(query.year));
+    if (std::find(months.begin(), months.end(), query.month) == months.end()) return PillarQueryProblem::MonthNotOfYear;
+    const std::vector<int> hours = hourPillarsOfDay(query.day, settings);
+    if (query.hour != -1 && std::find(hours.begin(), hours.end(), query.hour) == hours.end())
+        return PillarQueryProblem::HourNotOfDay;
     return PillarQueryProblem::None;
 }
 
@@ -74,14 +82,34 @@ std::vector<AlmanacSpan> almanacSpans(const AlmanacMonth& month) {
     return spans;
 }
 
+std::array<int, 12> monthPillarsOfYear(Stem yearStem) {
+    std::array<int, 12> pillars{};
+    for (int month = 0; month < 12; ++month) {
+        const Branch branch = stepBranch(2, month);  // 寅 first
+        pillars[static_cast<std::size_t>(month)] = sexagenaryIndex(monthStemOfYear(yearStem, branch), branch);
+    }
+    return pillars;
+}
+
+std::vector<int> hourPillarsOfDay(int dayPillar, const ChartSettings& settings) {
+    std::vector<int> pillars;
+    FourPillars chart;
+    chart.day = {sexagenaryStem(dayPillar), sexagenaryBranch(dayPillar), -1};
+    // From 23:00 on, the day changing then, a birth is the next day's 子 period 1: none of this day's.
+    const int lastPeriod = settings.dayChange == DayChange::At23 ? 12 : 13;
+    for (int period = 1; period <= lastPeriod; ++period) {
+        computeHourPillar(period, chart);
+        pillars.push_back(sexagenaryOf(chart.hour));
+    }
+    return pillars;
+}
+
 PillarSearch findPillarDates(const PillarQuery& query, const ChartSettings& settings) {
     PillarSearch search;
     search.problem = problemOf(query, settings);
     if (search.problem != PillarQueryProblem::None) return search;
 
-    // A month pillar belongs to one year stem in two: its stem must be the one 五虎遁 gives it.
     const Branch monthBranch = sexagenaryBranch(query.month);
-    if (sexagenaryStem(query.month) != monthStemOfYear(sexagenaryStem(query.year), monthBranch)) return search;
 
     // The periods that can give the hour pillar: its branch's own, and for 子 both the early
     // period 1 and the late period 13; a query without an hour asks for the unknown hour, 0.

@@ -84,10 +84,21 @@ struct PillarMatch {
 
 enum class PillarQueryProblem {
     None,
-    NotAPillar,  // a pillar outside 0..59 (an hour pillar may be −1)
-    Range,       // the years are not within 1600..2199 or run backward
-    SolarTime,   // local solar time needs a birthplace, which a search from pillars has not got
+    NotAPillar,      // a pillar outside 0..59 (an hour pillar may be −1)
+    Range,           // the years are not within 1600..2199 or run backward
+    SolarTime,       // local solar time needs a birthplace, which a search from pillars has not got
+    MonthNotOfYear,  // the month pillar's stem is not the one its year stem gives it (五虎遁)
+    HourNotOfDay,    // the hour pillar is none a birth on a day of the day pillar can have (五鼠遁)
 };
+
+// The twelve month pillars a year of the year stem has, 寅 (the first month) to 丑, as places in
+// the sixty (五虎遁).
+std::array<int, 12> monthPillarsOfYear(Stem yearStem);
+
+// The hour pillars a birth on a day of the day pillar can have, as places in the sixty, by
+// period: 子 (0:00-1:00) to 亥; then, where the day does not change at 23:00, the late 子 period's
+// (23:00-24:00), which takes the next day's 子 stem. 五鼠遁, as the chart computes it.
+std::vector<int> hourPillarsOfDay(int dayPillar, const ChartSettings& settings);
 
 struct PillarSearch {
     PillarQueryProblem problem = PillarQueryProblem::None;
@@ -95,11 +106,11 @@ struct PillarSearch {
 };
 
 // Every clock date of the query's years on which a birth gets its year, month and day pillars,
+// or the problem that makes the query impossible (no match is no problem),
 // each under the term rule and the day change of `settings`. A query without an hour pillar asks
 // for a birth whose hour is unknown, and its matches carry period 0; with an hour pillar every
 // period of such a date that gives all four pillars is a match of its own (a 子 hour can be the
-// early 子 period 1 or the late 子 period 13). A month pillar whose stem does not follow the year
-// stem (五虎遁) matches nothing. Exactly what computeBirthChart gives the date and period with
+// early 子 period 1 or the late 子 period 13). Exactly what computeBirthChart gives the date and period with
 // no birth details, without computing a chart for every day.
 PillarSearch findPillarDates(const PillarQuery& query, const ChartSettings& settings);
 

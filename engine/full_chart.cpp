@@ -169,6 +169,12 @@ FullChart computeFullChart(const PersonChart& chart) {
     return full;
 }
 
+std::array<HiddenStemChoice, PillarCount> hiddenStemChoices(const DateTrace& trace) {
+    using enum HiddenStemChoice;
+    return {trace.previousYear ? MainBeforeSpring : YearTable, trace.beforeTerm ? MainBeforeTerm : MonthTable, Main,
+            Main};
+}
+
 std::vector<MutualRelation> mutualRelations(const FourPillars& first, const FourPillars& second) {
     const std::array<const Pillar*, PillarCount> ours = {&first.year, &first.month, &first.day, &first.hour};
     const std::array<const Pillar*, PillarCount> theirs = {&second.year, &second.month, &second.day, &second.hour};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/calendar.h"
 #include "engine/records.h"
 
 namespace kazane {
@@ -92,6 +93,19 @@ FullChart computeFullChart(const PersonChart& chart);
 // 干合 支合 半会 冲 刑 自刑 害 破 between every pillar of `first` and every pillar of `second`,
 // in kind order, then by the first chart's pillar, then by the other's. An unknown hour takes no part.
 std::vector<MutualRelation> mutualRelations(const FourPillars& first, const FourPillars& second);
+
+// What chose the stem a pillar shows among the hidden stems of its branch.
+enum class HiddenStemChoice {
+    YearTable,         // the year pillar: the year table's pair the birth date falls in
+    MonthTable,        // the month pillar: the month table by the days since the 節
+    MainBeforeSpring,  // the year pillar of a birth before 立春: the previous year's branch's 本気
+    MainBeforeTerm,    // the month pillar of a birth before its month's 節: 本気
+    Main,              // the day and hour pillars: always 本気
+};
+
+// The choice for each pillar (year, month, day, hour) of a chart whose date pillars `trace`
+// recorded.
+std::array<HiddenStemChoice, PillarCount> hiddenStemChoices(const DateTrace& trace);
 
 // 胎元: the month stem one on, the month branch three on.
 Pillar conceptionPillar(const Pillar& month);

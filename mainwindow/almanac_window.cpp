@@ -10,10 +10,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "birth/birth_text.h"
+#include "birth/pillar_search_text.h"
 #include "birth/row_chart.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
@@ -60,21 +62,6 @@ private:
     QRectF area() const { return QRectF(rect()).adjusted(1, 1, -1, -1); }
     CAlmanacWindow* window_;
 };
-
-// The date as a row shows its year: in the Japanese era of that year when `japanese` and an era
-// list offers the year, else by its century.
-BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese) {
-    int era = japanese ? japaneseEraOfYear(date.year) : -1;
-    if (era >= 0 && date.year - EraTable[static_cast<std::size_t>(era)].baseYear >=
-                        EraTable[static_cast<std::size_t>(era)].yearsOffered)
-        era = -1;
-    if (era < 0) era = centuryEraOf(date.year);
-    input.eraIndex = era;
-    input.yearIndex = date.year - EraTable[static_cast<std::size_t>(era)].baseYear;
-    input.monthIndex = date.month - 1;
-    input.dayIndex = date.day - 1;
-    return input;
-}
 
 QString pillarText(int index, bool classical) {
     return platform::toQString(ganzhiText(sexagenaryStem(index), sexagenaryBranch(index), classical));
@@ -315,21 +302,25 @@ void CAlmanacWindow::changeEvent(QEvent* event) {
 }
 
 CPillarSearchDlg::CPillarSearchDlg(CAlmanacWindow* almanac, bool classical, const ChartSettings& settings)
-    : QDialog(almanac), almanac_(almanac), settings_(settings) {
+    : QDialog(almanac), almanac_(almanac), classical_(classical), settings_(settings) {
     setWindowTitle(QStringLiteral("八字から探す"));
     auto* choosers = new QHBoxLayout;
     const QString names[] = {QStringLiteral("年柱"), QStringLiteral("月柱"), QStringLiteral("日柱"),
                              QStringLiteral("時柱")};
     for (std::size_t at = 0; at < pillars_.size(); ++at) {
         auto* list = new QComboBox(this);
-        if (at == 3) list->addItem(QStringLiteral("不明"));
-        for (int index = 0; index < 60; ++index) list->addItem(pillarText(index, classical));
+        if (at == 0 || at == 2)
+            for (int index = 0; index < SexagenaryCount; ++index) list->addItem(pillarText(index, classical), index);
         list->setMaxVisibleItems(20);
         pillars_[at] = list;
         choosers->addWidget(new QLabel(names[at], this));
         choosers->addWidget(list);
         choosers->addSpacing(6);
     }
+    fillMonths();
+    fillHours();
+    connect(pillars_[0], &QComboBox::currentIndexChanged, this, &CPillarSearchDlg::fillMonths);
+    connect(pillars_[2], &QComboBox::currentIndexChanged, this, &CPillarSearchDlg::fillHours);
     firstYear_ = new QSpinBox(this);
     lastYear_ = new QSpinBox(this);
     for (QSpinBox* box : {firstYear_, lastYear_}) {
@@ -349,12 +340,13 @@ CPillarSearchDlg::CPillarSearchDlg(CAlmanacWindow* almanac, bool classical, cons
     range->addWidget(find);
 
     results_ = new QListWidget(this);
+    results_->installEventFilter(this);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
     closeButton->setAutoDefault(false);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("ダブルクリックで選んだ段に入力"), this));
+    bottom->addWidget(new QLabel(QStringLiteral("ダブルクリックか Enter で選んだ段に入力"), this));
     bottom->addStretch();
     bottom->addWidget(closeButton);
 
@@ -373,46 +365,68 @@ CPillarSearchDlg::CPillarSearchDlg(CAlmanacWindow* almanac, bool classical, cons
     move(almanac->frameGeometry().center() - rect().center());
 }
 
+int CPillarSearchDlg::chosenPillar(int index) const {
+    const QVariant pillar = pillars_[static_cast<std::size_t>(index)]->currentData();
+    return pillar.isValid() ? pillar.toInt() : -1;
+}
+
+void CPillarSearchDlg::fillMonths() {
+    QComboBox* months = pillars_[1];
+    const int before = months->count() > 0 ? chosenPillar(1) : -1;
+    const QSignalBlocker quiet(months);
+    months->clear();
+    for (const int pillar : monthPillarsOfYear(sexagenaryStem(chosenPillar(0)))) {
+        months->addItem(pillarText(pillar, classical_), pillar);
+        if (before >= 0 && sexagenaryBranch(pillar) == sexagenaryBranch(before))
+            months->setCurrentIndex(months->count() - 1);
+    }
+}
+
+void CPillarSearchDlg::fillHours() {
+    QComboBox* hours = pillars_[3];
+    const int period = std::max(hours->currentIndex(), 0);
+    const QSignalBlocker quiet(hours);
+    hours->clear();
+    hours->addItem(QStringLiteral("不明"));
+    const std::vector<int> pillars = hourPillarsOfDay(chosenPillar(2), settings_);
+    for (std::size_t at = 0; at < pillars.size(); ++at)
+        hours->addItem(at < 12 ? pillarText(pillars[at], classical_)
+                               : pillarText(pillars[at], classical_) + QStringLiteral("（23時台）"),
+                       pillars[at]);
+    hours->setCurrentIndex(std::min(period, static_cast<int>(hours->count()) - 1));
+}
+
 void CPillarSearchDlg::choosePillarsOf(const CivilDate& date) {
     const std::optional<AlmanacMonth> month = almanacMonth(date.year, date.month);
     if (!month) return;
     const FourPillars& pillars = month->days[static_cast<std::size_t>(date.day - 1)].pillars;
     const Pillar* chosen[] = {&pillars.year, &pillars.month, &pillars.day};
-    for (std::size_t at = 0; at < 3; ++at)
-        pillars_[at]->setCurrentIndex(sexagenaryIndex(chosen[at]->stem, chosen[at]->branch));
+    for (std::size_t at = 0; at < 3; ++at) {
+        QComboBox* list = pillars_[at];
+        list->setCurrentIndex(list->findData(sexagenaryIndex(chosen[at]->stem, chosen[at]->branch)));
+    }
     pillars_[3]->setCurrentIndex(0);
 }
 
 void CPillarSearchDlg::search() {
     PillarQuery query;
-    query.year = pillars_[0]->currentIndex();
-    query.month = pillars_[1]->currentIndex();
-    query.day = pillars_[2]->currentIndex();
-    query.hour = pillars_[3]->currentIndex() - 1;
+    query.year = chosenPillar(0);
+    query.month = chosenPillar(1);
+    query.day = chosenPillar(2);
+    query.hour = chosenPillar(3);
     query.firstYear = firstYear_->value();
     query.lastYear = lastYear_->value();
     results_->clear();
-    matches_.clear();
-    if (query.firstYear > query.lastYear) {
-        status_->setText(QStringLiteral("範囲の始めの年が終わりの年より後です。"));
+    const PillarSearch found = findPillarDates(query, settings_);
+    matches_ = found.matches;
+    if (found.problem != PillarQueryProblem::None) {
+        status_->setText(platform::toQString(pillarQueryProblemMessage(query, found.problem, settings_, classical_)));
         return;
     }
-    matches_ = findPillarDates(query, settings_).matches;
-    const bool japanese = true;
-    for (const PillarMatch& match : matches_) {
-        BirthInput input = withDate(BirthInput{}, match.date, japanese);
-        QString text = platform::toQString(birthDateText(input));
-        if (match.hourIndex > 0)
-            text += QStringLiteral("　") + platform::toQString(HourChoices[static_cast<std::size_t>(match.hourIndex)]);
-        results_->addItem(text);
-    }
+    for (const PillarMatch& match : matches_) results_->addItem(platform::toQString(foundMatchText(match)));
     if (!matches_.empty()) {
         status_->setText(QStringLiteral("%1件見つかりました。").arg(matches_.size()));
         results_->setCurrentRow(0);
-    } else if (sexagenaryStem(query.month) !=
-               monthStemOfYear(sexagenaryStem(query.year), sexagenaryBranch(query.month))) {
-        status_->setText(QStringLiteral("この八字の日はありません。%1年の月柱にはなりえない月柱です（五虎遁）。")
-                             .arg(pillars_[0]->currentText()));
     } else {
         status_->setText(
             QStringLiteral("%1年から%2年までに、この八字の日はありません。").arg(query.firstYear).arg(query.lastYear));
@@ -424,6 +438,19 @@ void CPillarSearchDlg::loadMatch(int index) {
     const PillarMatch& match = matches_[static_cast<std::size_t>(index)];
     almanac_->loadDate(match.date, match.hourIndex > 0 ? match.hourIndex : -1);
     status_->setText(QStringLiteral("%1 を入力しました。").arg(results_->item(index)->text()));
+}
+
+// Enter on a date found loads it, as a double-click does, and goes no further: the dialog's
+// default button would search again and lose the list.
+bool CPillarSearchDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == results_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            loadMatch(results_->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kazane

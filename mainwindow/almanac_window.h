@@ -82,17 +82,20 @@ private:
     QPointer<CPillarSearchDlg> search_;
 };
 
-// 八字から探す: four pillar lists (year, month, day, and hour or 不明), each the sixty 干支 in the
-// notation, a span of years and the dates found; a double-click loads one into the calendar's
-// chosen row.
+// 八字から探す: four pillar lists in the notation (the sixty years; the twelve months that year
+// has; the sixty days; 不明 and the hours that day has), a span of years and the dates found; a
+// double-click or Enter on a date loads it into the calendar's chosen row.
 class CPillarSearchDlg : public QDialog {
     Q_OBJECT
 
 public:
     CPillarSearchDlg(CAlmanacWindow* almanac, bool classical, const ChartSettings& settings);
 
-    // Year, month, day: 0..59; hour: 0 不明, then 1..60 for the sixty.
+    // Year and day: the sixty; month: the twelve of the year chosen, 寅 first (五虎遁); hour: 不明,
+    // then the hours of the day chosen, 子 first (五鼠遁). Each item's data is its place in the sixty.
     QComboBox* pillarList(int index) const { return pillars_[static_cast<std::size_t>(index)]; }
+    // The pillar chosen in a list as a place in the sixty; −1 for the hour 不明.
+    int chosenPillar(int index) const;
     QSpinBox* firstYearBox() const { return firstYear_; }
     QSpinBox* lastYearBox() const { return lastYear_; }
     QListWidget* results() const { return results_; }
@@ -105,8 +108,17 @@ public:
     // The match at `index` of the results into the calendar's chosen row.
     void loadMatch(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The month list for the year chosen, the month's branch kept; the hour list for the day
+    // chosen, the period kept.
+    void fillMonths();
+    void fillHours();
+
     CAlmanacWindow* almanac_;
+    bool classical_;
     ChartSettings settings_;
     std::array<QComboBox*, 4> pillars_{};
     QSpinBox* firstYear_;

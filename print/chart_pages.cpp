@@ -294,10 +294,38 @@ private:
         }
     }
 
+    // Lines of `text` too wide for `width` broken where a full-width space parts its items
+    // ("木（印）3　火（比劫）0"), so that no item is broken inside; an item wider than a line on
+    // its own is left to the word wrap.
+    QString brokenAtSpaces(const QFont& f, double width, const QString& text) const {
+        const QFontMetricsF metrics(f, &device_);
+        const double room = width - 1;  // what the word wrap takes for a line that fits
+        QStringList lines;
+        for (const QString& line : text.split(u'\n')) {
+            if (metrics.horizontalAdvance(line) <= room) {
+                lines << line;
+                continue;
+            }
+            QString current;
+            for (const QString& item : line.split(u'\u3000')) {
+                const QString joined = current.isEmpty() ? item : current + u'\u3000' + item;
+                if (!current.isEmpty() && metrics.horizontalAdvance(joined) > room) {
+                    lines << current;
+                    current = item;
+                } else {
+                    current = joined;
+                }
+            }
+            lines << current;
+        }
+        return lines.join(u'\n');
+    }
+
     // A label on the left, its text wrapped on the right.
-    void addLine(const QString& label, const QString& text) {
+    void addLine(const QString& label, const QString& wholeText) {
         const double labelWidth = 0.3 * width_;
         const double textWidth = width_ - labelWidth;
+        const QString text = brokenAtSpaces(text_, textWidth, wholeText);
         const double height =
             std::max(textHeight(small_, labelWidth - CellPadding, label), textHeight(text_, textWidth, text)) + 2;
         items_.push_back({height, [this, label, text, labelWidth, textWidth](QPainter& painter, double top) {
@@ -331,7 +359,7 @@ private:
                      painter.save();
                      painter.setFont(text_);
                      paintPairPicture(painter, QRectF(0, top, pairWidth, pairHeight), pictures.chart, *pictures.partner,
-                                      classical);
+                                      classical, pictures.titles[0], pictures.titles[1]);
                      painter.restore();
                  }});
             return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -173,12 +174,24 @@ void paintRelationPicture(QPainter& painter, const QRectF& area, const FullChart
 }
 
 void paintPairPicture(QPainter& painter, const QRectF& area, const FullChart& first, const FullChart& second,
-                      bool classical) {
+                      bool classical, std::u16string_view firstTitle, std::u16string_view secondTitle) {
     const PictureScale scaled(painter, area, PairPictureSize);
     painter.fillRect(QRectF(QPointF(0, 0), PairPictureSize), Qt::white);
-    constexpr double FirstTop = StemTop - NameTop;
-    constexpr double SecondTop = 280;
+    constexpr double TitleHeight = 18;
+    constexpr double FirstTop = TitleHeight + StemTop - NameTop;
+    constexpr double SecondTop = 298;
     constexpr double FirstBottom = FirstTop + 2 * (BranchTop - StemTop);
+    constexpr double SecondTitleTop = SecondTop + 2 * (BranchTop - StemTop) + (StemTop - NameTop);
+    // Which row each chart is, above the first and below the second.
+    setPixelFont(painter, 12, true);
+    painter.setPen(Qt::black);
+    const double titleLeft = pillarCentre(0) - PillarWidth / 2;
+    const double titleWidth = PairPictureSize.width() - 2 * titleLeft;
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(QRectF(titleLeft, 0, titleWidth, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(toQString(firstTitle), Qt::ElideRight, titleWidth));
+    painter.drawText(QRectF(titleLeft, SecondTitleTop, titleWidth, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(toQString(secondTitle), Qt::ElideRight, titleWidth));
     drawPillars(painter, first, FirstTop, false, classical);
     drawPillars(painter, second, SecondTop, true, classical);
     const std::vector<MutualRelation> relations = mutualRelations(first.pillars, second.pillars);
@@ -205,7 +218,8 @@ void paintPairPicture(QPainter& painter, const QRectF& area, const FullChart& fi
 void paintElementPicture(QPainter& painter, const QRectF& area, const FullChart& chart) {
     const PictureScale scaled(painter, area, ElementPictureSize);
     painter.fillRect(QRectF(QPointF(0, 0), ElementPictureSize), Qt::white);
-    const QPointF centre(ElementPictureSize.width() / 2, 146);
+    constexpr double LegendHeight = 16;
+    const QPointF centre(ElementPictureSize.width() / 2, 154);
     constexpr double Radius = 84;
     std::array<QPointF, 5> at;
     std::array<QPointF, 5> outward;
@@ -221,40 +235,60 @@ void paintElementPicture(QPainter& painter, const QRectF& area, const FullChart&
     painter.setPen(QPen(QColor(200, 120, 120), 1.2, Qt::DashLine));
     for (std::size_t e = 0; e < 5; ++e) painter.drawLine(at[e], at[(e + 2) % 5]);
 
+    // The labels may go anywhere but over the legend's line and past the edges.
+    const QRectF labelRoom(2, 2, ElementPictureSize.width() - 4, ElementPictureSize.height() - LegendHeight - 4);
     const Element dayElement = stemElement(chart.pillars.day.stem);
-    auto discRadius = [](int count) { return 9.0 + 7.5 * std::sqrt(static_cast<double>(count)); };
+    // A count's disc; no count, no disc (the light ring of the hidden stems keeps a small one).
+    auto discRadius = [](int count) { return count > 0 ? 9.0 + 7.5 * std::sqrt(static_cast<double>(count)) : 0.0; };
     for (std::size_t e = 0; e < 5; ++e) {
+        const bool dayMaster = static_cast<Element>(e) == dayElement;
         const int visible = chart.visibleElements[e];
         const int all = chart.elementsWithHidden[e];
-        const double outer = discRadius(all);
         const double inner = discRadius(visible);
+        const double outer = all > 0 ? std::max(discRadius(all), 12.0) : 12.0;
+        // The light ring of the hidden stems; with none, a plain white ground, so that the lines
+        // of the circle and the star do not cross the name.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(elementColour(e, 80));
+        painter.setBrush(all > 0 ? elementColour(e, 80) : QColor(Qt::white));
         painter.drawEllipse(at[e], outer, outer);
-        painter.setBrush(visible > 0 ? elementColour(e) : QColor(Qt::white));
-        painter.setPen(QPen(elementColour(e), 1.2));
-        painter.drawEllipse(at[e], inner, inner);
-        if (static_cast<Element>(e) == dayElement) {
+        if (visible > 0) {
+            painter.setBrush(elementColour(e));
+            painter.setPen(QPen(elementColour(e), 1.2));
+            painter.drawEllipse(at[e], inner, inner);
+        }
+        double reach = outer;  // how far from the disc's centre the drawing goes
+        if (dayMaster) {
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(Qt::black, 2.4));
             painter.drawEllipse(at[e], outer + 3, outer + 3);
+            reach += 4.2;
         }
         setPixelFont(painter, 15, true);
-        painter.setPen(visible > 0 ? Qt::white : elementColour(e));
+        painter.setPen(visible > 0 ? QColor(Qt::white) : elementColour(e));
         painter.drawText(QRectF(at[e] - QPointF(12, 10), QSizeF(24, 20)), Qt::AlignCenter, toQString(ElementNames[e]));
-        // Outside the disc: the family, the counts, and 日主 on the day master's.
-        const QPointF labelCentre = at[e] + (outer + 26) * outward[e];
-        setPixelFont(painter, 12, static_cast<Element>(e) == dayElement);
+
+        // Outside the disc, clear of it: the family (and 日主 on the day master's), the counts.
+        setPixelFont(painter, 12, dayMaster);
         painter.setPen(Qt::black);
         QString label = toQString(elementFamily(static_cast<Element>(e), chart.pillars.day.stem));
-        if (static_cast<Element>(e) == dayElement) label += QStringLiteral("・日主");
+        if (dayMaster) label += QStringLiteral("・日主");
         label += QStringLiteral("\n%1（%2）").arg(visible).arg(all);
-        painter.drawText(QRectF(labelCentre - QPointF(36, 15), QSizeF(72, 30)), Qt::AlignCenter, label);
+        const QSizeF size =
+            QFontMetricsF(painter.font()).boundingRect(QRectF(0, 0, 200, 100), Qt::AlignCenter, label).size() +
+            QSizeF(4, 2);
+        // The box's near side touches a point a little outside the disc: it reaches away from it.
+        const QPointF anchor = at[e] + (reach + 6) * outward[e];
+        QRectF box(anchor - QPointF(size.width() / 2, size.height() / 2), size);
+        box.translate(outward[e].x() * size.width() / 2, outward[e].y() * size.height() / 2);
+        box.translate(std::max(0.0, labelRoom.left() - box.left()) - std::max(0.0, box.right() - labelRoom.right()),
+                      std::max(0.0, labelRoom.top() - box.top()) - std::max(0.0, box.bottom() - labelRoom.bottom()));
+        painter.drawText(box, Qt::AlignCenter, label);
     }
     setPixelFont(painter, 10);
     painter.setPen(QColor(90, 90, 90));
-    painter.drawText(QRectF(4, ElementPictureSize.height() - 16, ElementPictureSize.width() - 8, 14),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("円：相生　星：相剋　数：干支（蔵干を含む）"));
+    painter.drawText(
+        QRectF(4, ElementPictureSize.height() - LegendHeight, ElementPictureSize.width() - 8, LegendHeight - 2),
+        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("円：相生　星：相剋　数：干支（蔵干を含む）"));
 }
 
 }  // namespace kazane::print

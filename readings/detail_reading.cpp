@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "birth/row_chart.h"
 #include "engine/notation.h"
 #include "readings/computed_chart.h"
 #include "readings/reading_names.h"
@@ -23,6 +24,51 @@ std::u16string_view kindName(RelationKind kind) { return RelationKindNames[stati
 std::u16string daysText(const HiddenStemDetail& hidden) {
     if (hidden.toDay < 0) return decimalText(hidden.fromDay) + u"日～";
     return decimalText(hidden.fromDay) + u"～" + decimalText(hidden.toDay) + u"日";
+}
+
+// What chose a pillar's shown hidden stem, as the table's 採用 column words it.
+std::u16string choiceText(HiddenStemChoice choice, int daysSinceTerm) {
+    switch (choice) {
+        case HiddenStemChoice::YearTable: return u"年の表";
+        case HiddenStemChoice::MonthTable: return u"月の表（" + decimalText(daysSinceTerm) + u"日）";
+        case HiddenStemChoice::MainBeforeSpring: return u"本気（立春前）";
+        case HiddenStemChoice::MainBeforeTerm: return u"本気（節入り前）";
+        case HiddenStemChoice::Main: break;
+    }
+    return u"本気";
+}
+
+std::u16string monthDayText(const CivilDate& date) {
+    return decimalText(date.month) + u"月" + decimalText(date.day) + u"日";
+}
+
+// The birth's place against its month's 節, as the chart on screen was computed: the date as
+// entered, the details through the birth check, the row's settings.
+struct TermPlace {
+    std::array<HiddenStemChoice, PillarCount> choices{};
+    int daysSinceTerm = 0;  // after the 節 only; the 節's own day (day 0 of the count) is 0
+    std::u16string text;
+};
+
+TermPlace termPlace(const BirthInput& input, const ChartSettings& settings) {
+    ChartTrace trace;
+    const BirthChart chart = computeBirthChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1,
+                                               input.hourIndex, checkedDetails(input), settings, &trace);
+    TermPlace place;
+    place.choices = hiddenStemChoices(trace.date);
+    place.daysSinceTerm = std::max(trace.date.daysSinceTerm, 0);
+    const CivilDate& jst = chart.jstDate;
+    const std::u16string term(MonthTermNames[static_cast<std::size_t>(jst.month - 1)]);
+    if (trace.date.beforeTerm) {
+        const CivilDate termDay = addDays({jst.year, jst.month, 1}, trace.date.termInstant / MinutesPerDay - 1);
+        place.text = u"節入り前の生まれ（" + term + u"は" + monthDayText(termDay) + u"）";
+    } else {
+        const CivilDate dayZero = addDays({jst.year, jst.month, 1}, trace.date.termDayCounted - 1);
+        place.text = u"節入りから" + decimalText(place.daysSinceTerm) + u"日（" + term + u"の" +
+                     (dayZero.day == trace.date.termInstant / MinutesPerDay ? u"" : u"翌日、") + monthDayText(dayZero) +
+                     u"を0日）";
+    }
+    return place;
 }
 
 }  // namespace
@@ -56,13 +102,17 @@ DetailPerson buildDetailPerson(const ChartRows& rows, int row) {
     const bool classical = rows.stemNotation;
     person.chart = computeFullChart(rows.charts[at]);
     const FullChart& chart = person.chart;
+    const TermPlace place = termPlace(rows.inputs[at], rows.settings);
+    person.termDays = place.text;
     const int known = chart.hourKnown ? PillarCount : PillarCount - 1;
     for (int p = 0; p < known; ++p) {
         const PillarDetail& detail = chart.details[static_cast<std::size_t>(p)];
         for (int h = 0; h < detail.hiddenCount; ++h) {
             const HiddenStemDetail& hidden = detail.hidden[static_cast<std::size_t>(h)];
-            person.hidden.push_back({std::u16string(pillarName(p)), std::u16string(stemText(hidden.stem, classical)),
-                                     std::u16string(godText(hidden.god, classical)), daysText(hidden), hidden.chosen});
+            person.hidden.push_back(
+                {std::u16string(pillarName(p)), std::u16string(stemText(hidden.stem, classical)),
+                 std::u16string(godText(hidden.god, classical)), daysText(hidden), hidden.chosen,
+                 hidden.chosen ? choiceText(place.choices[static_cast<std::size_t>(p)], place.daysSinceTerm) : u""});
         }
         const Pillar& pillar = pillarAt(chart.pillars, p);
         person.pillars[static_cast<std::size_t>(p)] = ganzhiText(pillar.stem, pillar.branch, classical);
@@ -128,9 +178,10 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
         const DetailPerson person = buildDetailPerson(rows, row);
         if (!person.shown) continue;
         SheetBlock block{person.title, {}, {}, {}, {}, {}};
+        block.lines.push_back({u"節入りからの日数", person.termDays});
         for (const DetailHiddenRow& hidden : person.hidden)
             block.lines.push_back({hidden.pillar + u"の蔵干", hidden.stem + u"　" + hidden.god + u"　" + hidden.days +
-                                                                  (hidden.chosen ? u"　○" : u"")});
+                                                                  (hidden.chosen ? u"　○ " + hidden.rule : u"")});
         for (std::size_t p = 0; p < PillarCount; ++p)
             if (!person.nayin[p].empty())
                 block.lines.push_back({std::u16string(pillarName(static_cast<int>(p))) + u"の納音",
@@ -138,8 +189,11 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
         block.lines.push_back({u"胎元", person.conception});
         block.lines.push_back({u"命宮", person.lifePalace});
         block.lines.push_back({u"身宮", person.bodyPalace});
-        if (person.relations.empty()) block.lines.push_back({u"干支の関係", u"なし"});
-        for (const std::u16string& relation : person.relations) block.lines.push_back({u"干支の関係", relation});
+        // The relations as one line of several, so that the list is never split between pages.
+        std::u16string relations;
+        for (const std::u16string& relation : person.relations)
+            relations += (relations.empty() ? u"" : u"\n") + relation;
+        block.lines.push_back({u"干支の関係", relations.empty() ? u"なし" : relations});
         std::u16string visible, withHidden;
         for (std::size_t e = 0; e < ElementNames.size(); ++e) {
             const std::u16string name =
@@ -155,7 +209,7 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
                 {std::u16string(pillarName(static_cast<int>(p))) + u"の十二運",
                  person.stages[p] + u"　" + person.energies[p] + (p == PillarCount - 1 ? u"（合計に含めない）" : u"")});
         block.lines.push_back({u"十二運エネルギー合計", person.energyTotal});
-        block.detailPictures = SheetDetailPictures{person.chart, std::nullopt};
+        block.detailPictures = SheetDetailPictures{person.chart, std::nullopt, {}};
         sheet.blocks.push_back(std::move(block));
     }
     if (detailPairShown(rows)) {
@@ -163,8 +217,9 @@ void detailSheet(ReadingSheet& sheet, const ChartRows& rows) {
         const std::vector<std::u16string> lines = detailPairLines(rows);
         if (lines.empty()) pair.lines.push_back({u"", u"なし"});
         for (const std::u16string& line : lines) pair.lines.push_back({u"", line});
-        pair.detailPictures =
-            SheetDetailPictures{computeFullChart(rows.charts[UpperRow]), computeFullChart(rows.charts[LowerRow])};
+        pair.detailPictures = SheetDetailPictures{computeFullChart(rows.charts[UpperRow]),
+                                                  computeFullChart(rows.charts[LowerRow]),
+                                                  {rowTitle(rows, UpperRow), rowTitle(rows, LowerRow)}};
         sheet.blocks.push_back(std::move(pair));
     }
 }

@@ -19,8 +19,9 @@ struct DetailHiddenRow {
     std::u16string pillar;  // 年柱 …
     std::u16string stem;    // in the notation
     std::u16string god;     // star letter or name
-    std::u16string days;    // 0～7日, 14日～
+    std::u16string days;    // its span in the month table: 0～7日, 14日～
     bool chosen = false;    // the stem the grid shows
+    std::u16string rule;    // on the chosen stem, what chose it: 年の表, 月の表（4日）, 本気 …
 };
 
 struct DetailPerson {
@@ -28,6 +29,7 @@ struct DetailPerson {
     bool shown = false;    // a row with a chart
     FullChart chart;
     std::vector<DetailHiddenRow> hidden;
+    std::u16string termDays;  // the birth's days since its month's 節: 節入りから4日（清明 4月5日を0日）
     std::array<std::u16string, PillarCount> pillars;   // 干支 in the notation; empty for an unknown hour
     std::array<std::u16string, PillarCount> nayin;     // empty for an unknown hour
     std::u16string conception;                         // 胎元

@@ -19,6 +19,13 @@ inline std::u16string displayName(const ChartRows& rows, int row) {
     return row == UpperRow ? u"上段" : u"下段";
 }
 
+// Which row a person is in, with the name: "上段　山田 花子", or 上段 alone.
+inline std::u16string rowTitle(const ChartRows& rows, int row) {
+    const std::u16string& name = rows.inputs[static_cast<std::size_t>(row)].name;
+    const std::u16string position = row == UpperRow ? u"上段" : u"下段";
+    return name.empty() ? position : position + u"　" + name;
+}
+
 // "P.%d"
 inline std::u16string pageText(int page) { return u"P." + decimalText(page); }
 

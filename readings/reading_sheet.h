@@ -4,6 +4,7 @@
 // sheet here; the page layout (print/) draws any sheet without knowing the reading.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct SheetPictureRow {
 struct SheetDetailPictures {
     FullChart chart;
     std::optional<FullChart> partner;
+    std::array<std::u16string, 2> titles;  // with a partner: which row each is (rowTitle)
 };
 
 struct LuckPerson;

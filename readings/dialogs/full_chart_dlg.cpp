@@ -2,11 +2,16 @@
 // The full chart reading's dialog: the pages of the two persons and of the pair.
 #include "readings/dialogs/full_chart_dlg.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,9 +30,15 @@ using platform::toQString;
 class DetailPicture : public QWidget {
 public:
     enum class Kind { Relations, Elements, Pair };
-    // `second` the other person's chart, for the pair's picture.
-    DetailPicture(QWidget* parent, Kind kind, const FullChart& chart, bool classical, const FullChart* second = nullptr)
-        : QWidget(parent), kind_(kind), chart_(chart), second_(second), classical_(classical) {
+    // `second` the other person's chart, for the pair's picture, with the two rows' titles.
+    DetailPicture(QWidget* parent, Kind kind, const FullChart& chart, bool classical, const FullChart* second = nullptr,
+                  std::array<std::u16string, 2> titles = {})
+        : QWidget(parent),
+          kind_(kind),
+          chart_(chart),
+          second_(second),
+          classical_(classical),
+          titles_(std::move(titles)) {
         const QSizeF size = kind == Kind::Relations ? print::RelationPictureSize
                             : kind == Kind::Pair    ? print::PairPictureSize
                                                     : print::ElementPictureSize;
@@ -40,7 +51,7 @@ protected:
         if (kind_ == Kind::Relations)
             print::paintRelationPicture(painter, rect(), chart_, classical_);
         else if (kind_ == Kind::Pair && second_)
-            print::paintPairPicture(painter, rect(), chart_, *second_, classical_);
+            print::paintPairPicture(painter, rect(), chart_, *second_, classical_, titles_[0], titles_[1]);
         else
             print::paintElementPicture(painter, rect(), chart_);
     }
@@ -50,6 +61,7 @@ private:
     const FullChart& chart_;
     const FullChart* second_;
     bool classical_;
+    std::array<std::u16string, 2> titles_;
 };
 
 QLabel* heading(const QString& text, QWidget* parent) {
@@ -102,8 +114,31 @@ void fitHeight(QTableWidget* widget) {
     widget->setFixedHeight(height);
 }
 
+// The table never narrower than its texts, so that the page scrolls sideways instead. Measured in
+// the window's font, which a page takes only once it is in the window.
+void fitWidth(QTableWidget* widget) {
+    const QAbstractItemView* view = widget;
+    int width = 2 * widget->frameWidth();
+    for (int column = 0; column < widget->columnCount(); ++column)
+        width += std::max(view->sizeHintForColumn(column), widget->horizontalHeader()->sectionSizeHint(column));
+    widget->setMinimumWidth(width);
+}
+
+// A page that scrolls, and asks for its whole page's size, so that the window opens as large as
+// its pages (QScrollArea's own hint stops at a few dozen lines of text).
+class PageArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        // Room for the vertical scroll bar, which a screen too low for the page shows.
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+               QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
 QWidget* scrolled(QWidget* page, QTabWidget* tabs) {
-    auto* area = new QScrollArea(tabs);
+    auto* area = new PageArea(tabs);
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -131,7 +166,37 @@ bool CFullChartDlg::OnInitDialog() {
         if (person.shown) tabs_->addTab(scrolled(buildPage(row), tabs_), toQString(person.title));
     }
     if (detailPairShown(rows_)) tabs_->addTab(scrolled(buildPairPage(), tabs_), QStringLiteral("二人の関係"));
+
+    for (QTableWidget* hidden : findChildren<QTableWidget*>())
+        if (hidden->objectName().startsWith(QStringLiteral("detailHidden"))) fitWidth(hidden);
+
+    // The pages, 戻る and the notices in a layout, so that the window can be resized: the pages
+    // take what room there is and scroll, 戻る and the notices stay at the foot.
+    const QRect margin = toPixels({7, 7, 7, 6});
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(margin.x(), margin.y(), margin.width(), margin.height());
+    window->addWidget(content, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch();
+    QPushButton* back = button(platform::IdCancel);
+    back->setFixedSize(back->size());
+    foot->addWidget(back);
+    window->addLayout(foot);
+    for (QLabel* notice : findChildren<QLabel*>(QStringLiteral("notice"), Qt::FindDirectChildrenOnly))
+        window->addWidget(notice);
+    setMinimumSize(toPixels({0, 0, 240, 160}).size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    fitToScreen(shown->availableGeometry());
     return true;
+}
+
+void CFullChartDlg::fitToScreen(const QRect& available) {
+    // The window manager's frame around the window, before the window has one to measure.
+    constexpr QSize FrameAllowance(16, 40);
+    layout()->activate();
+    resize(layout()->sizeHint().boundedTo(available.size() - FrameAllowance).expandedTo(minimumSize()));
 }
 
 QWidget* CFullChartDlg::buildPage(int row) {
@@ -144,17 +209,18 @@ QWidget* CFullChartDlg::buildPage(int row) {
     auto* upper = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(heading(QStringLiteral("蔵干"), page));
+    left->addWidget(textLabel(toQString(person.termDays), page, QStringLiteral("detailTermDays%1").arg(row)));
     QTableWidget* hidden = table(page, QStringLiteral("detailHidden%1").arg(row),
                                  {QStringLiteral("柱"), QStringLiteral("蔵干"),
                                   classical ? QStringLiteral("通変星") : QStringLiteral("アルファベット星"),
-                                  QStringLiteral("節入りからの日数"), QStringLiteral("採用")},
+                                  QStringLiteral("月の表の日数"), QStringLiteral("採用")},
                                  static_cast<int>(person.hidden.size()));
     for (std::size_t r = 0; r < person.hidden.size(); ++r) {
         const DetailHiddenRow& stem = person.hidden[r];
         const std::u16string* cells[] = {&stem.pillar, &stem.stem, &stem.god, &stem.days};
         for (std::size_t c = 0; c < std::size(cells); ++c)
             setCell(hidden, static_cast<int>(r), static_cast<int>(c), *cells[c], stem.chosen);
-        setCell(hidden, static_cast<int>(r), 4, stem.chosen ? u"○" : u"", stem.chosen);
+        setCell(hidden, static_cast<int>(r), 4, stem.chosen ? u"○ " + stem.rule : u"", stem.chosen);
     }
     hidden->verticalHeader()->hide();
     hidden->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -208,7 +274,10 @@ QWidget* CFullChartDlg::buildPage(int row) {
     QStringList relations;
     for (const std::u16string& relation : person.relations) relations << toQString(relation);
     if (relations.isEmpty()) relations << QStringLiteral("なし");
-    words->addWidget(textLabel(relations.join(u'\n'), page, QStringLiteral("detailRelations%1").arg(row)));
+    // One relation a line, never broken inside: the column is as wide as its longest line.
+    QLabel* relationLines = textLabel(relations.join(u'\n'), page, QStringLiteral("detailRelations%1").arg(row));
+    relationLines->setWordWrap(false);
+    words->addWidget(relationLines);
     words->addStretch();
     lower->addLayout(words, 1);
     auto* relationPicture = new DetailPicture(page, DetailPicture::Kind::Relations, person.chart, classical);
@@ -234,8 +303,9 @@ QWidget* CFullChartDlg::buildPairPage() {
     if (lines.isEmpty()) lines << QStringLiteral("なし");
     auto* row = new QHBoxLayout;
     row->addWidget(textLabel(lines.join(u'\n'), page, QStringLiteral("detailPair")), 1, Qt::AlignTop);
-    auto* picture = new DetailPicture(page, DetailPicture::Kind::Pair, persons_[UpperRow].chart, rows_.stemNotation,
-                                      &persons_[LowerRow].chart);
+    auto* picture =
+        new DetailPicture(page, DetailPicture::Kind::Pair, persons_[UpperRow].chart, rows_.stemNotation,
+                          &persons_[LowerRow].chart, {rowTitle(rows_, UpperRow), rowTitle(rows_, LowerRow)});
     picture->setObjectName(QStringLiteral("detailPairPicture"));
     row->addWidget(picture, 0, Qt::AlignTop);
     layout->addLayout(row);

@@ -2,7 +2,8 @@
 // CFullChartDlg: the full chart reading (命式詳細), opened by the readings list's twelfth entry. A page
 // per person (the lower one only when it is shown) with the hidden stems, 納音, 胎元・命宮・身宮,
 // the relations as sentences and as a picture, the five-element pentagon and the twelve stages'
-// energy; with two persons a page 二人の関係 with the relations between their charts.
+// energy; with two persons a page 二人の関係 with the relations between their charts. The window
+// can be resized; it opens at its pages' size, or smaller to fit the screen, and the pages scroll.
 #pragma once
 
 #include <array>
@@ -19,6 +20,10 @@ public:
     CFullChartDlg(QWidget* parent, const ChartRows& rows);
 
     const DetailPerson& person(int row) const { return persons_[static_cast<std::size_t>(row)]; }
+
+    // The size for a screen whose free area is `available`: the pages' own size where it fits,
+    // else as large as fits, the title bar allowed for. The window opens fitted to its screen.
+    void fitToScreen(const QRect& available);
 
 protected:
     bool OnInitDialog() override;

@@ -79,7 +79,7 @@ TEST(FindCli, TheDateOfThreePillarsAndThePeriodsOfFour) {
     // 卯 month of a 甲 year, 丁卯. A 癸 day's 子 hour is 壬子.
     Result r = runTool({"find", "--from=2024", "--to", "2024", "甲辰", "丁卯", "癸酉"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "令和6年（2024）3月10日\n");
+    EXPECT_EQ(r.out, "令和6年（2024年）3月10日\n");
     // In the symbol notation, the same.
     r = runTool({"find", "--csv", "--from=2024", "--to=2024", "木辰", "㊋卯", "㊌酉"});
     EXPECT_EQ(r.out, "2024-03-10,\r\n");
@@ -92,7 +92,7 @@ TEST(FindCli, TheDateOfThreePillarsAndThePeriodsOfFour) {
     // The text names the period.
     r = runTool({"find", "--day-change", "23", "--from=2024", "--to=2024", "甲辰", "丁卯", "癸酉", "壬子"});
     EXPECT_EQ(lines(r.out, "\n").size(), 2u);
-    EXPECT_NE(r.out.find("令和6年（2024）3月9日\u3000"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("令和6年（2024年）3月9日\u3000"), std::string::npos) << r.out;
     // Over the whole range the date recurs only in 甲辰 years (every 60 years), in order.
     r = runTool({"find", "--csv", "甲辰", "丁卯", "癸酉"});
     const std::vector<std::string> all = lines(r.out, "\r\n");
@@ -107,10 +107,24 @@ TEST(FindCli, TheDateOfThreePillarsAndThePeriodsOfFour) {
 
 TEST(FindCli, NoDateIsNoErrorButBadPillarsAndRangesAre) {
     // 甲寅 cannot be a month of a 甲 year, whose 寅 month is 丙寅.
+    // The note names the pillar refused and what would follow.
     Result r = runTool({"find", "甲辰", "甲寅", "癸酉"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err,
+              "kazane-chart: the month pillar 甲寅 cannot follow the year pillar 甲辰: that year's months are 丙寅 to "
+              "丁丑 (五虎遁)\n");
+    // 癸 days have 壬子 to 癸亥, and 甲子 from 23:00 unless the day changes then; in the symbols.
+    r = runTool({"find", "木辰", "㊋卯", "㊌酉", "火寅"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.err,
+        "kazane-chart: the hour pillar 火寅 cannot follow the day pillar ㊌酉: that day's hours are 水子 to ㊌亥, "
+        "and 木子 from 23:00 (五鼠遁)\n");
+    r = runTool({"find", "--day-change=23", "甲辰", "丁卯", "癸酉", "甲子"});
+    EXPECT_EQ(r.err,
+              "kazane-chart: the hour pillar 甲子 cannot follow the day pillar 癸酉: that day's hours are 壬子 to 癸亥 "
+              "(五鼠遁)\n");
     struct Case {
         std::vector<std::string> args;
     };

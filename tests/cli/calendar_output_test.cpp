@@ -4,6 +4,7 @@
 // on the 1st on through the cycle; the year and month pillars as the engine test works them out.
 #include <gtest/gtest.h>
 
+#include "birth/pillar_search_text.h"
 #include "chartfile/utf8.h"
 #include "cli/calendar_output.h"
 #include "engine/relations.h"
@@ -74,27 +75,29 @@ TEST(FindOutput, DatesAndPeriodsAsLinesAndAsText) {
     const std::vector<PillarMatch> withHours = {{{2024, 3, 9}, 13}, {{2024, 3, 10}, 1}};
     EXPECT_EQ(findCsv(withHours), "2024-03-09,13\r\n2024-03-10,1\r\n");
     EXPECT_EQ(findText(withHours),
-              "令和6年（2024）3月9日\u3000午後11時～午前0時\n令和6年（2024）3月10日\u3000午前0時～午前1時\n");
+              "令和6年（2024年）3月9日\u3000午後11時～午前0時\n令和6年（2024年）3月10日\u3000午前0時～午前1時\n");
     const std::vector<PillarMatch> withoutHour = {{{1600, 1, 1}, 0}};
     EXPECT_EQ(findCsv(withoutHour), "1600-01-01,\r\n");
     EXPECT_EQ(findText(withoutHour), "1600年1月1日\n");
     EXPECT_EQ(findCsv({}), "");
 }
 
+// The date as the calendar window's search lists it and as a row shows it.
 TEST(FindOutput, EraOfTheDateByItsYearAsTheEraListsOfferIt) {
     struct Case {
         CivilDate date;
         const char* expected;
     };
     const Case cases[] = {
-        {{1867, 12, 31}, "1867年12月31日"},        // before 明治: the western year alone
-        {{1868, 1, 1}, "明治元年（1868）1月1日"},  // an era's first year is 元年
-        {{1912, 7, 30}, "大正元年（1912）7月30日"},
-        {{1989, 1, 5}, "平成元年（1989）1月5日"},  // 1989 is offered as 平成元年 only
-        {{2019, 5, 1}, "令和元年（2019）5月1日"},
-        {{2199, 12, 31}, "令和181年（2199）12月31日"},  // an era runs on past the years its list offers
+        {{1867, 12, 31}, "1867年12月31日"},          // before 明治: the western year alone
+        {{1868, 1, 1}, "明治元年（1868年）1月1日"},  // an era's first year is 元年
+        {{1912, 7, 30}, "大正元年（1912年）7月30日"},
+        {{1989, 1, 5}, "平成元年（1989年）1月5日"},  // 1989 is offered as 平成元年 only
+        {{2019, 5, 1}, "令和元年（2019年）5月1日"},
+        {{2117, 12, 31}, "令和99年（2117年）12月31日"},  // the last year 令和's list offers
+        {{2118, 1, 1}, "2118年1月1日"},                  // past it, the western year, as a row holds it
     };
-    for (const Case& c : cases) EXPECT_EQ(encodeUtf8(eraDateText(c.date)), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(encodeUtf8(foundDateText(c.date)), c.expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // the 節 instants read from the stored table (engine/solar_term_table.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/almanac.h"
@@ -249,15 +250,6 @@ const SearchCase SearchCases[] = {
      2024,
      DayAt23,
      {{{2024, 3, 9}, 13}, {{2024, 3, 10}, 1}}},
-    {"no late 子 of the day itself when the day changes at 23:00",
-     u"甲辰",
-     u"丁卯",
-     u"癸酉",
-     u"甲子",
-     2024,
-     2024,
-     DayAt23,
-     {}},
     {"the day rule: the whole 節 day is the new month",
      u"甲辰",
      u"丙寅",
@@ -312,15 +304,6 @@ const SearchCase SearchCases[] = {
      2021,
      TimeAt23,
      {{{2021, 2, 4}, 1}}},
-    {"a month stem that does not follow the year stem: 甲 years have 丙寅, never 甲寅",
-     u"甲辰",
-     u"甲寅",
-     u"戊戌",
-     u"",
-     1600,
-     2199,
-     DayMidnight,
-     {}},
     {"the first day of the range, in the 子 month of the year before",
      u"己亥",
      u"丙子",
@@ -357,6 +340,23 @@ TEST(PillarSearch, WorkedQueries) {
     }
 }
 
+TEST(PillarSearch, TheMonthsOfAYearAndTheHoursOfADay) {
+    const auto texts = [](const auto& pillars) {
+        std::string text;
+        for (const int pillar : pillars) text += ganzhiOf(Pillar{sexagenaryStem(pillar), sexagenaryBranch(pillar), -1});
+        return text;
+    };
+    // 五虎遁: 甲 and 己 years open with 丙寅; 戊 and 癸 years with 甲寅.
+    EXPECT_EQ(texts(monthPillarsOfYear(0)), "丙寅丁卯戊辰己巳庚午辛未壬申癸酉甲戌乙亥丙子丁丑");
+    EXPECT_EQ(texts(monthPillarsOfYear(5)), texts(monthPillarsOfYear(0)));
+    EXPECT_EQ(texts(monthPillarsOfYear(9)), "甲寅乙卯丙辰丁巳戊午己未庚申辛酉壬戌癸亥甲子乙丑");
+    // 五鼠遁: a 乙 day's 子 is 丙子; its late 子 period from 23:00 has the next day's, 戊子, unless
+    // the day itself changes at 23:00.
+    const int yihai = pillarIndex(u"乙亥");
+    EXPECT_EQ(texts(hourPillarsOfDay(yihai, DayMidnight)), "丙子丁丑戊寅己卯庚辰辛巳壬午癸未甲申乙酉丙戌丁亥戊子");
+    EXPECT_EQ(texts(hourPillarsOfDay(yihai, DayAt23)), "丙子丁丑戊寅己卯庚辰辛巳壬午癸未甲申乙酉丙戌丁亥");
+}
+
 TEST(PillarSearch, TheLastDaysLateRatPeriodReachesPastTheRange) {
     // 2199-12-31 is 丙戌 (2200-01-01 丁亥); its late 子 period from 23:00 has 丁亥's 子 hour, 庚子
     // (丁壬 → 庚子), and still the 丙子 month of 己亥.
@@ -386,6 +386,22 @@ TEST(PillarSearch, RefusesWhatItCannotAnswer) {
          {jiazi, bingyin, jiazi},
          {TermRule::Day, DayChange::Midnight, SolarTime::Mean},
          PillarQueryProblem::SolarTime},
+        // 甲 years have 丙寅, never 甲寅 or 丁卯.
+        {"a month stem that does not follow the year stem",
+         {jiazi, pillarIndex(u"甲寅"), jiazi},
+         {},
+         PillarQueryProblem::MonthNotOfYear},
+        // 甲 days have 丙寅 at 寅, never 戊寅; their late 子 period is 丙子, unless the day changes
+        // at 23:00, when 23:00 is the next day's 子 period.
+        {"an hour stem that does not follow the day stem",
+         {jiazi, bingyin, jiazi, pillarIndex(u"戊寅")},
+         {},
+         PillarQueryProblem::HourNotOfDay},
+        {"the late 子 period's hour", {jiazi, bingyin, jiazi, pillarIndex(u"丙子")}, {}, PillarQueryProblem::None},
+        {"no late 子 of the day itself when the day changes at 23:00",
+         {jiazi, bingyin, jiazi, pillarIndex(u"丙子")},
+         DayAt23,
+         PillarQueryProblem::HourNotOfDay},
         {"a question it can answer", {jiazi, bingyin, jiazi}, {}, PillarQueryProblem::None},
     };
     for (const Case& c : cases) {
@@ -412,6 +428,15 @@ void expectSearchAgreesWithEveryChart(int firstYear, const ChartSettings& settin
                              sexagenaryIndex(pillars.day.stem, pillars.day.branch),
                              hourIndex == 0 ? -1 : sexagenaryIndex(pillars.hour.stem, pillars.hour.branch)};
             charted[key].push_back({date, hourIndex});
+        }
+    }
+    // What the search's choosers offer holds every chart met: the year's months, the day's hours.
+    for (const auto& [key, dates] : charted) {
+        const std::array<int, 12> months = monthPillarsOfYear(sexagenaryStem(key[0]));
+        EXPECT_NE(std::find(months.begin(), months.end(), key[1]), months.end()) << key[0] << ' ' << key[1];
+        const std::vector<int> hours = hourPillarsOfDay(key[2], settings);
+        if (key[3] >= 0) {
+            EXPECT_NE(std::find(hours.begin(), hours.end(), key[3]), hours.end()) << key[2] << ' ' << key[3];
         }
     }
     for (const auto& [key, expected] : charted) {

@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "birth/pillar_search_text.h"
+#include "chartfile/utf8.h"
+#include "cli/calendar_output.h"
 #include "gui_test_support.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/kazane_dlg.h"
@@ -29,6 +32,7 @@
 #include "print/text_recorder.h"
 #include "resources/main_window_template.h"
 #include "row_entry_support.h"
+#include "tests/cli/tool_run.h"
 
 using namespace Qt::StringLiterals;
 
@@ -234,25 +238,37 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
     CPillarSearchDlg* search = almanac->searchDialog();
     ASSERT_TRUE(search);
     EXPECT_FALSE(search->isModal());
-    // The lists start at the selected day's pillars, the hour 不明; each offers the sixty.
+    // The lists start at the selected day's pillars, the hour 不明. The years and days are the
+    // sixty; the months those of an 乙 year (五虎遁: 戊寅 to 己丑); the hours those of an 乙 day
+    // (五鼠遁: 丙子 to 丁亥, and from 23:00 the next day's 戊子).
     EXPECT_EQ(search->pillarList(0)->currentText(), u"乙巳"_s);
     EXPECT_EQ(search->pillarList(1)->currentText(), u"壬午"_s);
     EXPECT_EQ(search->pillarList(2)->currentText(), u"乙卯"_s);
     EXPECT_EQ(search->pillarList(3)->currentText(), u"不明"_s);
     EXPECT_EQ(search->pillarList(0)->count(), 60);
-    EXPECT_EQ(search->pillarList(3)->count(), 61);
+    QComboBox* months = search->pillarList(1);
+    ASSERT_EQ(months->count(), 12);
+    EXPECT_EQ(months->itemText(0) + months->itemText(11), u"戊寅己丑"_s);
+    EXPECT_EQ(months->findText(u"甲午"_s), -1);  // 甲午 is no month of 乙巳
+    QComboBox* hours = search->pillarList(3);
+    ASSERT_EQ(hours->count(), 14);
+    EXPECT_EQ(hours->itemText(1) + hours->itemText(12) + hours->itemText(13), u"丙子丁亥戊子（23時台）"_s);
     search->firstYearBox()->setValue(2025);
     search->lastYearBox()->setValue(2025);
     search->search();
     ASSERT_EQ(search->results()->count(), 1);
+    // The date as kazane-chart find writes it: one text.
     EXPECT_EQ(search->results()->item(0)->text(), u"令和7年（2025年）6月15日"_s);
+    EXPECT_EQ(test::runTool({"find", "--from=2025", "--to=2025", "乙巳", "壬午", "乙卯"}).out,
+              search->results()->item(0)->text().toStdString() + "\n");
 
     // With the hour: a 乙 day's 子 hour is 丙子 (乙・庚 days open with 丙子), the early 子 period.
-    choose(search->pillarList(3), u"丙子"_s);
+    choose(hours, u"丙子"_s);
     search->search();
     ASSERT_EQ(search->results()->count(), 1);
     EXPECT_EQ(search->matches().front().hourIndex, 1);
-    EXPECT_TRUE(search->results()->item(0)->text().startsWith(u"令和7年（2025年）6月15日　"_s));
+    EXPECT_EQ(test::runTool({"find", "--from=2025", "--to=2025", "乙巳", "壬午", "乙卯", "丙子"}).out,
+              search->results()->item(0)->text().toStdString() + "\n");
 
     // A double-click loads it into the chosen row, period and all.
     choose(almanac->luckChooser(), u"下段"_s);
@@ -268,20 +284,46 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
     EXPECT_EQ(window.rows().charts[Lower].pillars.hour.stem, 2);  // 丙子
     EXPECT_EQ(window.rows().charts[Lower].pillars.hour.branch, 0);
 
-    // 甲午 cannot follow 乙巳 (its 午 month is 壬午): no date, said plainly.
-    choose(search->pillarList(1), u"甲午"_s);
+    // Enter on the date found loads it without searching again: the range changed since, and
+    // the list stays as it was.
+    choose(almanac->luckChooser(), u"上段"_s);
     search->firstYearBox()->setValue(1600);
-    search->lastYearBox()->setValue(2199);
-    search->search();
-    EXPECT_EQ(search->results()->count(), 0);
-    EXPECT_TRUE(search->statusLine()->text().contains(u"ありません"_s)) << search->statusLine()->text().toStdString();
-    // A range that runs backward is said to.
-    choose(search->pillarList(1), u"壬午"_s);
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_Return);
+    EXPECT_EQ(results->count(), 1);
+    EXPECT_EQ(window.rows().inputs[Upper].monthIndex, 5);
+    EXPECT_EQ(window.rows().inputs[Upper].dayIndex, 14);
+    EXPECT_TRUE(search->statusLine()->text().endsWith(u"を入力しました。"_s));
+
+    // Another year keeps the month's branch: 甲辰's 午 month is 庚午. Another day keeps the
+    // period: 甲子's 子 hour is 甲子.
+    choose(search->pillarList(0), u"甲辰"_s);
+    EXPECT_EQ(months->currentText(), u"庚午"_s);
+    choose(search->pillarList(2), u"甲子"_s);
+    EXPECT_EQ(hours->currentText(), u"甲子"_s);
+
+    // A range that runs backward is refused, naming the years, in the words of kazane-chart find
+    // (English there, under the tests' locale).
     search->firstYearBox()->setValue(2030);
     search->lastYearBox()->setValue(2020);
     search->search();
     EXPECT_EQ(search->results()->count(), 0);
-    EXPECT_FALSE(search->statusLine()->text().isEmpty());
+    PillarQuery backward{cli::parsePillar("甲辰"),
+                         cli::parsePillar("庚午"),
+                         cli::parsePillar("甲子"),
+                         cli::parsePillar("甲子"),
+                         2030,
+                         2020};
+    EXPECT_EQ(search->statusLine()->text(), QString::fromStdU16String(pillarQueryProblemMessage(
+                                                backward, PillarQueryProblem::Range, ChartSettings{}, true)));
+    EXPECT_TRUE(search->statusLine()->text().contains(u"2030年～2020年"_s));
+    const test::ToolResult refused =
+        test::runTool({"find", "--from=2030", "--to=2020", "甲辰", "庚午", "甲子", "甲子"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "kazane-chart: " +
+                               encodeUtf8(pillarQueryProblemMessage(backward, PillarQueryProblem::Range,
+                                                                    ChartSettings{}, true, MessageLanguage::English)) +
+                               "\n");
     // Closed and opened again, it starts afresh on the selected day, in the notation now chosen.
     search->close();
     setClassical(false);

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -56,10 +59,16 @@ TEST(DetailDlg, EveryPageOfThePair) {
     // A: 申 hides 己 戊 壬 庚, the year table shows 己; 辰 乙 癸 戊; 子 壬 癸; 辰 again.
     const QTableWidget* hidden = find<QTableWidget>(dialog, QStringLiteral("detailHidden0"));
     ASSERT_EQ(hidden->rowCount(), 12);
+    // The ○ says which rule chose it: the year table for 申, the month table at the birth's own
+    // day count for 辰 (清明 1980-04-05 is day 0, so the 9th is day 4: 乙 0～9日), 本気 for the rest.
+    EXPECT_EQ(hidden->horizontalHeaderItem(3)->text(), QStringLiteral("月の表の日数"));
+    EXPECT_EQ(find<QLabel>(dialog, QStringLiteral("detailTermDays0"))->text(),
+              QStringLiteral("節入りから4日（清明の4月5日を0日）"));
     EXPECT_EQ(cell(hidden, 0, 0) + cell(hidden, 0, 1) + cell(hidden, 0, 2) + cell(hidden, 0, 3) + cell(hidden, 0, 4),
-              QStringLiteral("年柱己正官0～7日○"));
+              QStringLiteral("年柱己正官0～7日○ 年の表"));
     EXPECT_EQ(cell(hidden, 3, 1) + cell(hidden, 3, 3) + cell(hidden, 3, 4), QStringLiteral("庚14日～"));
-    EXPECT_EQ(cell(hidden, 8, 1) + cell(hidden, 8, 4), QStringLiteral("癸○"));  // 子's 本気 for the day
+    EXPECT_EQ(cell(hidden, 4, 1) + cell(hidden, 4, 4), QStringLiteral("乙○ 月の表（4日）"));
+    EXPECT_EQ(cell(hidden, 8, 1) + cell(hidden, 8, 4), QStringLiteral("癸○ 本気"));  // 子's 本気 for the day
     EXPECT_TRUE(hidden->item(0, 1)->font().bold());
     EXPECT_FALSE(hidden->item(1, 1)->font().bold());
     const QTableWidget* nayin = find<QTableWidget>(dialog, QStringLiteral("detailNayin0"));
@@ -76,6 +85,11 @@ TEST(DetailDlg, EveryPageOfThePair) {
 
     // B without an hour: 寅 戊丙甲, 卯 甲乙, 巳 戊庚丙; no 時柱, 命宮 or 身宮.
     EXPECT_EQ(find<QTableWidget>(dialog, QStringLiteral("detailHidden1"))->rowCount(), 8);
+    // 1986-03-14 is after 啓蟄 (03-06): day 8, 卯's 甲 0～10日.
+    EXPECT_EQ(find<QLabel>(dialog, QStringLiteral("detailTermDays1"))->text(),
+              QStringLiteral("節入りから8日（啓蟄の3月6日を0日）"));
+    EXPECT_EQ(cell(find<QTableWidget>(dialog, QStringLiteral("detailHidden1")), 3, 4),
+              QStringLiteral("○ 月の表（8日）"));
     EXPECT_EQ(cell(find<QTableWidget>(dialog, QStringLiteral("detailNayin1")), 0, 3), QStringLiteral("時刻不明"));
     EXPECT_EQ(find<QLabel>(dialog, QStringLiteral("detailPalaces1"))->text(),
               QStringLiteral("胎元　壬午　　命宮　時刻不明　　身宮　時刻不明"));
@@ -109,6 +123,86 @@ TEST(DetailDlg, UpperOnlyAndTheGridsNotation) {
               QStringLiteral("年柱と月柱：火と\u328Eの干合"));
     EXPECT_TRUE(
         find<QLabel>(dialog, QStringLiteral("detailPair"))->text().startsWith(QStringLiteral("日干同士：水と\u328B")));
+}
+
+// Births on either side of 立春 and of their month's 節: the rule of each ○ and the day count.
+TEST(DetailDlg, TheRuleThatChoseEachHiddenStem) {
+    struct Case {
+        test::Birth birth;
+        const char* termDays;
+        const char* yearRule;
+        const char* monthRule;
+    };
+    const Case cases[] = {
+        // 立春 1980-02-05: the 4th is the old year and month, both by their 本気.
+        {{1980, 2, 4, 0, u"甲"}, "節入り前の生まれ（立春は2月5日）", "○ 本気（立春前）", "○ 本気（節入り前）"},
+        // 立春's own day is day 0 of the new year's first month.
+        {{1980, 2, 5, 0, u"甲"}, "節入りから0日（立春の2月5日を0日）", "○ 年の表", "○ 月の表（0日）"},
+        // Before 清明 in April: the year stays by its table, the month is 卯's 本気.
+        {{1980, 4, 4, 0, u"甲"}, "節入り前の生まれ（清明は4月5日）", "○ 年の表", "○ 本気（節入り前）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.termDays);
+        CFullChartDlg dialog(nullptr, test::rowsOf(c.birth, c.birth, DetailIndex, true, true));
+        dialog.show();
+        EXPECT_EQ(find<QLabel>(dialog, QStringLiteral("detailTermDays0"))->text(), QString::fromUtf8(c.termDays));
+        const QTableWidget* hidden = find<QTableWidget>(dialog, QStringLiteral("detailHidden0"));
+        QString year, month;
+        for (int row = 0; row < hidden->rowCount(); ++row) {
+            if (cell(hidden, row, 0) == QStringLiteral("年柱") && !cell(hidden, row, 4).isEmpty())
+                year = cell(hidden, row, 4);
+            if (cell(hidden, row, 0) == QStringLiteral("月柱") && !cell(hidden, row, 4).isEmpty())
+                month = cell(hidden, row, 4);
+        }
+        EXPECT_EQ(year, QString::fromUtf8(c.yearRule));
+        EXPECT_EQ(month, QString::fromUtf8(c.monthRule));
+    }
+}
+
+// On a laptop's 1366×768 screen (a panel of 40 pixels at its foot) the window opens no taller
+// than the screen, title bar and all, with 戻る and the notices inside it; the pages scroll. It
+// can be made larger, and 戻る stays at its foot.
+TEST(DetailDlg, FitsALaptopScreenAndResizes) {
+    ChartRows rows = pair();
+    rows.notices[0] = u"※時刻は 07:30 として計算しました（時間帯の中ほど）";
+    rows.notices[1] = u"※時刻不明のため時柱はありません";
+    CFullChartDlg dialog(nullptr, rows);
+    dialog.show();
+    const QRect laptop(0, 0, 1366, 768 - 40);
+    constexpr int TitleBar = 40;
+    dialog.fitToScreen(laptop);
+    QApplication::processEvents();
+    EXPECT_LE(dialog.width(), laptop.width());
+    EXPECT_LE(dialog.height() + TitleBar, laptop.height());
+    EXPECT_LT(dialog.minimumHeight(), dialog.height());
+    EXPECT_GT(dialog.maximumHeight(), dialog.height());
+    const auto inside = [&dialog](const QWidget* widget) {
+        return widget->isVisible() &&
+               dialog.rect().contains(QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size()));
+    };
+    QPushButton* back = dialog.findChild<QPushButton*>(QStringLiteral("control2"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(inside(back));
+    const QList<QLabel*> notices = dialog.findChildren<QLabel*>(QStringLiteral("notice"));
+    ASSERT_EQ(notices.size(), 2);
+    for (const QLabel* notice : notices) EXPECT_TRUE(inside(notice)) << notice->text().toStdString();
+    // Every part of the page is reached by scrolling, and the page is as wide as it needs: the
+    // last picture lies within the page, and nothing scrolls sideways.
+    const QWidget* pictures = find<QWidget>(dialog, QStringLiteral("detailElementPicture0"));
+    const QScrollArea* area = qobject_cast<QScrollArea*>(pictures->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GE(area->verticalScrollBar()->maximum() + area->viewport()->height(),
+              pictures->mapTo(area->widget(), QPoint(0, pictures->height())).y());
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+
+    // Larger: the pages grow, 戻る keeps to the right edge and moves down with the foot.
+    const int right = dialog.width() - back->geometry().right();
+    const int top = back->y();
+    dialog.resize(dialog.width() + 120, dialog.height() + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.width() - back->geometry().right(), right);
+    EXPECT_GE(back->y(), top + 60);
+    EXPECT_TRUE(inside(back));
 }
 
 TEST(DetailDlg, NoticeLineAtTheFoot) {

@@ -406,6 +406,60 @@ TEST_F(PrintTest, AReadingsBlockStaysOnOnePage) {
             }
 }
 
+// The full chart on either paper: a person's 干支の関係 are listed on one page, and a line too
+// long for the page breaks between its items, never inside one (「水（比劫）2」 on B5). The rule
+// that chose each ○ and the birth's day count since its 節 are printed with the hidden stems.
+TEST_F(PrintTest, TheFullChartKeepsItsListsAndItemsWhole) {
+    for (const bool classical : {false, true})
+        for (const print::Paper paper : {print::Paper::A4, print::Paper::B5}) {
+            SCOPED_TRACE(std::string(classical ? "classical " : "") + (paper == print::Paper::B5 ? "B5" : "A4"));
+            const print::PrintJob job = sampleJob(11, classical);
+            const QString file = path(u"detail.pdf"_s);
+            ASSERT_TRUE(print::writePdf(file, job, paper));
+            QStringList pages;
+            QStringList lines;  // every line of every page, without its white space
+            for (int page = 1; page <= pdfPages(file); ++page) {
+                pages << pdfText(file, page);
+                for (const QString& line :
+                     run(u"pdftotext"_s, {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                                          QString::number(page), file, u"-"_s})
+                         .split(u'\n'))
+                    lines << QString(line).remove(WhiteSpace);
+            }
+            int relationLists = 0, elementLines = 0;
+            for (const SheetBlock& block : job.reading->blocks)
+                for (const SheetLine& line : block.lines) {
+                    const QString text = QString::fromStdU16String(line.text);
+                    if (line.label == u"干支の関係") {
+                        ++relationLists;
+                        const QStringList relations = text.split(u'\n');
+                        EXPECT_GE(relations.size(), 2);
+                        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const QString& page) {
+                            return std::all_of(relations.begin(), relations.end(), [&](const QString& relation) {
+                                return page.contains(QString(relation).remove(WhiteSpace));
+                            });
+                        })) << text.toStdString();
+                    }
+                    if (line.label.starts_with(u"五行")) {
+                        ++elementLines;
+                        for (const QString& item : text.split(u'\u3000'))
+                            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                                    [&](const QString& printed) { return printed.contains(item); }))
+                                << item.toStdString() << " broken in " << text.toStdString();
+                    }
+                }
+            EXPECT_EQ(relationLists, 2);
+            EXPECT_EQ(elementLines, 4);
+            const QString all = pages.join(QString());
+            // 山田花子 1974-07-30, 23 days after 小暑 (07-07); 鈴木一郎 on 立春's own day, 1990-02-04.
+            EXPECT_TRUE(all.contains(u"節入りから23日（小暑の7月7日を0日）"_s)) << all.toStdString();
+            EXPECT_TRUE(all.contains(u"節入りから0日（立春の2月4日を0日）"_s));
+            EXPECT_TRUE(all.contains(u"○年の表"_s));
+            EXPECT_TRUE(all.contains(u"○月の表（23日）"_s));
+            EXPECT_TRUE(all.contains(u"○本気"_s));
+        }
+}
+
 // The luck reading prints each person's timeline under the start age, as its dialog draws it:
 // the bands' shades appear on the picture of the page.
 TEST_F(PrintTest, TheLuckReadingPrintsItsTimeline) {

@@ -89,11 +89,23 @@ TEST(DetailReading, SheetHasEveryHiddenStemAndRelation) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const SheetLine& line) { return line.label == label && line.text == text; });
     };
-    EXPECT_TRUE(has(0, u"年柱の蔵干", u"己　正官　0～7日　○"));
-    EXPECT_TRUE(has(0, u"時柱の蔵干", u"戊　偏官　13日～　○"));
-    EXPECT_TRUE(has(0, u"干支の関係", u"月柱と時柱：辰と辰の自刑"));
+    // The ○ with the rule that chose it, after the birth's own day count since its 節.
+    EXPECT_TRUE(has(0, u"節入りからの日数", u"節入りから4日（清明の4月5日を0日）"));
+    const auto chosen = [&](std::u16string_view label) {
+        for (const SheetLine& line : sheet.blocks[0].lines)
+            if (line.label == label && line.text.find(u'○') != std::u16string::npos) return line.text;
+        return std::u16string();
+    };
+    EXPECT_EQ(chosen(u"年柱の蔵干"), u"己　正官　0～7日　○ 年の表");
+    EXPECT_EQ(chosen(u"月柱の蔵干"), u"乙　傷官　0～9日　○ 月の表（4日）");
+    EXPECT_EQ(chosen(u"時柱の蔵干"), u"戊　偏官　13日～　○ 本気");
+    // The relations as one line of several, which a page never splits.
+    EXPECT_TRUE(
+        has(0, u"干支の関係",
+            u"年柱・月柱・日柱：申・辰・子の三合\n年柱・日柱・時柱：申・子・辰の三合\n年柱と日柱：申と子の半会\n"
+            u"月柱と日柱：辰と子の半会\n日柱と時柱：子と辰の半会\n月柱と時柱：辰と辰の自刑"));
     EXPECT_TRUE(has(0, u"十二運エネルギー合計", u"26（強）"));
-    EXPECT_TRUE(has(1, u"干支の関係", u"年柱と日柱：寅と巳の害"));
+    EXPECT_TRUE(has(1, u"干支の関係", u"年柱と月柱：丙と辛の干合\n年柱と日柱：寅と巳の刑\n年柱と日柱：寅と巳の害"));
     EXPECT_TRUE(has(2, u"", u"日干同士：壬と丁　干合"));
 }
 

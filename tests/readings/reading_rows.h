@@ -18,8 +18,17 @@ struct Birth {
 inline ChartRows rowsOf(const Birth& upper, const Birth& lower, int readingIndex, bool classical = false,
                         bool upperOnly = false) {
     ChartRows rows;
-    rows.inputs[0].name = upper.name;
-    rows.inputs[1].name = lower.name;
+    // The rows' inputs hold the births too, as the window's do, by their centuries.
+    for (std::size_t row = 0; row < 2; ++row) {
+        const Birth& birth = row == 0 ? upper : lower;
+        BirthInput& input = rows.inputs[row];
+        input.name = birth.name;
+        input.eraIndex = centuryEraOf(birth.year);
+        input.yearIndex = birth.year - EraTable[static_cast<std::size_t>(input.eraIndex)].baseYear;
+        input.monthIndex = birth.month - 1;
+        input.dayIndex = birth.day - 1;
+        input.hourIndex = birth.hourIndex;
+    }
     rows.charts[0] = computeChart(upper.year, upper.month, upper.day, upper.hourIndex);
     rows.charts[1] = computeChart(lower.year, lower.month, lower.day, lower.hourIndex);
     rows.readingIndex = readingIndex;
