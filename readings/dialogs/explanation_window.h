@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QPlainTextEdit;
 
@@ -20,8 +21,17 @@ public:
     QString cellName() const { return cellName_; }
     QString text() const;
 
+    // Shows the window (and raises it) without taking the keyboard from `owner`'s window: the
+    // desktop is asked not to activate it, and where a platform activates it on showing all the
+    // same, the activation goes back to the owner's window at once.
+    void showWithoutFocus(QWidget* owner);
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QString cellName_;
+    QPointer<QWidget> giveActivationBackTo_;  // set from showing until the events it caused are handled
     QPlainTextEdit* view_;
 };
 
