@@ -65,7 +65,7 @@ QString cellName(const CellPlace& place) {
 // The gap between the main window and the 根拠 window beside it, and the narrowest it is made
 // to stay clear of the chart on a small screen.
 constexpr int WindowGap = 8;
-constexpr int NarrowestExplanation = 280;
+constexpr int NarrowestExplanation = 240;
 
 // The frame around the focused cell, drawn over the window so that the cell itself keeps its
 // font and style: a plain label draws no focus.
@@ -202,7 +202,7 @@ void CKazaneDlg::placeExplanationWindow(QWidget* window) const {
     const QScreen* screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : frameGeometry();
     const QSize decoration = window->frameGeometry().size() - window->size();
-    const QRect frame = platform::placeBeside(frameGeometry(), chart, available, window->size() + decoration,
+    const QRect frame = platform::placeBeside(frameGeometry(), chart, available, window->sizeHint() + decoration,
                                               NarrowestExplanation, WindowGap);
     window->resize(frame.size() - decoration);
     window->move(frame.topLeft());

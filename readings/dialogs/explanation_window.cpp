@@ -41,6 +41,8 @@ void CExplanationWindow::showExplanation(const QString& cellName, const QString&
 
 QString CExplanationWindow::text() const { return view_->toPlainText(); }
 
+QSize CExplanationWindow::sizeHint() const { return {WindowWidth, WindowHeight}; }
+
 void CExplanationWindow::showWithoutFocus(QWidget* owner) {
     const bool ownerActive = owner->isActiveWindow();
     show();

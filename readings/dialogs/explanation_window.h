@@ -20,6 +20,8 @@ public:
     void showExplanation(const QString& cellName, const QString& text);
     QString cellName() const { return cellName_; }
     QString text() const;
+    // Its size where the screen has room: a placement may make it narrower.
+    QSize sizeHint() const override;
 
     // Shows the window (and raises it) without taking the keyboard from `owner`'s window: the
     // desktop is asked not to activate it, and where a platform activates it on showing all the

@@ -258,12 +258,12 @@ TEST_F(ExplanationWindowTest, OpeningLeavesTheFocusInTheGrid) {
 }
 
 // Where the window goes, on the screens of a desktop and of a laptop, beside a main window of
-// 760 × 560 whose chart spans x 210 to 720 of it: on the side with room, narrowed when neither
+// 826 × 580 whose chart spans x 215 to 810 of it: on the side with room, narrowed when neither
 // side holds it whole, and over the input panel only when neither holds even the narrowest.
 TEST(ExplanationPlacement, BesideTheChartOnEveryScreen) {
-    const QSize owner(760, 560);
+    const QSize owner(826, 580);
     const QSize preferred(460, 320);
-    constexpr int Narrowest = 280;
+    constexpr int Narrowest = 240;
     constexpr int Gap = 8;
     const struct Case {
         const char* what;
@@ -271,16 +271,16 @@ TEST(ExplanationPlacement, BesideTheChartOnEveryScreen) {
         QPoint ownerAt;
         QRect expected;
     } cases[] = {
-        {"1920: right, whole", {0, 0, 1920, 1040}, {580, 240}, {1348, 240, 460, 320}},
-        {"1366, centred: right, narrowed", {0, 0, 1366, 738}, {303, 89}, {1071, 89, 295, 320}},
-        {"1366, at the right edge: left, whole", {0, 0, 1366, 738}, {606, 89}, {138, 89, 460, 320}},
-        {"1366, low: moved up onto the screen", {0, 0, 1366, 738}, {0, 600}, {768, 418, 460, 320}},
-        {"1024: over the input panel", {0, 0, 1024, 738}, {132, 89}, {0, 89, 334, 320}},
+        {"1920: right, whole", {0, 0, 1920, 1040}, {547, 240}, {1381, 240, 460, 320}},
+        {"1366, centred: right, narrowed", {0, 0, 1366, 738}, {270, 89}, {1104, 89, 262, 320}},
+        {"1366, at the right edge: left, whole", {0, 0, 1366, 738}, {540, 89}, {72, 89, 460, 320}},
+        {"1366, low: moved up onto the screen", {0, 0, 1366, 738}, {0, 600}, {834, 418, 460, 320}},
+        {"1024: over the input panel", {0, 0, 1024, 738}, {99, 89}, {0, 89, 306, 320}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QRect frame(c.ownerAt, owner);
-        const QRect chart = QRect(210, 30, 510, 400).translated(c.ownerAt);
+        const QRect chart = QRect(215, 10, 595, 400).translated(c.ownerAt);
         const QRect placed = platform::placeBeside(frame, chart, c.screen, preferred, Narrowest, Gap);
         EXPECT_EQ(placed, c.expected);
         EXPECT_TRUE(c.screen.contains(placed));
