@@ -303,10 +303,12 @@ void saveAlmanac(ScreenshotWriter& writer, CKazaneDlg& window) {
 }
 
 // The 根拠 window of the upper chart's 月柱 基本欄, as a click on it opens it, in both notations: it
-// follows the notation's change.
+// follows the notation's change. It is shown at its own size, as on a screen with room beside the
+// chart (the offscreen screen has none, and the window is narrowed there).
 void saveExplanations(ScreenshotWriter& writer, CKazaneDlg& window) {
     window.showCellExplanation(resources::cellId(0, resources::BasicColumn, 1));
     if (CExplanationWindow* explanation = window.explanationWindow()) {
+        explanation->resize(explanation->sizeHint());
         writer.save(QStringLiteral("explanation"), *explanation);
         window.checkBox(resources::IdcStemNotation)->click();
         writer.save(QStringLiteral("explanation-classical"), *explanation);

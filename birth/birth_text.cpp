@@ -139,8 +139,8 @@ std::u16string birthLine(const BirthInput& input) { return birthDateText(input) 
 std::u16string clockSummary(const BirthDetails& details) {
     if (details.clockMinute < 0 || details.clockMinute >= MinutesPerDay) return {};
     std::u16string clock = clockFieldText(details.clockMinute);
-    if (details.repeatedHourPass == 1) clock += u"(夏時刻)";
-    if (details.repeatedHourPass == 2) clock += u"(標準時)";
+    if (details.repeatedHourPass == 1) clock += u"（夏時刻）";
+    if (details.repeatedHourPass == 2) clock += u"（標準時）";
     return clock;
 }
 

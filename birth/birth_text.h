@@ -39,9 +39,9 @@ std::u16string birthDateText(const BirthInput& input);  // 昭和50年（1975年
 std::u16string birthTimeText(const BirthInput& input);  // 午前11時～午後1時　11:23, 不明
 std::u16string birthLine(const BirthInput& input);
 
-// The clock time typed, with the pass of a repeated summer-time hour: "00:30(夏時刻)"; empty for none.
+// The clock time typed, with the pass of a repeated summer-time hour: "00:30（夏時刻）"; empty for none.
 std::u16string clockSummary(const BirthDetails& details);
-// The details given, in one line: "08:15(夏時刻) 女 東京都", "西経74.01° UTC-05:00"; empty for
+// The details given, in one line: "08:15（夏時刻） 女 東京都", "西経74.01° UTC-05:00"; empty for
 // none. Without the clock time where the birth line beside it shows it.
 std::u16string detailsSummary(const BirthDetails& details, bool withClock = true);
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of a chart's cells, written from the trace the chart's computation left: the
 // terms and their instants, the day counts, the shifts of the clock and the tables' rows.
+//
+// One spacing rule throughout: a value (a date, a time, a count, a stem or a branch) stands apart
+// from the words around it by a space (「小寒 1990-01-05 23:34 より前」, 「1990-06-06 を0日として」);
+// a word or a closing bracket joins the next word directly (「立春より前」, 「（日本標準時）は」).
 #include "engine/explanation.h"
 
 #include <cmath>
@@ -114,8 +118,20 @@ private:
         return text;
     }
 
+    // The side of the birth month's 節 the birth is on, and the rule that decided it. Under the day
+    // rule a birth on the 節's date may be on the other side of its instant than the rule puts it,
+    // so the rule's reason is given with it.
     std::u16string sideText(bool before) const {
-        return (before ? u"より前（" : u"以後（") + std::u16string(termDecisionName(trace_.termDecision)) + u"）";
+        std::u16string text =
+            (before ? u"より前（" : u"以後（") + std::u16string(termDecisionName(trace_.termDecision));
+        const bool byDay =
+            trace_.termDecision == TermDecision::ByDay || trace_.termDecision == TermDecision::UnknownByDay;
+        const int day = detailed_.jstDate.day;
+        if (byDay && !before && day == trace_.date.termDayCounted)
+            text += u"。節入りの日は時刻によらず一日中を節入り後とみなす";
+        else if (byDay && before && day == trace_.date.termInstant / MinutesPerDay)
+            text += u"。23時以後の節入りは翌日を節入りの日とみなす";
+        return text + u"）";
     }
 
     std::vector<std::u16string> pillarLines(int pillar) const {
@@ -132,10 +148,11 @@ private:
         std::vector<std::u16string> lines;
         lines.push_back(termText(jst.year, 2) + u"（日本標準時）");
         std::u16string birth = u"生まれ " + jstBirthText() + u"（日本標準時）は立春";
+        // 立春 falls early in February: a birth in another month is on one side of it by its month.
         if (jst.month == 1)
-            birth += u"より前（1月の生まれ）";
+            birth += u"より前（立春は毎年2月にあり、1月の生まれはその年の立春より前）";
         else if (jst.month > 2)
-            birth += u"以後（3月以後の生まれ）";
+            birth += u"以後（立春は毎年2月にあり、3月以後の生まれはその年の立春以後）";
         else
             birth += sideText(trace_.date.previousYear);
         lines.push_back(birth);
@@ -155,10 +172,11 @@ private:
         const CivilDate opening = openingTermMonth();
         std::vector<std::u16string> lines;
         if (trace_.date.beforeTerm)
-            lines.push_back(u"生まれ " + jstBirthText() + u" は生まれ月の節 " + termText(jst.year, jst.month) +
+            lines.push_back(u"生まれ " + jstBirthText() + u" は生まれ月の節 " + termText(jst.year, jst.month) + u" " +
                             sideText(true));
         else if (jst.day == trace_.date.termInstant / MinutesPerDay || jst.day == trace_.date.termDayCounted)
-            lines.push_back(u"生まれ " + jstBirthText() + u" は節 " + termText(jst.year, jst.month) + sideText(false));
+            lines.push_back(u"生まれ " + jstBirthText() + u" は節 " + termText(jst.year, jst.month) + u" " +
+                            sideText(false));
         lines.push_back(u"月を開いた節: " + termText(opening.year, opening.month) + u" → 月支 " +
                         branch(pillars_.month.branch));
         const Stem tigerStem = monthStemOfYear(pillars_.year.stem, 2);
@@ -190,9 +208,11 @@ private:
             lines.push_back(u"日の変わり目 23時: 23時以後のため翌日 " + dateText(trace_.dayDate));
         else if (trace_.hasMinute && !(trace_.dayHour.date == entered_))
             lines.push_back(u"時刻の補正で日付が変わる → " + momentText(trace_.dayHour));
-        const long long days = daysFromCivil(trace_.dayDate);
-        lines.push_back(u"日付 " + dateText(trace_.dayDate) + u" は 1970-01-01（辛巳）から " + number(days) +
-                        u"日 → 日柱 " + cycleText(pillars_.day));
+        // Counted from the 甲子 day on or before it: the count is the day's place in the sixty less one.
+        const int place = sexagenaryIndex(pillars_.day.stem, pillars_.day.branch);
+        lines.push_back(u"日付 " + dateText(trace_.dayDate) + u" は " + ganzhiText(0, 0, classical_) + u"の日 " +
+                        dateText(addDays(trace_.dayDate, -place)) + u" から " + number(place) + u"日後 → 日柱 " +
+                        cycleText(pillars_.day));
         return lines;
     }
 
@@ -220,11 +240,13 @@ private:
         const int hourIndex = detailed_.hourIndex;
         const std::u16string period =
             hourIndex == 13 ? std::u16string(LateRatHourText) : std::u16string(HourTexts[at(hourIndex)]);
-        if (trace_.hasMinute)
-            lines.push_back(u"時刻 " + clockFieldText(trace_.dayHour.minuteOfDay) + u" は " + period + u" の" +
+        if (trace_.hasMinute) {
+            const std::u16string clock = shiftedClockText();
+            lines.push_back(u"時刻 " + clock + (clock.back() == u'）' ? u"は " : u" は ") + period + u" の" +
                             branch(pillars_.hour.branch) + u"の刻");
-        else
+        } else {
             lines.push_back(u"時間帯 " + period + u" の" + branch(pillars_.hour.branch) + u"の刻");
+        }
         const Stem ratStem = stepStem(2 * (pillars_.day.stem % 5), 0);
         if (hourIndex == 13 && !trace_.dayMovedAt23) {
             lines.push_back(u"23時台（夜子時）: 日は変えず、翌日の子の刻の干をとる");
@@ -238,6 +260,19 @@ private:
         }
         lines.push_back(u"時柱 " + cycleText(pillars_.hour));
         return lines;
+    }
+
+    // The clock time that decides the hour: as entered, or the entered time and what summer time
+    // and the solar-time correction made of it ("10:00 → 09:00（夏時刻のため標準時）").
+    std::u16string shiftedClockText() const {
+        const std::u16string decided = clockFieldText(trace_.dayHour.minuteOfDay);
+        std::u16string reasons;
+        if (trace_.summerShiftMinutes != 0) reasons = u"夏時刻のため標準時";
+        if (trace_.solarApplied && trace_.solarShiftMinutes != 0)
+            reasons += (reasons.empty() ? u"" : u"、") +
+                       std::u16string(SolarTimeNames[static_cast<std::size_t>(settings_.solarTime)]);
+        if (reasons.empty()) return decided;
+        return clockFieldText(trace_.enteredMinute) + u" → " + decided + u"（" + reasons + u"）";
     }
 
     std::vector<std::u16string> hiddenLines(int pillar) const {
@@ -300,7 +335,7 @@ private:
         return text;
     }
 
-    // "芒種の日+0日（1990-06-06）より前 丙、立秋の日+19日（1990-08-26）より前 己、以後 丁"
+    // "芒種の日（1990-06-06）より前 丙、立秋の日+19日（1990-08-26）より前 己、以後 丁"
     std::u16string yearRowText(Branch yearBranchValue) const {
         const std::array<YearHiddenPair, 4> pairs = yearHiddenPairs(yearBranchValue);
         std::u16string text;
@@ -311,8 +346,9 @@ private:
                 text += u"以後 " + stem(pair.stem);
                 break;
             }
-            text += std::u16string(MonthTermNames[at(pair.termMonth - 1)]) + u"の日+" + number(pair.offset) + u"日（" +
-                    dateText(trace_.date.yearBoundaries[at(i)]) + u"）より前 " + stem(pair.stem);
+            text += std::u16string(MonthTermNames[at(pair.termMonth - 1)]) + u"の日";
+            if (pair.offset > 0) text += u"+" + number(pair.offset) + u"日";
+            text += u"（" + dateText(trace_.date.yearBoundaries[at(i)]) + u"）より前 " + stem(pair.stem);
         }
         return text;
     }
@@ -395,10 +431,25 @@ private:
                     break;
                 default: met = std::u16string(BranchPlaces[at(pillar)]) + u"が " + branch(p.branch); break;
             }
-            const std::u16string kind = occurrence.rule == StarRule::SeasonalPeach ? u"季節の" + name : name;
-            lines.push_back(name + u": " + keyText + u" の" + kind + u"は " + list + u"、" + met);
+            if (occurrence.rule == StarRule::SeasonalPeach) {
+                lines.push_back(name + u": " + seasonalPeachText(pillars_.year.branch) + u" " + list + u"、" + met);
+                continue;
+            }
+            lines.push_back(name + u": " + keyText + u" の" + name + u"は " + list + u"、" + met);
         }
         return lines;
+    }
+
+    // The seasonal 咸池 follows the season the year branch belongs to (寅卯辰 春, 巳午未 夏, 申酉戌
+    // 秋, 亥子丑 冬) and is looked for on the day branch only.
+    static std::u16string seasonalPeachText(Branch yearBranch) {
+        constexpr std::array<std::u16string_view, 4> Seasons = {u"春", u"夏", u"秋", u"冬"};
+        const int season = wrapIndex(yearBranch - 2, BranchCount) / 3;  // 寅 opens spring
+        const Branch first = static_cast<Branch>(wrapIndex(2 + 3 * season, BranchCount));
+        return u"年支 " + branch(yearBranch) + u" は" + std::u16string(Seasons[at(season)]) + u"（" + branch(first) +
+               branch(static_cast<Branch>(wrapIndex(first + 1, BranchCount))) +
+               branch(static_cast<Branch>(wrapIndex(first + 2, BranchCount))) +
+               u"）の支。季節の咸池（年支の季節で決まり、日柱にだけ付く）は";
     }
 
     std::vector<std::u16string> voidLines() const {

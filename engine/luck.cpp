@@ -68,6 +68,8 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, L
 
     // The term that opened the chart's own month (backward) or the next one (forward).
     const CivilMoment birth{detailed.jstDate, std::max(detailed.jstMinute, 0)};
+    course.birthDate = detailed.jstDate;
+    course.birthMinute = detailed.jstMinute;
     const int opening = termMonthOfBranch(natal.month.branch);
     const int openingYear = opening > birth.date.month ? birth.date.year - 1 : birth.date.year;
     course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0));

@@ -14,13 +14,20 @@ std::u16string number(long long value) { return decimalText(value); }
 
 }  // namespace
 
+std::u16string birthMomentText(const LuckCourse& course) {
+    std::u16string text = dateText(course.birthDate);
+    if (course.birthMinute >= 0) text += u" " + clockFieldText(course.birthMinute);
+    return text;
+}
+
 std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const ChartSettings& settings) {
     if (course.problem != LuckProblem::None) return {};
     std::vector<std::u16string> lines;
     const std::u16string term =
         std::u16string(MonthTermNames[static_cast<std::size_t>(course.termIndex - 1)]) + u" " + momentText(course.term);
-    lines.push_back(course.forward ? u"順行: 生まれから次の節 " + term + u" まで"
-                                   : u"逆行: 月を開いた節 " + term + u" から生まれまで");
+    const std::u16string birth = u"生まれ " + birthMomentText(course);
+    lines.push_back(course.forward ? u"順行: " + birth + u" から次の節 " + term + u" まで"
+                                   : u"逆行: 月を開いた節 " + term + u" から" + birth + u" まで");
     const long long span = course.span;
     if (course.method == LuckMethod::Days) {
         std::u16string count = u"日数 " + number(span) + u"日";

@@ -10,6 +10,9 @@
 
 namespace kazane {
 
+// The birth as the course counts it: "2000-01-01 11:30", or the date alone without a minute.
+std::u16string birthMomentText(const LuckCourse& course);
+
 // Empty while the course has a problem (no sex, no minute, no chart).
 std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const ChartSettings& settings);
 

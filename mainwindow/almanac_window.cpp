@@ -22,6 +22,7 @@
 #include "mainwindow/kazane_dlg.h"
 #include "platform/font_faces.h"
 #include "platform/qt_text.h"
+#include "platform/window_placement.h"
 #include "print/almanac_print.h"
 #include "readings/today.h"
 
@@ -93,9 +94,7 @@ void passCtrlKToTheWindow(QWidget* edit) {
 
 void CKazaneDlg::showAlmanac() {
     if (!almanacWindow_) almanacWindow_ = new CAlmanacWindow(this);
-    almanacWindow_->show();
-    almanacWindow_->raise();
-    almanacWindow_->activateWindow();
+    platform::bringToFront(almanacWindow_);
 }
 
 CAlmanacWindow::CAlmanacWindow(CKazaneDlg* mainWindow) : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow) {

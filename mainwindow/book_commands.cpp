@@ -3,15 +3,13 @@
 // loaded from it and read for it.
 #include "mainwindow/book_window.h"
 #include "mainwindow/kazane_dlg.h"
+#include "platform/window_placement.h"
 
 namespace kazane {
 
 void CKazaneDlg::showPersonBook() {
     if (!bookWindow_) bookWindow_ = CBookWindow::open(this, defaultBookPath());
-    if (!bookWindow_) return;
-    bookWindow_->show();
-    bookWindow_->raise();
-    bookWindow_->activateWindow();
+    if (bookWindow_) platform::bringToFront(bookWindow_);
 }
 
 void CKazaneDlg::loadRow(int row, const BirthInput& input, std::int64_t personId) {

@@ -198,7 +198,7 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
                           120,
                           fit(QStringLiteral("昭和64年（1989年）12月31日")),
                           44,
-                          fit(QStringLiteral("午前11時～午後1時　00:00(標準時)")),
+                          fit(QStringLiteral("午前11時～午後1時　00:00（標準時）")),
                           80};
     for (int column = 0; column < 6; ++column) table_->setColumnWidth(column, widths[column]);
 

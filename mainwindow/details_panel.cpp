@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "birth/birth_text.h"
 #include "birth/row_chart.h"
@@ -54,15 +57,33 @@ void CKazaneDlg::dateChanged(int row, int comboId, int& member) {
     UpdateData(false);
 }
 
+namespace {
+
+// Where the group box's title (上段, 下段) ends, in its parent's coordinates.
+int groupTitleEnd(const QGroupBox* group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return group->x() + title.right() + 1;
+}
+
+}  // namespace
+
 // The summary is as wide as its text, right-aligned on the group's top edge, so the frame line
 // runs on to its left; the label's background hides the line behind the text. A summary longer
 // than its room takes the room and a smaller font (the label's own shrinking), so that a
-// longitude is never cut; the tooltip holds it too.
+// longitude is never cut; the tooltip holds it too. The room ends short of the group's title.
 void CKazaneDlg::showDetailSummaries() {
     for (int row = 0; row < 2; ++row) {
         auto* summary = label(RowControls[row].summary);
         const QString text = platform::toQString(detailsSummary(rows_.inputs[static_cast<std::size_t>(row)].details));
-        const QRect room = toPixels(resources::SummaryRects[row]);
+        QRect room = toPixels(resources::SummaryRects[row]);
+        if (const auto* group = qobject_cast<const QGroupBox*>(control(RowControls[row].group)))
+            room.setLeft(std::max(room.left(), groupTitleEnd(group) + summary->fontMetrics().horizontalAdvance(u' ')));
         const int padding = summary->fontMetrics().horizontalAdvance(u' ');
         const int width = std::min(room.width(), summary->fontMetrics().horizontalAdvance(text) + 2 * padding);
         summary->setGeometry(room.right() + 1 - width, room.top(), width, room.height());

@@ -65,10 +65,12 @@ public:
     // A clock time moves the hour list to its period.
     void showDetails(int row);
 
-    // 名簿 (Ctrl+B): the person book's window, non-modal; brought to the front when it is open.
+    // 名簿 (Ctrl+B): the person book's window, non-modal; brought to the front (restored when
+    // minimised) when it is open.
     void showPersonBook();
     CBookWindow* personBookWindow() const { return bookWindow_; }
-    // 万年暦 (Ctrl+K): the calendar window, non-modal; brought to the front when it is open.
+    // 万年暦 (Ctrl+K): the calendar window, non-modal; brought to the front (restored when
+    // minimised) when it is open.
     void showAlmanac();
     CAlmanacWindow* almanacWindow() const { return almanacWindow_; }
     // A person of the book into row 0 (upper) or 1 (lower): the inputs and details, the lists
@@ -91,6 +93,8 @@ protected:
     bool OnInitDialog() override;
     // A chart cell's click, right click and F1.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc closes an open 根拠 window, else the main window.
+    void keyPressEvent(QKeyEvent* event) override;
     void DoDataExchange(platform::DataExchange& exchange) override;
     // The hidden default button: Enter never closes the main window.
     void OnOK() override {}
@@ -110,6 +114,7 @@ private:
     void prepareChartCells();
     // The explanations of both charts in the current notation, and the cells' tooltips from them.
     void updateCellExplanations();
+    void placeExplanationWindow(QWidget* window) const;
     void fillReadingsList();
     // Enter, Return and Space on the readings list open the selected entry's reading again.
     void connectReadingsKeys();
@@ -157,7 +162,8 @@ private:
     std::array<ChartExplanation, 2> explanations_;
     QPointer<CExplanationWindow> explanationWindow_;
     QAction* cellExplanationAction_ = nullptr;
-    int menuCellId_ = 0;  // the cell the window menu was opened on; 0: none
+    QWidget* cellFocusFrame_ = nullptr;  // drawn around the focused chart cell
+    int menuCellId_ = 0;                 // the cell the window menu was opened on; 0: none
     std::array<std::int64_t, 2> rowPersonIds_ = {0, 0};
 };
 

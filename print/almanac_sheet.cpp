@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "birth/birth_text.h"
@@ -15,7 +16,8 @@
 namespace kazane::print {
 namespace {
 
-constexpr double HeadingShare = 0.6;  // the weekday row's height against a week row's
+constexpr double HeadingShare = 0.6;   // the weekday row's height against a week row's
+constexpr int MinimumLinePixels = 10;  // the 節 and 日運 lines, however narrow the cell
 
 QString qt(std::u16string_view text) { return platform::toQString(text); }
 
@@ -103,7 +105,7 @@ void paintAlmanacGrid(QPainter& painter, const QRectF& area, const AlmanacSheet&
     const double height = weekHeight(area, sheet);
     // Sundays in a quiet red and Saturdays in a quiet blue, as Japanese calendars mark them.
     const QColor ink(0x20, 0x20, 0x20), sunday(0xa0, 0x28, 0x28), saturday(0x28, 0x48, 0x98);
-    const QColor rule(0xb0, 0xb0, 0xb0), faint(0x60, 0x60, 0x60), shade(0xdd, 0xe8, 0xf4), todayShade(0xfb, 0xf3, 0xd8);
+    const QColor rule(0xb0, 0xb0, 0xb0), shade(0xdd, 0xe8, 0xf4), todayShade(0xfb, 0xf3, 0xd8);
     auto weekdayInk = [&](int weekday) { return weekday == 0 ? sunday : weekday == 6 ? saturday : ink; };
     auto sized = [&](double share, bool bold = false) {
         QFont font(face);
@@ -119,7 +121,15 @@ void paintAlmanacGrid(QPainter& painter, const QRectF& area, const AlmanacSheet&
                          Qt::AlignCenter, qt(WeekdayNames[static_cast<std::size_t>(weekday)]));
     }
 
-    const QFont number = sized(0.15, true), pillar = sized(0.24), small = sized(0.12);
+    // The 節 and its time, and the 日運, are read as much as the pillar: a line of their own each, in
+    // a size near the day's number, made smaller only where the cell is too narrow for the text.
+    const QFont number = sized(0.15, true), pillar = sized(0.24), small = sized(0.12), lineFont = sized(0.16);
+    auto fitted = [&](const QString& text, double room) {
+        QFont font = lineFont;
+        while (font.pixelSize() > MinimumLinePixels && QFontMetricsF(font).horizontalAdvance(text) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        return font;
+    };
     for (const AlmanacCell& cell : sheet.days) {
         const QRectF box = almanacDayRect(area, sheet, cell.date.day);
         const bool isToday = cell.date == sheet.today;
@@ -141,18 +151,19 @@ void paintAlmanacGrid(QPainter& painter, const QRectF& area, const AlmanacSheet&
         const double line = inner.height() / 5;
         painter.drawText(QRectF(inner.left(), inner.top() + line * 1.1, inner.width(), line * 1.6), Qt::AlignCenter,
                          cell.pillar);
-        painter.setFont(small);
         if (!cell.term.isEmpty()) {
+            painter.setFont(fitted(cell.term, inner.width()));
             painter.setPen(saturday);
             painter.drawText(QRectF(inner.left(), inner.top() + line * 2.75, inner.width(), line), Qt::AlignCenter,
                              cell.term);
         }
         if (!cell.luck.isEmpty()) {
-            painter.setPen(faint);
+            // The 冲 with the person's day branch in red after the ten god and stage.
+            const QString mark = QStringLiteral(" 冲");
+            painter.setFont(fitted(cell.clash ? cell.luck + mark : cell.luck, inner.width()));
+            painter.setPen(ink);
             const QRectF luckLine(inner.left(), inner.top() + line * 3.85, inner.width(), line);
             if (cell.clash) {
-                // The 冲 with the person's day branch in red after the ten god and stage.
-                const QString mark = QStringLiteral(" 冲");
                 const double lead = painter.fontMetrics().horizontalAdvance(cell.luck);
                 const double left = luckLine.center().x() - (lead + painter.fontMetrics().horizontalAdvance(mark)) / 2;
                 painter.drawText(QRectF(left, luckLine.top(), lead, luckLine.height()),

@@ -27,12 +27,11 @@ std::u16string termName(int termMonth) {
     return std::u16string(MonthTermNames[static_cast<std::size_t>(termMonth - 1)]);
 }
 
-// 大雪（1999-12-07 22:48）から生日まで25日 / 生日から小寒（2000-01-06 10:01）まで5日
+// 大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで25日 / 生まれ（…）から小寒（…）まで5日
 std::u16string spanText(const LuckCourse& course) {
     const std::u16string term = termName(course.termIndex) + u"（" + momentText(course.term) + u"）";
-    const bool days = course.method == LuckMethod::Days;
-    const std::u16string birth = days ? u"生日" : u"出生";
-    const std::u16string amount = decimalText(course.span) + (days ? u"日" : u"分");
+    const std::u16string birth = u"生まれ（" + birthMomentText(course) + u"）";
+    const std::u16string amount = decimalText(course.span) + (course.method == LuckMethod::Days ? u"日" : u"分");
     return course.forward ? birth + u"から" + term + u"まで" + amount : term + u"から" + birth + u"まで" + amount;
 }
 
@@ -74,7 +73,7 @@ std::u16string_view luckMethodName(LuckMethod method) { return method == LuckMet
 std::u16string startAgeText(const LuckCourse& course) {
     const StartAge& age = course.start;
     if (course.method == LuckMethod::Days) return decimalText(age.years) + u"歳";
-    return decimalText(age.years) + u"年" + decimalText(age.months) + u"か月" + decimalText(age.days) + u"日";
+    return decimalText(age.years) + u"歳" + decimalText(age.months) + u"か月" + decimalText(age.days) + u"日";
 }
 
 LuckChoices defaultLuckChoices(int year, int month, int day) {

@@ -35,7 +35,7 @@ std::array<std::u16string_view, 7> luckColumnHeadings(bool classical);
 
 std::u16string_view luckDirectionText(bool forward);    // 順行, 逆行
 std::u16string_view luckMethodName(LuckMethod method);  // 日数法, 分単位
-// "8歳" under 日数法, "8年2か月3日" by the minute.
+// "8歳" under 日数法, "8歳2か月3日" by the minute: the age at which the first luck pillar begins.
 std::u16string startAgeText(const LuckCourse& course);
 
 // What the reader needs to choose and to show.

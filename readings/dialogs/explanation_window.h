@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QPlainTextEdit;
 
@@ -19,9 +20,20 @@ public:
     void showExplanation(const QString& cellName, const QString& text);
     QString cellName() const { return cellName_; }
     QString text() const;
+    // Its size where the screen has room: a placement may make it narrower.
+    QSize sizeHint() const override;
+
+    // Shows the window (and raises it) without taking the keyboard from `owner`'s window: the
+    // desktop is asked not to activate it, and where a platform activates it on showing all the
+    // same, the activation goes back to the owner's window at once.
+    void showWithoutFocus(QWidget* owner);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     QString cellName_;
+    QPointer<QWidget> giveActivationBackTo_;  // set from showing until the events it caused are handled
     QPlainTextEdit* view_;
 };
 

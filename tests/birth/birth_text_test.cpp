@@ -60,7 +60,7 @@ TEST(BirthText, TheDetailsSummaryNamesWhatIsGivenInOneLine) {
     repeated.repeatedHourPass = 2;
     repeated.sex = 1;
     repeated.prefecture = 0;
-    EXPECT_EQ(encodeUtf8(detailsSummary(repeated)), "00:30(標準時) 女 北海道");
+    EXPECT_EQ(encodeUtf8(detailsSummary(repeated)), "00:30（標準時） 女 北海道");
     EXPECT_EQ(encodeUtf8(detailsSummary(repeated, false)), "女 北海道");
     BirthDetails abroad;
     abroad.longitudeHundredths = -7401;

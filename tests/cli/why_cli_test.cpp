@@ -67,7 +67,7 @@ TEST(WhyCli, ParagraphsInOrderWithTheTermAndItsCount) {
 
     const std::vector<std::string> month = paragraph(r.out, "【月柱】");
     ASSERT_EQ(month.size(), 4u);
-    EXPECT_EQ(month[0], "生まれ 1990-01-05 23:50 は節 小寒 1990-01-05 23:34以後（節入り時刻で判定）");
+    EXPECT_EQ(month[0], "生まれ 1990-01-05 23:50 は節 小寒 1990-01-05 23:34 以後（節入り時刻で判定）");
     EXPECT_EQ(month[1], "月を開いた節: 小寒 1990-01-05 23:34 → 月支 丑");
     EXPECT_EQ(month[2], "五虎遁: 年干 己 の年は寅月が 丙、丑月はその11か月後 → 月干 丁");
     EXPECT_EQ(month[3], "月柱 丁丑（60干支の14番目）");

@@ -6,7 +6,8 @@
 // The term instants are the table's (Swiss Ephemeris, checked against the reference list):
 //   立春 1990-02-04 11:14, 小寒 1990-01-05 23:34 (a term at 23:00 or later), 大雪 1989-12-07 12:21.
 // 1990-02-04 is 庚子: 1970-01-01 was 辛巳 (18th of the cycle) and 7339 days lie between
-// (20 × 365 + 5 leap days + 31 + 3): (17 + 7339) mod 60 = 36, 庚子, the 37th.
+// (20 × 365 + 5 leap days + 31 + 3): (17 + 7339) mod 60 = 36, 庚子, the 37th; so the 甲子 day
+// before it is 36 days earlier, 1989-12-30.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,14 @@ std::u16string cellText(const ExplainedChart& explained, std::u16string_view hea
     std::u16string text;
     for (const std::u16string& line : cell->lines) text += line + u"\n";
     return text;
+}
+
+// A text's part between `before` and the end of its line.
+std::u16string after(const std::u16string& text, std::u16string_view before) {
+    const std::size_t at = text.find(before);
+    if (at == std::u16string::npos) return {};
+    const std::size_t from = at + before.size();
+    return text.substr(from, text.find(u'\n', from) - from);
 }
 
 struct Expect {
@@ -63,11 +72,11 @@ const Case cases[] = {
      -1,
      Default,
      {{{u"年柱", u"立春 1990-02-04 11:14（日本標準時）"},
-       {u"年柱", u"立春以後（節入り日で判定）"},
+       {u"年柱", u"立春以後（節入り日で判定。節入りの日は時刻によらず一日中を節入り後とみなす）"},
        {u"年柱", u"1990年の干支 庚午（60干支の7番目）"},
        {u"月柱", u"五虎遁: 年干 庚 の年は寅月が 戊 → 月干 戊"},
        {u"月柱の蔵干", u"1990-02-04 を0日として 0日"},
-       {u"日柱", u"7339日 → 日柱 庚子（60干支の37番目）"}}}},
+       {u"日柱", u"日付 1990-02-04 は 甲子の日 1989-12-30 から 36日後 → 日柱 庚子（60干支の37番目）"}}}},
     {"立春の日、節入り時刻の前、節入り時刻で判定: 前年",
      1990,
      2,
@@ -104,11 +113,12 @@ const Case cases[] = {
      23 * 60 + 50,
      -1,
      Default,
-     {{{u"月柱", u"生まれ月の節 小寒 1990-01-05 23:34より前（節入り日で判定）"},
+     {{{u"月柱",
+        u"生まれ月の節 小寒 1990-01-05 23:34 より前（節入り日で判定。23時以後の節入りは翌日を節入りの日とみなす）"},
        {u"月柱", u"月を開いた節: 大雪 1989-12-07 12:21 → 月支 子"},
        {u"月柱", u"子月はその10か月後 → 月干 丙"},
        {u"月柱の蔵干", u"節入り前のため本気: 月支 子 の本気 → 癸"},
-       {u"年柱", u"立春より前（1月の生まれ）"},
+       {u"年柱", u"立春より前（立春は毎年2月にあり、1月の生まれはその年の立春より前）"},
        {u"設定", u""}}}},
     {"23時以後の節: 節入り時刻で判定では節の後、翌日を0日として",
      1990,
@@ -118,7 +128,7 @@ const Case cases[] = {
      23 * 60 + 50,
      -1,
      ByTime,
-     {{{u"月柱", u"節 小寒 1990-01-05 23:34以後（節入り時刻で判定）"},
+     {{{u"月柱", u"節 小寒 1990-01-05 23:34 以後（節入り時刻で判定）"},
        {u"月柱", u"丑月はその11か月後 → 月干 丁"},
        {u"月柱の蔵干", u"（23時以後の節のため翌日） 1990-01-06 を0日として 0日"},
        {u"月柱の蔵干", u"癸 0〜9日、辛 10〜12日、己 13日〜 → 癸"},
@@ -164,7 +174,7 @@ const Case cases[] = {
      Default,
      {{{u"日柱", u"入力 1949-06-01 11:30"},
        {u"日柱", u"夏時刻 −60分 → 標準時 10:30"},
-       {u"時柱", u"時刻 10:30 は 9:00～10:59 の巳の刻"},
+       {u"時柱", u"時刻 11:30 → 10:30（夏時刻のため標準時）は 9:00～10:59 の巳の刻"},
        {u"年柱", u"1949年の干支 己丑"},
        {u"設定", u""},
        {u"時柱の蔵干", u"時支 巳 の本気 → 丙"}}}},
@@ -221,7 +231,7 @@ const Case cases[] = {
      -1,
      -1,
      ByTime,
-     {{{u"年柱", u"立春以後（時刻不明のため節入り日で判定）"},
+     {{{u"年柱", u"立春以後（時刻不明のため節入り日で判定。節入りの日は時刻によらず一日中を節入り後とみなす）"},
        {u"月柱", u"→ 月支 寅"},
        {u"年柱", u"1990年の干支 庚午"},
        {u"時柱", u""},
@@ -248,6 +258,81 @@ TEST(Explanation, HandWorkedBirths) {
                     << utf8(text);
             }
         }
+    }
+}
+
+// The words a practitioner reads: each line worked by hand, in the notation the case names.
+//   1990-06-13: after 立春 by its month; 1990 is a 午 year, whose year table changes at the 芒種
+//   day itself (no "+0日") and 19 days after the 立秋 day.
+//   1949-06-01 10:00 in summer time is 09:00 standard time, the 巳 period.
+//   2000-01-01 11:30 (己卯 丙子 戊午): the year branch 卯 is of spring (寅卯辰), whose seasonal 咸池
+//   is 午, the day branch.
+//   1990-02-04 is 庚子, 36 days after the 甲子 day 1989-12-30; by default 庚 is 金 and 甲 木.
+TEST(Explanation, WordingAsAPractitionerReadsIt) {
+    struct Wording {
+        const char* what;
+        int year, month, day, hourIndex, clockMinute;
+        bool classical;
+        std::u16string_view heading;
+        std::u16string_view holds;
+        std::u16string_view lacks;  // empty: nothing to lack
+    };
+    const Wording wordings[] = {
+        {"the 芒種 day itself, without +0日", 1990, 6, 13, 0, -1, true, u"年柱の蔵干",
+         u"年支 午 の年の表: 芒種の日（1990-06-06）より前 丙、立秋の日+", u"+0日"},
+        {"a birth from March on is after 立春 by its month", 1990, 6, 13, 0, -1, true, u"年柱",
+         u"は立春以後（立春は毎年2月にあり、3月以後の生まれはその年の立春以後）", u""},
+        {"the summer-time shift named in the hour's paragraph", 1949, 6, 1, 0, 10 * 60, true, u"時柱",
+         u"時刻 10:00 → 09:00（夏時刻のため標準時）は 9:00～10:59 の巳の刻", u""},
+        {"the seasonal 咸池 explained", 2000, 1, 1, 7, 11 * 60 + 30, true, u"日柱の特殊星",
+         u"咸池: 年支 卯 は春（寅卯辰）の支。季節の咸池（年支の季節で決まり、日柱にだけ付く）は 午、日支が 午", u""},
+        {"the day counted from a 甲子 day, in the default notation", 1990, 2, 4, 0, -1, false, u"日柱",
+         u"日付 1990-02-04 は 木子の日 1989-12-30 から 36日後 → 日柱 金子（60干支の37番目）", u"1970-01-01"},
+    };
+    for (const Wording& c : wordings) {
+        SCOPED_TRACE(c.what);
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        const ExplainedChart explained =
+            explainChart(c.year, c.month, c.day, c.hourIndex, details, Default, c.classical);
+        const std::u16string text = cellText(explained, c.heading);
+        EXPECT_NE(text.find(c.holds), std::u16string::npos) << utf8(text);
+        if (!c.lacks.empty()) {
+            EXPECT_EQ(text.find(c.lacks), std::u16string::npos) << utf8(text);
+        }
+    }
+}
+
+// Over six centuries the day pillar is counted from the 甲子 day on or before the date: that day
+// is a 甲子 day, and the count is the days between, from 0 to 59. And a value is always parted by
+// a space from より前 or 以後 after it.
+TEST(Explanation, TheDayCountAndTheSpacingHoldEverywhere) {
+    for (CivilDate date{1600, 2, 1}; date.year < 2200; date = addDays(date, 997)) {
+        SCOPED_TRACE(utf8(dateText(date)));
+        BirthDetails details;
+        details.clockMinute = 12 * 60;
+        const ExplainedChart e = explainChart(date.year, date.month, date.day, 0, details, Default, true);
+        ASSERT_TRUE(e.chart.error.empty());
+        const std::u16string line = after(cellText(e, u"日柱"), u"日付 ");
+        const std::size_t from = line.find(u"甲子の日 ");
+        ASSERT_NE(from, std::u16string::npos) << utf8(line);
+        const std::u16string fromDate = line.substr(from + 5, 10);
+        const CivilDate start{std::stoi(utf8(fromDate.substr(0, 4))), std::stoi(utf8(fromDate.substr(5, 2))),
+                              std::stoi(utf8(fromDate.substr(8, 2)))};
+        FourPillars pillars;
+        computeDatePillars(start.year, start.month, start.day, pillars);
+        EXPECT_EQ(pillars.day.stem, 0);
+        EXPECT_EQ(pillars.day.branch, 0);
+        const long long days = daysFromCivil(date) - daysFromCivil(start);
+        EXPECT_GE(days, 0);
+        EXPECT_LT(days, 60);
+        EXPECT_NE(line.find(u" から " + decimalText(days) + u"日後 → "), std::u16string::npos) << utf8(line);
+
+        const std::u16string text = explanationText(e.explanation);
+        for (const std::u16string_view word : {std::u16string_view(u"より前"), std::u16string_view(u"以後")})
+            for (std::size_t at = text.find(word); at != std::u16string::npos; at = text.find(word, at + 1))
+                EXPECT_FALSE(at > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9')
+                    << utf8(text.substr(at < 12 ? 0 : at - 12, 20));
     }
 }
 
@@ -290,14 +375,6 @@ TEST(Explanation, GodsStagesStarsAndVoid) {
                       0u);
         }
     }
-}
-
-// A text's part between `before` and the end of its line.
-std::u16string after(const std::u16string& text, std::u16string_view before) {
-    const std::size_t at = text.find(before);
-    if (at == std::u16string::npos) return {};
-    const std::size_t from = at + before.size();
-    return text.substr(from, text.find(u'\n', from) - from);
 }
 
 // Births moved minute by minute across a term's instant (time rule) and day by day through a

@@ -22,10 +22,10 @@ struct Case {
 
 const Case cases[] = {
     {LuckMethod::Days,
-     {u"逆行: 月を開いた節 大雪 1999-12-07 22:48 から生まれまで", u"日数 25日",
+     {u"逆行: 月を開いた節 大雪 1999-12-07 22:48 から生まれ 2000-01-01 11:30 まで", u"日数 25日",
       u"日数法: 25 ÷ 3 = 8 余り 1（余り1は切り捨て） → 立運 8歳"}},
     {LuckMethod::Minutes,
-     {u"逆行: 月を開いた節 大雪 1999-12-07 22:48 から生まれまで", u"分数 35322分",
+     {u"逆行: 月を開いた節 大雪 1999-12-07 22:48 から生まれ 2000-01-01 11:30 まで", u"分数 35322分",
       u"分単位: 35322 ÷ 4320 = 8年 余り 762分、÷ 360 = 2か月 余り 42分、÷ 12 = 3日（6分は切り捨て） → 立運 "
       u"8歳2か月3日"}},
 };
@@ -57,6 +57,8 @@ TEST(StartAgeExplanation, FollowsTheCourse) {
         const LuckCourse course = computeLuck(input, {}, LuckMethod::Days);
         const std::vector<std::u16string> lines = startAgeExplanation(course, {});
         ASSERT_EQ(lines.size(), 3u);
+        // A woman of the yin 己卯 year: forward from the birth, named by its date (no minute given).
+        EXPECT_EQ(lines[0].rfind(u"順行: 生まれ " + dateText({2000, 1, day + 1}) + u" から次の節 ", 0), 0u) << day;
         EXPECT_EQ(lines[1], u"日数 " + decimalText(course.span) + u"日") << day;
         EXPECT_NE(lines[2].find(u"→ 立運 " + decimalText(course.start.years) + u"歳"), std::u16string::npos) << day;
     }

@@ -192,6 +192,29 @@ TEST_F(AlmanacWindowTest, TheDayLuckOfTheChosenRow) {
     enter(Lower, u"19"_s, u"74"_s, u"7"_s, u"30"_s, 0);
     choose(almanac->luckChooser(), u"下段"_s);
     EXPECT_EQ(almanac->sheet().days[14].luck, u"傷官 死"_s);
+
+    // The 日運 and the 節 with its time are drawn as the window shows them, large enough to read:
+    // no smaller than the days' numbers. (A painter hands on text a run of one face at a time.)
+    print::TextRecorder recorder(*almanac->grid());
+    almanac->grid()->render(&recorder);
+    int numberPixels = 0;
+    for (const print::PaintedText& painted : recorder.texts())
+        if (painted.text == u"15"_s) numberPixels = painted.font.pixelSize();
+    ASSERT_GE(numberPixels, 11);
+    int luckRuns = 0;
+    int termRuns = 0;
+    for (const print::PaintedText& painted : recorder.texts()) {
+        const QString run = painted.text.trimmed();
+        if (run.isEmpty()) continue;
+        for (const print::AlmanacCell& day : almanac->sheet().days) {
+            if (!day.luck.contains(run) && !day.term.contains(run)) continue;
+            (day.luck.contains(run) ? luckRuns : termRuns) += 1;
+            EXPECT_GE(painted.font.pixelSize(), numberPixels) << run.toStdString();
+            break;
+        }
+    }
+    EXPECT_GE(luckRuns, static_cast<int>(almanac->sheet().days.size()));
+    EXPECT_GE(termRuns, 1);  // 芒種 and its time
     // In the symbol notation the ten gods are letters.
     setClassical(false);
     almanac->refresh();

@@ -12,11 +12,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +139,33 @@ TEST_F(BirthDetailsWindowTest, DetailsButtonSitsRightOfTheTimeLabelAndNewControl
                 << added << " overlaps " << other->objectName().toStdString();
         }
     }
+}
+
+// A long summary (the first pass of a repeated hour, a sex and a prefecture) stops short of the
+// group's title: 上段 is drawn as it was without a summary, and the brackets are full-width.
+TEST_F(BirthDetailsWindowTest, TheSummaryLeavesTheGroupsTitleWhole) {
+    auto* group = qobject_cast<QGroupBox*>(window.control(RowControls[Upper].group));
+    ASSERT_NE(group, nullptr);
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = group->style()
+                            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+                            .translated(group->pos());
+    ASSERT_GE(title.width(), group->fontMetrics().horizontalAdvance(group->title()));
+    const QImage bare = window.grab(title).toImage();
+
+    enter(Upper, u"昭和"_s, u"24"_s, u"9"_s, u"11"_s);
+    {
+        MessageBoxes boxes(QMessageBox::Yes);
+        giveDetails(Upper, {u"00:30"_s, 2, 1 + Hokkaido});
+    }
+    ASSERT_EQ(summary(Upper)->text(), u"00:30（夏時刻） 女 北海道"_s);
+    ASSERT_TRUE(summary(Upper)->isVisible());
+    EXPECT_GT(summary(Upper)->geometry().left(), title.right());
+    EXPECT_EQ(window.grab(title).toImage(), bare);
 }
 
 TEST_F(BirthDetailsWindowTest, DetailsDialogSetsTheRowItsSummaryAndItsPeriod) {
@@ -259,8 +290,8 @@ TEST_F(BirthDetailsWindowTest, RepeatedSummerTimeHourAsksWhichPassAndTheChartFol
         QString summary;
     };
     const Case cases[] = {
-        {QMessageBox::Yes, 1, computeChart(1949, 9, 10, 13), u"00:30(夏時刻)"_s},
-        {QMessageBox::No, 2, computeChart(1949, 9, 11, 1), u"00:30(標準時)"_s},
+        {QMessageBox::Yes, 1, computeChart(1949, 9, 10, 13), u"00:30（夏時刻）"_s},
+        {QMessageBox::No, 2, computeChart(1949, 9, 11, 1), u"00:30（標準時）"_s},
     };
     enter(Upper, u"昭和"_s, u"24"_s, u"9"_s, u"11"_s);
     for (const Case& c : cases) {
@@ -364,7 +395,7 @@ TEST_F(BirthDetailsWindowTest, ADateChangeChecksTheDetailsAgainAndTheSummaryFoll
         giveDetails(Upper, {u"00:30"_s, 2});
     }
     ASSERT_EQ(details(Upper).repeatedHourPass, 2);
-    ASSERT_EQ(summary(Upper)->text(), u"00:30(標準時) 女"_s);
+    ASSERT_EQ(summary(Upper)->text(), u"00:30（標準時） 女"_s);
     choose(combo(RowControls[Upper].day), u"10"_s);  // 1949-09-10 0:30 came once
     EXPECT_EQ(details(Upper).clockMinute, 30);
     EXPECT_EQ(details(Upper).repeatedHourPass, 0);
@@ -462,7 +493,7 @@ TEST_F(BirthDetailsWindowTest, ChartFileRoundTripThroughTheWindowKeepsTheDetails
     platform::FileDialog::answerWith({});
     EXPECT_EQ(reopened.rows().inputs[Upper].details, upper);
     EXPECT_EQ(reopened.rows().inputs[Lower].details, lower);
-    EXPECT_EQ(reopened.label(RowControls[Upper].summary)->text(), u"00:30(標準時) 女 北海道"_s);
+    EXPECT_EQ(reopened.label(RowControls[Upper].summary)->text(), u"00:30（標準時） 女 北海道"_s);
     EXPECT_EQ(reopened.label(RowControls[Lower].summary)->text(), u"23:45 男 西経74.01° UTC-05:00"_s);
     EXPECT_EQ(reopened.comboBox(RowControls[Lower].hour)->currentIndex(), 13);
 }

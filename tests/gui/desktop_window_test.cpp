@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows meet the desktop: the main window is a normal top-level window that the task
 // bar lists with its caption and icon, the readings and the about box are dialogs owned by it,
-// and the application names the desktop entry that the package installs.
+// a minimised 名簿 or 万年暦 comes back with its key or menu item, and the application names the
+// desktop entry that the package installs.
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -57,6 +62,60 @@ TEST(DesktopWindowTest, WindowsOpenedFromTheMainWindowAreItsDialogs) {
         EXPECT_EQ(dialog->windowHandle()->type(), Qt::Dialog);
         EXPECT_EQ(dialog->windowHandle()->transientParent(), window.windowHandle());
         dialog->close();
+    }
+    window.close();
+}
+
+// Ctrl+B and Ctrl+K, and their items in the window menu, bring a minimised 名簿 or 万年暦 back:
+// restored, shown and in front, the same window as before.
+TEST(DesktopWindowTest, MinimisedBookAndCalendarComeBackWithTheirCommands) {
+    qputenv("KAZANE_TODAY", "2025-06-15");
+    CKazaneDlg window;
+    window.show();
+    const struct Case {
+        const char* what;
+        Qt::Key key;
+        QString item;
+        std::function<QWidget*(CKazaneDlg&)> opened;
+    } cases[] = {
+        {"名簿", Qt::Key_B, QStringLiteral("名簿(&B)...\tCtrl+B"), [](CKazaneDlg& w) { return w.personBookWindow(); }},
+        {"万年暦", Qt::Key_K, QStringLiteral("万年暦(&K)...\tCtrl+K"), [](CKazaneDlg& w) { return w.almanacWindow(); }},
+    };
+    const auto minimise = [&window](QWidget* other) {
+        other->showMinimized();
+        QApplication::processEvents();
+        ASSERT_TRUE(other->isMinimized());
+        window.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(window.isActiveWindow());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(&window, c.key, Qt::ControlModifier);
+        QWidget* opened = c.opened(window);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(opened->isVisible());
+
+        minimise(opened);
+        QTest::keyClick(&window, c.key, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(c.opened(window), opened);
+        EXPECT_FALSE(opened->isMinimized());
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), opened);
+
+        minimise(opened);
+        QAction* item = nullptr;
+        for (QAction* action : window.windowMenu()->actions())
+            if (action->text() == c.item) item = action;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(opened->isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), opened);
+        opened->close();
     }
     window.close();
 }

@@ -26,7 +26,7 @@ TEST(LuckReading, TheWorkedExampleInBothNotations) {
     EXPECT_EQ(utf8(person.title), "上段");
     EXPECT_TRUE(person.problem.empty());
     EXPECT_EQ(utf8(person.direction), "逆行（陰年・男性）");
-    EXPECT_EQ(utf8(person.startAge), "立運 8歳　大雪（1999-12-07 22:48）から生日まで25日");
+    EXPECT_EQ(utf8(person.startAge), "立運 8歳　大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで25日");
     // Its 根拠: 25 days ÷ 3 = 8 remainder 1, dropped.
     EXPECT_NE(utf8(person.startAgeWhy).find("\n日数法: 25 ÷ 3 = 8 余り 1（余り1は切り捨て） → 立運 8歳"),
               std::string::npos)
@@ -66,7 +66,8 @@ TEST(LuckReading, TheWorkedExampleInBothNotations) {
     // By the minute: 8 years 2 months 3 days, the month pillar still before it.
     choices.method = LuckMethod::Minutes;
     const LuckPerson minutes = buildLuckPerson(luckRows(0), 0, choices);
-    EXPECT_EQ(utf8(minutes.startAge), "立運 8年2か月3日　大雪（1999-12-07 22:48）から出生まで35322分");
+    EXPECT_EQ(utf8(minutes.startAge),
+              "立運 8歳2か月3日　大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで35322分");
     EXPECT_NE(utf8(minutes.startAgeWhy).find("÷ 12 = 3日（6分は切り捨て） → 立運 8歳2か月3日"), std::string::npos);
 }
 
