@@ -86,8 +86,7 @@ int importFile(PersonBook& book, const std::string& path, std::ostream& out, std
         err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": ";
         if (!problem.name.empty()) err << field(problem.name) << ": ";
         err << text(problemText(problem.kind));
-        if (problem.kind == ImportProblem::Kind::DetailDropped)
-            err << field(readNoticeMessage(problem.detail, messageLanguage()));
+        if (problem.kind == ImportProblem::Kind::DetailDropped) err << noticeReason(problem.detail);
         err << "\n";
     }
     const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),

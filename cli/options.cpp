@@ -85,8 +85,26 @@ constexpr ValueOption ValueOptions[] = {
 
 }  // namespace
 
+namespace {
+
+// A field as a reason quotes it: a typed clock time of ten thousand digits, or one holding the
+// escape that retitles a terminal, is shown as the start of it, made safe.
+std::u16string echoedField(std::u16string_view field) {
+    return decodeUtf8(terminalText(encodeUtf8(field), EchoedCharacters));
+}
+
+}  // namespace
+
 std::string birthReason(BirthProblem problem, const BirthEntry& entry) {
-    return encodeUtf8(birthProblemMessage(problem, entry, messageLanguage()));
+    BirthEntry shown = entry;
+    for (std::u16string* field : {&shown.clock, &shown.longitude, &shown.utcOffset}) *field = echoedField(*field);
+    return encodeUtf8(birthProblemMessage(problem, shown, messageLanguage()));
+}
+
+std::string noticeReason(const ReadNotice& notice) {
+    ReadNotice shown = notice;
+    shown.field = echoedField(notice.field);
+    return encodeUtf8(readNoticeMessage(shown, messageLanguage()));
 }
 
 std::string chartRefusal(const BirthInput& input) {
