@@ -148,6 +148,9 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
 void convertBlock(Block& block, const BatchOptions& options) {
     block.output.clear();
     block.messages.clear();
+    // Room for the block's lines at once (a line of "DATE HOUR" becomes some fifteen times its
+    // length), kept for the blocks that come into the slot after it.
+    block.output.reserve(std::min(block.input.size(), BlockBytes) * 20);
     std::string_view rest = block.input;
     for (long lineNumber = block.firstLine; !rest.empty(); ++lineNumber) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
