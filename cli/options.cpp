@@ -83,10 +83,6 @@ constexpr ValueOption ValueOptions[] = {
     {"--dst", true}, {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
 };
 
-}  // namespace
-
-namespace {
-
 // A field as a reason quotes it: a typed clock time of ten thousand digits, or one holding the
 // escape that retitles a terminal, is shown as the start of it, made safe.
 std::u16string echoedField(std::u16string_view field) {
