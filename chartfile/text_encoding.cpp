@@ -377,6 +377,7 @@ std::string importSample(std::string_view bytes) {
 // no code.
 bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile::DecodedLine>& lines) {
     lines.clear();
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     switch (encoding) {
         case Encoding::Utf8:
             if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
