@@ -136,8 +136,12 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         std::optional<BirthInput> input;
         if (error.empty()) input = birthOfOperands(dateWord, hourWord, options.chart, error, refused);
         if (input) {
-            const DetailedChart chart = computeDetailedChart(*input, input->details, options.chart.settings);
-            appendChartLineUtf8(block.output, *input, chart.chart, options.classical);
+            // The common line, a date and a period under the default settings, is the plain chart
+            // exactly; the detailed computation's notices are no part of a batch's output.
+            const PersonChart chart = input->details.empty() && options.chart.settings == ChartSettings{}
+                                          ? computeChart(*input)
+                                          : computeDetailedChart(*input, input->details, options.chart.settings).chart;
+            appendChartLineUtf8(block.output, *input, chart, options.classical);
             return;
         }
     }
