@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// --help, --version and the missing display, before Qt starts its window platform.
+// --help, --version, a command line that cannot be used and the missing display, before Qt
+// starts its window platform.
 #include "app/before_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/message_catalogue.h"
@@ -16,10 +21,12 @@
 namespace kazane {
 namespace {
 
-constexpr const char* Help =
+constexpr const char* Usage =
     N_("Usage: kazane [OPTION]...\n"
-       "  or:  kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
-       "The window of カザネ: two Four Pillars of Destiny (四柱推命) charts side by side and their readings.\n"
+       "  or:  kazane --pdf OUT CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n");
+
+constexpr const char* HelpDetails =
+    N_("The window of カザネ: two Four Pillars of Destiny (四柱推命) charts side by side and their readings.\n"
        "\n"
        "Options:\n"
        "  --screenshot DIR  write a PNG picture of every window for a sample pair of charts into DIR\n"
@@ -38,10 +45,69 @@ constexpr const char* Help =
        "  --help            print this help and exit\n"
        "  --version         print the version number and exit\n"
        "\n"
-       "Qt's own options, such as -platform NAME (or --platform NAME), are accepted too. Without a\n"
-       "display the program says so in one line and ends with status 1.\n");
+       "Qt's own options, such as -platform NAME (or --platform NAME), are accepted too; any other\n"
+       "option or argument is refused with status 2, before any window opens. Without a display the\n"
+       "program says so in one line and ends with status 1.\n");
 
 constexpr const char* NoDisplay = N_("kazane: no display: set DISPLAY or run it in a desktop session\n");
+
+// Qt's own options, which QApplication takes out of the command line: those of every Qt
+// program, of its widgets and of the X11 platform. Each is written with one dash or two.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+    bool equalsForm;  // also as -name=VALUE
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", true, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"sync", false, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+    {"testability", false, false},
+};
+
+// Why the command line cannot be used (an option neither ours nor Qt's, a word that is no
+// option's value, a value missing); empty when it can. --help, --version and --pdf are settled
+// before this.
+std::string commandLineProblem(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const std::string_view shown = arg.substr(0, 80);
+        if (arg == "--screenshot") {  // its folder may follow
+            if (i + 1 < argc && argv[i + 1][0] != '-') ++i;
+            continue;
+        }
+        if (arg.size() < 2 || arg[0] != '-') return text("unexpected argument {1}", {shown});
+        std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        const bool valueJoined = equals != std::string_view::npos;
+        name = name.substr(0, equals);
+        const auto* qt = std::find_if(std::begin(QtOptions), std::end(QtOptions),
+                                      [name](const QtOption& option) { return option.name == name; });
+        if (qt == std::end(QtOptions) || (valueJoined && !qt->equalsForm)) return text("unknown option {1}", {shown});
+        if (qt->takesValue && !valueJoined && ++i >= argc)
+            return std::string(shown) + ": " + text("a value is missing");
+    }
+    return {};
+}
 
 bool hasArgument(int argc, char** argv, const char* name) {
     for (int i = 1; i < argc; ++i)
@@ -94,12 +160,19 @@ void watchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
 
 std::optional<int> beforeWindow(int argc, char** argv) {
     if (hasArgument(argc, argv, "--help")) {
-        std::fputs(text(Help), stdout);
+        std::fputs(text(Usage), stdout);
+        std::fputs(text(HelpDetails), stdout);
         return 0;
     }
     if (hasArgument(argc, argv, "--version")) {
         std::printf("kazane %s\n", KazaneVersion);
         return 0;
+    }
+    // A mistyped option is said, with the usage, before any window opens.
+    if (const std::string problem = commandLineProblem(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "kazane: %s\n", problem.c_str());
+        std::fputs(text(Usage), stderr);
+        return 2;
     }
     const bool platformChosen = environmentSet("QT_QPA_PLATFORM") || hasArgument(argc, argv, "-platform") ||
                                 hasArgument(argc, argv, "--platform");

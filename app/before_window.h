@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What kazane settles before its application object exists: --help and --version, which need
-// no display, and one clear line instead of Qt's abort where no display can be reached.
+// no display, an option it does not know (status 2), and one clear line instead of Qt's abort
+// where no display can be reached.
 #pragma once
 
 #include <optional>

@@ -30,7 +30,7 @@ namespace kazane {
 namespace {
 
 constexpr const char* Usage =
-    N_("usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
+    N_("Usage: kazane --pdf OUT.pdf CHARTFILE [--classical] [--reading=NAME] [--paper=A4|B5] [--explain]\n"
        "       NAME: personality fortune love marriage sex work wealth future health relations luck detail\n");
 
 struct PdfArguments {
@@ -137,7 +137,7 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
     job.rows.settings = loadChartSettings();
     for (std::size_t row = 0; row < 2; ++row) {
         clampDayToMonth(job.rows.inputs[row]);
-        const DetailedChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
+        const BirthChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
         job.rows.charts[row] = chart.chart;
         job.rows.notices[row] = chart.noticeLine();
     }

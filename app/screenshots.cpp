@@ -31,8 +31,8 @@
 #include "chartfile/csv_file.h"
 #include "mainwindow/about_dlg.h"
 #include "mainwindow/almanac_window.h"
+#include "mainwindow/birth_details_dlg.h"
 #include "mainwindow/book_window.h"
-#include "mainwindow/details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "mainwindow/person_dlg.h"
 #include "mainwindow/person_table.h"
@@ -194,7 +194,7 @@ void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     details.clockMinute = 8 * 60 + 15;
     details.sex = 1;
     details.prefecture = 0;  // 北海道
-    CDetailsDlg dialog(&window, details, 2024, 2, 4);
+    CBirthDetailsDlg dialog(&window, details, 2024, 2, 4);
     writer.save(QStringLiteral("details"), dialog);
     dialog.accept();
     upper.details = dialog.details();

@@ -10,7 +10,7 @@
 #include "cli/full_output.h"
 #include "engine/almanac.h"
 #include "engine/chart.h"
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 #include "engine/relations.h"
 
 namespace {

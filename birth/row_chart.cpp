@@ -17,10 +17,10 @@ BirthDetails checkedDetails(const BirthInput& input) {
     return checkBirth(birthEntryOf(rowDate(input), input.hourIndex, input.details)).details;
 }
 
-DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
+BirthChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
     const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
     const BirthVerdict verdict = checkBirth(entry);
-    DetailedChart chart = computeDetailedChart(input, verdict.details, settings);
+    BirthChart chart = computeBirthChart(input, verdict.details, settings);
     std::vector<std::u16string> notices;
     for (const ReadNotice& notice : input.readNotices) notices.push_back(readNoticeMessage(notice));
     for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));

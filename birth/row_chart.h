@@ -4,7 +4,7 @@
 // that never existed, an unreadable longitude) gives way and its reason leads the notices.
 #pragma once
 
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 #include "engine/explanation.h"
 
 namespace kazane {
@@ -15,7 +15,7 @@ CivilDate rowDate(const BirthInput& input);
 // The row's details through the birth check, as a stored birth's are.
 BirthDetails checkedDetails(const BirthInput& input);
 
-DetailedChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
+BirthChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
 
 // The same chart with the explanations of its cells (根拠), in the notation given.
 ExplainedChart explainRowChart(const BirthInput& input, const ChartSettings& settings, bool classical);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "book/person_book.h"
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 
 namespace kazane {
 

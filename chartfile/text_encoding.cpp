@@ -21,7 +21,6 @@ constexpr std::size_t SampleSize = 1000;
 // The ANSI file is read like fgets with a 1000-byte buffer: a line, or 999 bytes of one.
 constexpr std::size_t AnsiPieceSize = 999;
 
-constexpr char16_t ReplacementCharacter = 0xFFFD;
 // What the code page's conversion gives for a double-byte code that has no character: 中黒 (・).
 constexpr char16_t MissingCharacter = 0x30FB;
 
@@ -55,69 +54,6 @@ std::u16string lfAsCrLf(std::u16string_view delivered) {
     }
     return text;
 }
-
-void appendCodePoint(std::u16string& text, char32_t code) {
-    if (code < 0x10000) {
-        text += static_cast<char16_t>(code);
-    } else {
-        code -= 0x10000;
-        text += static_cast<char16_t>(0xD800 + (code >> 10));
-        text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    }
-}
-
-}  // namespace
-
-// UTF-8 to UTF-16. A malformed sequence becomes one U+FFFD per maximal ill-formed part, and the
-// reading goes on. The three-byte form of a surrogate (ED A0..BF xx) is taken as that unit: it is
-// how the writer stores a lone low surrogate of a name, which must read back as it was saved.
-std::u16string decodeUtf8(std::string_view bytes) {
-    bool malformed = false;
-    return decodeUtf8(bytes, malformed);
-}
-
-std::u16string decodeUtf8(std::string_view bytes, bool& malformed) {
-    std::u16string text;
-    text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            text += static_cast<char16_t>(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        char32_t code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2, code = lead & 0x1F;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3, code = lead & 0x0F, low = lead == 0xE0 ? 0xA0 : 0x80;
-        else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, code = lead & 0x07;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        }
-        std::size_t taken = 1;
-        for (; length != 0 && taken < length && i + taken < bytes.size(); ++taken) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + taken]);
-            const bool fits = taken == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
-            if (!fits) break;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (length != 0 && taken == length) {
-            appendCodePoint(text, code);
-        } else {
-            text += ReplacementCharacter;
-            malformed = true;
-        }
-        i += taken;
-    }
-    return text;
-}
-
-namespace {
 
 std::u16string decodeUtf16Le(std::string_view bytes) {
     std::u16string text;

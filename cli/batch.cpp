@@ -19,8 +19,8 @@
 #include "chartfile/utf8.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
+#include "engine/birth_chart.h"
 #include "engine/chart.h"
-#include "engine/detailed_chart.h"
 
 namespace kazane::cli {
 namespace {
@@ -140,7 +140,7 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
             // exactly; the detailed computation's notices are no part of a batch's output.
             const PersonChart chart = input->details.empty() && options.chart.settings == ChartSettings{}
                                           ? computeChart(*input)
-                                          : computeDetailedChart(*input, input->details, options.chart.settings).chart;
+                                          : computeBirthChart(*input, input->details, options.chart.settings).chart;
             appendChartLineUtf8(block.output, *input, chart, options.classical);
             return;
         }

@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "birth/birth_check.h"
 #include "book/book_backup.h"
 #include "book/book_recovery.h"
 #include "book/book_transfer.h"
+#include "book/import_words.h"
 #include "book/person_book.h"
 #include "book/sqlite.h"
 #include "chartfile/chart_line.h"
@@ -30,6 +35,12 @@ constexpr const char* BookUsage =
 
 long long now() { return static_cast<long long>(std::time(nullptr)); }
 
+// False only when the path is known to name nothing; where that cannot be told, opening will say why.
+bool mayExist(const std::string& path) {
+    std::error_code unknown;
+    return std::filesystem::exists(path, unknown) || unknown;
+}
+
 // SQLite's or the system's words on one line: the first line, at most 200 bytes.
 std::string oneLine(const std::string& detail) {
     std::string line = detail.substr(0, detail.find('\n'));
@@ -37,12 +48,73 @@ std::string oneLine(const std::string& detail) {
     return terminalText(line);
 }
 
+// What SQLite found wrong in a book's file, one finding a line behind words in the language of
+// the messages; a finding of several lines gives several, its heading ("*** in database main
+// ***") none.
+void writeDamage(const std::string& found, std::ostream& out) {
+    std::istringstream lines(found);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && !line.starts_with("*** in database "))
+            out << text("SQLite found: {1}", {oneLine(line)}) << "\n";
+}
+
+// The stored values a row may be unreadable for, as the book names them: its columns and the
+// parts of a birth its checks test.
+struct StoredValue {
+    std::string_view name;
+    const char* words;
+};
+constexpr StoredValue StoredValues[] = {
+    {"name", N_("the name")},
+    {"furigana", N_("the furigana")},
+    {"era", N_("the era")},
+    {"year", N_("the year")},
+    {"month", N_("the month")},
+    {"day", N_("the day")},
+    {"date", N_("the date")},
+    {"hour", N_("the period")},
+    {"period", N_("the period")},
+    {"clock_minute", N_("the clock time")},
+    {"clock time", N_("the clock time")},
+    {"sex", N_("the sex")},
+    {"prefecture", N_("the prefecture")},
+    {"longitude", N_("the longitude")},
+    {"utc_offset", N_("the UTC offset")},
+    {"UTC offset", N_("the UTC offset")},
+    {"repeated_hour_pass", N_("the pass of a repeated hour")},
+    {"repeated-hour pass", N_("the pass of a repeated hour")},
+    {"memo", N_("the memo")},
+    {"group_name", N_("the group")},
+    {"created", N_("the time it was added")},
+    {"changed", N_("the time it was changed")},
+    {"times", N_("the times it was added and changed")},
+};
+
+// Why a row cannot be read, in the language of the messages: the book says "era out of range"
+// or "set aside on upgrade (date)"; a reason it words otherwise is shown as it is.
+std::string rowReason(const std::string& why) {
+    constexpr std::string_view OutOfRange = " out of range";
+    constexpr std::string_view SetAside = "set aside on upgrade (";
+    const bool outOfRange = why.ends_with(OutOfRange);
+    const bool setAside = why.starts_with(SetAside) && why.ends_with(')');
+    const std::string_view value = outOfRange ? std::string_view(why).substr(0, why.size() - OutOfRange.size())
+                                   : setAside
+                                       ? std::string_view(why).substr(SetAside.size(), why.size() - SetAside.size() - 1)
+                                       : std::string_view();
+    for (const StoredValue& stored : StoredValues)
+        if (stored.name == value)
+            return outOfRange ? text("{1} is out of range", {text(stored.words)})
+                              : text("set aside on upgrade: {1} was out of range", {text(stored.words)});
+    return terminalText(why);
+}
+
 // The rows a command leaves out because they cannot be read, each on its own line.
 std::size_t reportUnreadable(const PersonBook& book, const std::string& path, const char* leftOut, std::ostream& err) {
     const std::vector<UnreadablePerson> rows = book.unreadable();
     for (const UnreadablePerson& row : rows)
         err << "kazane-chart: " << echoed(path) << ": "
-            << text("person {1} cannot be read ({2}); {3}", {std::to_string(row.id), row.why, text(leftOut)}) << "\n";
+            << text("person {1} cannot be read ({2}); {3}", {std::to_string(row.id), rowReason(row.why), text(leftOut)})
+            << "\n";
     return rows.size();
 }
 
@@ -63,36 +135,23 @@ void listPersons(const std::vector<Person>& persons, std::ostream& out) {
             << field(person.group) << '\n';
 }
 
-const char* problemText(ImportProblem::Kind kind) {
-    switch (kind) {
-        case ImportProblem::Kind::Unreadable: return N_("not a chart-file line (name, era and year); not added");
-        case ImportProblem::Kind::Incomplete: return N_("the month, day or period is missing or wrong; not added");
-        case ImportProblem::Kind::TooLong: return N_("longer than a chart-file line may be; not added");
-        case ImportProblem::Kind::Duplicate: return N_("already in the book (the same name and birth); not added");
-        case ImportProblem::Kind::DetailDropped: return N_("added without a detail: ");
-        case ImportProblem::Kind::Undecodable: return N_("bytes that are no text in the file's encoding; not added");
-        case ImportProblem::Kind::TextReplaced: return N_("added with a broken character stored as U+FFFD");
-    }
-    return "";
-}
-
 int importFile(PersonBook& book, const std::string& path, std::ostream& out, std::ostream& err) {
     const ImportReport report = importChartFile(book, path);
     if (!report.fileRead) {
         err << "kazane-chart: " << echoed(path) << ": " << text(unreadChartFileReason(path)) << "\n";
         return 1;
     }
-    for (const ImportProblem& problem : report.problems) {
-        err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": ";
-        if (!problem.name.empty()) err << field(problem.name) << ": ";
-        err << text(problemText(problem.kind));
-        if (problem.kind == ImportProblem::Kind::DetailDropped) err << noticeReason(problem.detail);
-        err << "\n";
+    // The words the book window uses, with the line's number the way compilers give it; a dropped
+    // detail's field echoed as any input is.
+    for (ImportProblem problem : report.problems) {
+        problem.detail.field = echoedField(problem.detail.field);
+        err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": "
+            << field(importProblemText(problem, messageLanguage())) << "\n";
     }
-    const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),
-                                        [](const ImportProblem& problem) { return !problem.added(); });
-    out << text("{1} added, {2} not added", {std::to_string(report.added.size()), std::to_string(notAdded)}) << "\n";
-    return notAdded == 0 ? 0 : 1;
+    out << encodeUtf8(importSummaryText(report, messageLanguage())) << "\n";
+    const bool allAdded = std::all_of(report.problems.begin(), report.problems.end(),
+                                      [](const ImportProblem& problem) { return problem.added(); });
+    return allAdded ? 0 : 1;
 }
 
 }  // namespace
@@ -146,6 +205,14 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
 
+    // Only import makes a book where there is none. The backups and a restore from them are
+    // wanted most when the book is lost, so they need the book or its backups/ folder; the other
+    // commands need the book itself. A mistyped --book so makes no folder and no empty book.
+    const bool fromBackups = command == "backups" || command == "restore";
+    if (command != "import" && !mayExist(path) && !(fromBackups && mayExist(backupFolder(path)))) {
+        err << "kazane-chart: " << echoed(path) << ": " << text("there is no person book; nothing was made") << "\n";
+        return 1;
+    }
     if (command == "backups") {  // the folder only: the book is not opened (nor made)
         for (const std::string& backup : listBackups(path)) out << terminalText(backup) << "\n";
         return 0;
@@ -154,8 +221,8 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!opened.book) {
         // A damaged book's problems in full on request: check reads them without opening it.
         if (command == "check" && opened.failure == BookFailure::Damaged) {
-            out << oneLine(opened.detail) << "\n";
-            for (const std::string& problem : checkBookFile(path)) out << terminalText(problem) << "\n";
+            writeDamage(opened.detail, out);
+            for (const std::string& problem : checkBookFile(path)) writeDamage(problem, out);
             return 1;
         }
         const bool damaged = opened.failure == BookFailure::Damaged;
@@ -199,10 +266,17 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             }
             if (reportUnreadable(book, path, N_("not exported"), err) > 0) return 1;
         } else if (command == "check") {
-            const std::vector<std::string> problems = book.check();
-            for (const std::string& problem : problems) out << terminalText(problem) << "\n";
-            if (problems.empty()) out << "ok\n";
-            return problems.empty() ? 0 : 1;
+            // check() gives SQLite's findings first, then a line for each unreadable row, which
+            // are worded here from the rows themselves.
+            std::vector<std::string> damage = book.check();
+            const std::vector<UnreadablePerson> rows = book.unreadable();
+            damage.resize(damage.size() - std::min(damage.size(), rows.size()));
+            for (const std::string& problem : damage) writeDamage(problem, out);
+            for (const UnreadablePerson& row : rows)
+                out << text("person {1} cannot be read ({2})", {std::to_string(row.id), rowReason(row.why)}) << "\n";
+            const bool sound = damage.empty() && rows.empty();
+            if (sound) out << "ok\n";
+            return sound ? 0 : 1;
         } else if (command == "backup") {
             out << terminalText(book.backup(now())) << "\n";
         } else if (command == "restore") {

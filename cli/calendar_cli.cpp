@@ -11,8 +11,10 @@
 namespace kazane::cli {
 namespace {
 
-// "YYYY-MM" of a month the calendar shows.
-std::optional<std::pair<int, int>> parseMonth(std::string_view text) {
+// "YYYY-MM" of a month the calendar shows, full-width digits and hyphen read as ASCII.
+std::optional<std::pair<int, int>> parseMonth(std::string_view typed) {
+    const std::string plain = plainOperand(typed);
+    const std::string_view text = plain;
     if (text.size() != 7 || text[4] != '-') return std::nullopt;
     const std::optional<int> year = wholeNumber(text.substr(0, 4), 4, 4);
     const std::optional<int> month = wholeNumber(text.substr(5, 2), 2, 2);

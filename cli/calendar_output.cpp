@@ -4,7 +4,7 @@
 
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 

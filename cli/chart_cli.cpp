@@ -22,7 +22,7 @@ std::string birthLineText(const BirthInput& input) {
     return encodeUtf8(dateText(date)) + "  " + encodeUtf8(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
 }
 
-void writeGrid(std::ostream& out, const BirthInput& input, const DetailedChart& detailed, bool classical) {
+void writeGrid(std::ostream& out, const BirthInput& input, const BirthChart& detailed, bool classical) {
     const PersonChart& chart = detailed.chart;
     const ChartCells cells = chartCells(chart, detailed.hourIndex, classical);
     out << birthLineText(input) << "\n";
@@ -65,7 +65,7 @@ std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostre
     const std::string hourWord = line.operands.size() == 2 ? line.operands[1] : std::string();
     what = hourWord.empty() ? dateWord : dateWord + " " + hourWord;
     std::optional<BirthInput> input = birthOrRefusal(dateWord, hourWord, line.options, err);
-    if (!input) status = 1;
+    if (!input) status = 2;  // typed operands and options the birth check refuses
     return input;
 }
 
@@ -83,7 +83,7 @@ int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream
         run.csv = line.csv;
         return writeLuck(*input, line.options.settings, run, what, out, err);
     }
-    const DetailedChart chart = computeDetailedChart(*input, input->details, line.options.settings);
+    const BirthChart chart = computeBirthChart(*input, input->details, line.options.settings);
     if (line.csv)
         out << encodeUtf8(chartLine(*input, chart.chart, line.classical));
     else

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 
 namespace kazane::cli {
 
@@ -16,7 +16,7 @@ namespace kazane::cli {
 std::string birthLineText(const BirthInput& input);
 
 // The grid of one chart: the date and period, the headings, a row a pillar, the notice line.
-void writeGrid(std::ostream& out, const BirthInput& input, const DetailedChart& detailed, bool classical);
+void writeGrid(std::ostream& out, const BirthInput& input, const BirthChart& detailed, bool classical);
 
 // The birth of "DATE [HOUR]" with the options' details; nothing, and the refusal written to `err`
 // naming the operand at fault, when it cannot be used.
@@ -24,8 +24,8 @@ std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std:
                                          const ChartOptions& options, std::ostream& err);
 
 // The birth of the command line's "DATE [HOUR]" operands, and those operands as typed in `what`.
-// Nothing when there are not one or two of them (`status` 2, the usage on `err`) or the birth is
-// refused (`status` 1).
+// Nothing, with `status` 2, when there are not one or two of them (the usage on `err`) or the
+// birth is refused (the reason on `err`).
 std::optional<BirthInput> birthOfCommandLine(const CommandLine& line, std::ostream& err, int& status,
                                              std::string& what);
 

@@ -26,7 +26,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             rest.push_back(arg);
             continue;
         }
-        const std::optional<int> read = found > 0 ? wholeNumber(value, 4, 4) : std::nullopt;
+        const std::optional<int> read = found > 0 ? wholeNumber(plainOperand(value), 4, 4) : std::nullopt;
         if (!read) {
             err << "kazane-chart: " << echoed(arg) << ": "
                 << (found > 0 ? text("expected a year YYYY") : text("a value is missing")) << "\n";

@@ -8,16 +8,16 @@
 #include "cli/full_output.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 
 namespace kazane::cli {
 namespace {
 
 // The chart of a birth the check let through; nothing, and the reason on `err`, when its clock
 // time cannot be used.
-std::optional<DetailedChart> chartOrRefusal(const BirthInput& input, const ChartSettings& settings,
-                                            const std::string& what, std::ostream& err) {
-    DetailedChart chart = computeDetailedChart(input, input.details, settings);
+std::optional<BirthChart> chartOrRefusal(const BirthInput& input, const ChartSettings& settings,
+                                         const std::string& what, std::ostream& err) {
+    BirthChart chart = computeBirthChart(input, input.details, settings);
     if (!chart.error.empty()) {
         err << "kazane-chart: " << echoed(what) << ": " << chartRefusal(input) << "\n";
         return std::nullopt;
@@ -32,8 +32,8 @@ int runFull(const CommandLine& line, std::ostream& out, std::ostream& err) {
     std::string what;
     const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
     if (!input) return status;
-    const std::optional<DetailedChart> detailed = chartOrRefusal(*input, line.options.settings, what, err);
-    if (!detailed) return 1;
+    const std::optional<BirthChart> detailed = chartOrRefusal(*input, line.options.settings, what, err);
+    if (!detailed) return 2;
     const FullChart chart = computeFullChart(detailed->chart);
 
     // The second birth: "YYYY-MM-DD[/HH:MM]" under the same settings, without the first's details.
@@ -45,10 +45,10 @@ int runFull(const CommandLine& line, std::ostream& out, std::ostream& err) {
         const std::string otherHour = slash == std::string::npos ? std::string() : line.with->substr(slash + 1);
         const ChartOptions otherOptions{BirthEntry{}, line.options.settings};
         otherInput = birthOrRefusal(otherDate, otherHour, otherOptions, err);
-        if (!otherInput) return 1;
-        const std::optional<DetailedChart> otherChart =
+        if (!otherInput) return 2;
+        const std::optional<BirthChart> otherChart =
             chartOrRefusal(*otherInput, line.options.settings, *line.with, err);
-        if (!otherChart) return 1;
+        if (!otherChart) return 2;
         other = computeFullChart(otherChart->chart);
     }
     const FullChart* partner = other ? &*other : nullptr;

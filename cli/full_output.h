@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 
 namespace kazane::cli {
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "chartfile/utf8.h"
+#include "cli/options.h"
 #include "cli/terminal_text.h"
 #include "engine/message_catalogue.h"
 #include "readings/luck_reading.h"
@@ -13,16 +14,6 @@
 
 namespace kazane::cli {
 namespace {
-
-std::optional<int> fourDigits(std::string_view text) {
-    if (text.size() != 4) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // The seven columns, each behind the separator.
 std::string columnsText(const LuckColumns& columns, bool classical, char separator) {
@@ -57,11 +48,12 @@ std::optional<LuckMethod> parseLuckMethod(std::string_view operand, std::string&
 }
 
 bool parseYearSpan(std::string_view operand, LuckRun& run, std::string& error) {
-    const std::size_t dash = operand.find('-');
+    const std::string span = plainOperand(operand);
+    const std::size_t dash = span.find('-');
     const std::optional<int> first =
-        dash == std::string_view::npos ? std::nullopt : fourDigits(operand.substr(0, dash));
+        dash == std::string::npos ? std::nullopt : wholeNumber(std::string_view(span).substr(0, dash), 4, 4);
     const std::optional<int> last =
-        dash == std::string_view::npos ? std::nullopt : fourDigits(operand.substr(dash + 1));
+        dash == std::string::npos ? std::nullopt : wholeNumber(std::string_view(span).substr(dash + 1), 4, 4);
     if (!first || !last || *first > *last) {
         error = text("expected the years as FROM-TO, for example 2025-2034");
         return false;
@@ -88,7 +80,7 @@ int writeLuck(const BirthInput& input, const ChartSettings& settings, const Luck
     }
     if (problem) {
         err << "kazane-chart: " << echoed(what) << ": " << problem << "\n";
-        return 1;
+        return 2;
     }
     const CivilDate today = kazane::today();
     const int firstYear = run.firstYear.value_or(today.year);

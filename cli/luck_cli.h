@@ -26,8 +26,8 @@ std::optional<LuckMethod> parseLuckMethod(std::string_view text, std::string& er
 // "FROM-TO": two years of four digits, FROM not after TO.
 bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error);
 
-// Writes the course of the birth; bad input (no sex, no minute for 分単位, a clock time that
-// never existed) gets a one-line message naming `what` and status 1.
+// Writes the course of the birth; a command line that cannot give one (no sex, no minute for
+// 分単位, a clock time that never existed) gets a one-line message naming `what` and status 2.
 int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
               std::ostream& out, std::ostream& err);
 

@@ -83,13 +83,11 @@ constexpr ValueOption ValueOptions[] = {
     {"--dst", true}, {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
 };
 
-// A field as a reason quotes it: a typed clock time of ten thousand digits, or one holding the
-// escape that retitles a terminal, is shown as the start of it, made safe.
+}  // namespace
+
 std::u16string echoedField(std::u16string_view field) {
     return decodeUtf8(terminalText(encodeUtf8(field), EchoedCharacters));
 }
-
-}  // namespace
 
 std::string birthReason(BirthProblem problem, const BirthEntry& entry) {
     BirthEntry shown = entry;
@@ -139,6 +137,10 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std
     return value;
 }
 
+std::string plainOperand(std::string_view typed) {
+    return isAscii(typed) ? std::string(typed) : encodeUtf8(plainForm(decodeUtf8(typed)));
+}
+
 std::optional<CivilDate> parseDate(std::string_view operand, std::string& error) {
     const std::optional<CivilDate> read =
         isAscii(operand) ? kazane::parseDate(operand) : kazane::parseDate(decodeUtf8(operand));
@@ -165,8 +167,12 @@ std::optional<int> parseHour(std::string_view text, std::string& error) {
 
 std::optional<int> parseHour(std::string_view operand, std::string& error, int& clockMinute) {
     clockMinute = -1;
-    if (isAscii(operand) && operand.find(':') == std::string_view::npos) {
-        const auto index = wholeNumber(operand, 1, 2);
+    // An index typed in full-width digits reads as one; an ASCII operand (a batch line's) is not copied.
+    const bool ascii = isAscii(operand);
+    const std::string typedPlain = ascii ? std::string() : plainOperand(operand);
+    const std::string_view plain = ascii ? operand : std::string_view(typedPlain);
+    if (isAscii(plain) && plain.find(':') == std::string_view::npos) {
+        const auto index = wholeNumber(plain, 1, 2);
         if (!index || *index >= HourChoiceCount) {
             error = text("the hour must be an index 0-13 or a time HH:MM");
             return std::nullopt;
@@ -265,8 +271,10 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
         }
         if (taken) continue;
         if (std::string value; const int found = optionValue(args, i, "--with", value)) {
-            if (found < 0) {
-                err << "kazane-chart: " << echoed(arg) << ": " << text("a value is missing") << "\n";
+            // One second birth: a second --with would silently win over the first.
+            const char* error = found < 0 ? text("a value is missing") : line.with ? text("given twice") : nullptr;
+            if (error) {
+                err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
                 return 2;
             }
             line.with = value;

@@ -24,6 +24,9 @@ namespace kazane::cli {
 std::string birthReason(BirthProblem problem, const BirthEntry& entry);
 // The reason a reader dropped a detail (readNoticeMessage), its field echoed the same way.
 std::string noticeReason(const ReadNotice& notice);
+// A detail field as a reason quotes it: a clock time of ten thousand digits, or one holding the
+// escape that retitles a terminal, is shown as its start, made safe.
+std::u16string echoedField(std::u16string_view field);
 // The reason the engine gives no chart for a birth the check let through: its one refusal is a
 // clock time that never existed (the start of summer time), worded as the check words it.
 std::string chartRefusal(const BirthInput& input);
@@ -66,6 +69,10 @@ int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSet
 
 // Parses the whole of `text` as a non-negative decimal of `minDigits` to `maxDigits` digits.
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits);
+
+// An operand or an option's value as the birth's reader reads typed text: full-width digits,
+// colon, hyphen and signs as ASCII, the blanks around it dropped. Plain ASCII comes back as it is.
+std::string plainOperand(std::string_view typed);
 
 // The command line of a chart command, read.
 struct CommandLine {

@@ -14,15 +14,15 @@ int runTerms(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << text(Usage);
         return 2;
     }
-    const auto first = wholeNumber(args[1], 4, 4);
-    const auto last = args.size() == 3 ? wholeNumber(args[2], 4, 4) : first;
+    const auto first = wholeNumber(plainOperand(args[1]), 4, 4);
+    const auto last = args.size() == 3 ? wholeNumber(plainOperand(args[2]), 4, 4) : first;
     for (const auto& [value, typed] : {std::pair{first, args[1]}, std::pair{last, args.back()}}) {
         if (!value || *value < SolarTermFirstYear || *value > SolarTermLastYear) {
             err << "kazane-chart: " << echoed(typed) << ": "
                 << text("the table holds the years {1} to {2}",
                         {std::to_string(SolarTermFirstYear), std::to_string(SolarTermLastYear)})
                 << "\n";
-            return 1;
+            return 2;
         }
     }
     for (int year = *first; year <= *last; ++year) {

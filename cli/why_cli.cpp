@@ -26,7 +26,7 @@ int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const ExplainedChart explained = explainChart(*input, line.options.settings, line.classical);
     if (!explained.chart.error.empty()) {
         err << "kazane-chart: " << what << ": " << chartRefusal(*input) << "\n";
-        return 1;
+        return 2;
     }
     out << encodeUtf8(explanationText(explained.explanation));
     return 0;

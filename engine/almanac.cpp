@@ -2,8 +2,8 @@
 // The calendar of days, the search from pillars to dates and 日運, from the term table and the day count.
 #include "engine/almanac.h"
 
+#include "engine/birth_chart.h"
 #include "engine/calendar.h"
-#include "engine/detailed_chart.h"
 #include "engine/relations.h"
 
 namespace kazane {
@@ -122,7 +122,7 @@ PillarSearch findPillarDates(const PillarQuery& query, const ChartSettings& sett
             if (date.year < query.firstYear || date.year > query.lastYear) continue;
             for (const int period : periods) {
                 if (period < 0) continue;
-                const DetailedChart chart = computeDetailedChart(date.year, date.month, date.day, period, {}, settings);
+                const BirthChart chart = computeBirthChart(date.year, date.month, date.day, period, {}, settings);
                 if (givesQuery(chart.chart.pillars, query)) search.matches.push_back({date, period});
             }
         }

@@ -99,7 +99,7 @@ struct PillarSearch {
 // for a birth whose hour is unknown, and its matches carry period 0; with an hour pillar every
 // period of such a date that gives all four pillars is a match of its own (a 子 hour can be the
 // early 子 period 1 or the late 子 period 13). A month pillar whose stem does not follow the year
-// stem (五虎遁) matches nothing. Exactly what computeDetailedChart gives the date and period with
+// stem (五虎遁) matches nothing. Exactly what computeBirthChart gives the date and period with
 // no birth details, without computing a chart for every day.
 PillarSearch findPillarDates(const PillarQuery& query, const ChartSettings& settings);
 

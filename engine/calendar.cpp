@@ -96,8 +96,6 @@ std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch) {
     return pairs;
 }
 
-namespace {}  // namespace
-
 void clampDayToMonth(BirthInput& input) {
     input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
 }

@@ -79,7 +79,7 @@ private:
     const PersonChart& chart_;
     const FourPillars& pillars_;
     const ChartTrace& trace_;
-    const DetailedChart& detailed_;
+    const BirthChart& detailed_;
     const ChartSettings& settings_;
     bool classical_;
     ChartExplanation explanation_;
@@ -434,7 +434,7 @@ std::vector<std::u16string> changedCells(const ExplainedChart& a, const Explaine
 ExplainedChart computeTraced(int year, int month, int day, int hourIndex, const BirthDetails& details,
                              const ChartSettings& settings) {
     ExplainedChart result;
-    result.chart = computeDetailedChart(year, month, day, hourIndex, details, settings, &result.trace);
+    result.chart = computeBirthChart(year, month, day, hourIndex, details, settings, &result.trace);
     return result;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 
 namespace kazane {
 
@@ -34,7 +34,7 @@ struct ChartExplanation {
 // A chart computed with its trace and the explanations written from it. `chart.error` set: no
 // explanation.
 struct ExplainedChart {
-    DetailedChart chart;
+    BirthChart chart;
     ChartTrace trace;
     ChartExplanation explanation;
 };

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/birth_chart.h"
 #include "engine/calendar.h"
 #include "engine/derived.h"
-#include "engine/detailed_chart.h"
 #include "engine/relations.h"
 #include "engine/solar_terms.h"
 #include "engine/solar_time.h"
@@ -48,7 +48,7 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, L
     LuckCourse course;
     course.method = method;
     course.birthYear = gregorianYear(input);
-    const DetailedChart detailed = computeDetailedChart(input, input.details, settings);
+    const BirthChart detailed = computeBirthChart(input, input.details, settings);
     if (!detailed.error.empty()) {
         course.problem = LuckProblem::NoChart;
         return course;

@@ -3,7 +3,7 @@
 // 分単位 counts the minutes, 4320 to a year, 360 to a month and 12 to a day.
 #include "engine/luck_explanation.h"
 
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "engine/solar_terms.h"
 

@@ -22,6 +22,7 @@
 #include "book/book_backup.h"
 #include "book/book_recovery.h"
 #include "book/book_transfer.h"
+#include "book/import_words.h"
 #include "book/sqlite.h"
 #include "chartfile/csv_file.h"
 #include "mainwindow/chart_file_commands.h"
@@ -51,26 +52,11 @@ QString startFolder() {
                               QCoreApplication::applicationDirPath());
 }
 
+// A line of an import that was not read whole, in the words kazane-chart uses.
 QString problemText(const ImportProblem& problem) {
-    QString what;
-    switch (problem.kind) {
-        case ImportProblem::Kind::Unreadable: what = QStringLiteral("命式ファイルの行として読めません"); break;
-        case ImportProblem::Kind::Incomplete: what = QStringLiteral("月・日・時刻が欠けているか誤っています"); break;
-        case ImportProblem::Kind::TooLong: what = QStringLiteral("行が長すぎます"); break;
-        case ImportProblem::Kind::Duplicate:
-            what = QStringLiteral("「%1」は同じ生年月日で名簿にあります").arg(platform::toQString(problem.name));
-            break;
-        case ImportProblem::Kind::DetailDropped:
-            what = QStringLiteral("「%1」を加えました。%2")
-                       .arg(platform::toQString(problem.name), platform::toQString(readNoticeMessage(problem.detail)));
-            break;
-        case ImportProblem::Kind::Undecodable: what = QStringLiteral("文字として読めないバイトがあります"); break;
-        case ImportProblem::Kind::TextReplaced:
-            what = QStringLiteral("「%1」を加えました。読めない文字を U+FFFD（�）に置き換えました")
-                       .arg(platform::toQString(problem.name));
-            break;
-    }
-    return QStringLiteral("%1行目：%2").arg(problem.line).arg(what);
+    return QStringLiteral("%1行目：%2")
+        .arg(problem.line)
+        .arg(platform::toQString(importProblemText(problem, MessageLanguage::Japanese)));
 }
 
 }  // namespace
@@ -500,12 +486,9 @@ void CBookWindow::importFile() {
         return;
     }
     reload();
-    QString text = QStringLiteral("%1 人を名簿に加えました。").arg(report.added.size());
+    QString text = platform::toQString(importSummaryText(report, MessageLanguage::Japanese));
     if (!report.problems.empty()) {
-        const auto notAdded = std::count_if(report.problems.begin(), report.problems.end(),
-                                            [](const ImportProblem& problem) { return !problem.added(); });
-        text += notAdded > 0 ? QStringLiteral("\n\n加えなかった行が %1 行あります。").arg(notAdded)
-                             : QStringLiteral("\n\n詳細の一部を加えなかった行があります。");
+        text += QLatin1Char('\n');
         constexpr std::size_t Shown = 20;
         for (std::size_t i = 0; i < std::min(Shown, report.problems.size()); ++i)
             text += QLatin1Char('\n') + problemText(report.problems[i]);

@@ -18,7 +18,7 @@ void CKazaneDlg::computeCharts() {
         // What the row no longer holds (a minute outside a period chosen since) goes; a detail the
         // check drops on reading (a clock time that never existed in a file) leads the notices.
         input.details = checkedDetails(input);
-        const DetailedChart chart = computeRowChart(input, rows_.settings);
+        const BirthChart chart = computeRowChart(input, rows_.settings);
         rows_.charts[row] = chart.chart;
         rows_.notices[row] = chart.noticeLine();
     }

@@ -9,7 +9,7 @@
 #include "birth/birth_text.h"
 #include "birth/row_chart.h"
 #include "engine/calendar.h"
-#include "mainwindow/details_dlg.h"
+#include "mainwindow/birth_details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/qt_text.h"
 #include "resources/main_window_template.h"
@@ -21,7 +21,7 @@ using resources::RowControls;
 void CKazaneDlg::showDetails(int row) {
     if (!UpdateData(true)) return;
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    CDetailsDlg dialog(this, input.details, gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1);
+    CBirthDetailsDlg dialog(this, input.details, gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1);
     dialog.setWindowTitle(row == 0 ? QStringLiteral("上段の詳細") : QStringLiteral("下段の詳細"));
     if (dialog.exec() != QDialog::Accepted) return;
     input.details = dialog.details();

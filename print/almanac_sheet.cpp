@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "birth/birth_text.h"
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "platform/qt_text.h"
 #include "readings/luck_reading.h"

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 
 class QPainter;
 

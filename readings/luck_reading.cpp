@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 #include "engine/luck_explanation.h"
 #include "engine/notation.h"
 #include "readings/computed_chart.h"

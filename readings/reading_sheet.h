@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 #include "engine/records.h"
 #include "readings/yearly_symbols.h"
 

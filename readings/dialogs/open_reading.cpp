@@ -7,13 +7,13 @@
 
 #include "engine/records.h"
 #include "readings/catalogue.h"
-#include "readings/dialogs/detail_dlg.h"
+#include "readings/dialogs/common_dlg.h"
 #include "readings/dialogs/fortune_dlg.h"
-#include "readings/dialogs/future_dlg.h"
+#include "readings/dialogs/full_chart_dlg.h"
 #include "readings/dialogs/love_dlg.h"
 #include "readings/dialogs/luck_dlg.h"
+#include "readings/dialogs/nenun_dlg.h"
 #include "readings/dialogs/personality_dlg.h"
-#include "readings/dialogs/topic_dlg.h"
 
 namespace kazane {
 namespace {
@@ -37,7 +37,7 @@ std::unique_ptr<platform::Dialog> createReadingDialog(QWidget* parent, const Cha
     const ReadingEntry* entry = readingAt(rows.readingIndex);
     if (!entry) return nullptr;
     if (entry->dialog == ReadingDialogKind::Luck) return std::make_unique<CLuckDlg>(parent, rows, sexAnswered);
-    if (entry->dialog == ReadingDialogKind::Detail) return std::make_unique<CDetailDlg>(parent, rows);
+    if (entry->dialog == ReadingDialogKind::Detail) return std::make_unique<CFullChartDlg>(parent, rows);
     return DialogMakers[static_cast<std::size_t>(entry->dialog)](parent, rows);
 }
 

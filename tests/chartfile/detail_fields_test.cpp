@@ -5,8 +5,8 @@
 
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
+#include "engine/birth_chart.h"
 #include "engine/chart.h"
-#include "engine/detailed_chart.h"
 #include "file_test_support.h"
 
 namespace kazane {
@@ -70,7 +70,7 @@ TEST(DetailFields, WrittenAfterField22AndReadBack) {
         rows.upperOnly = true;
         rows.inputs[0] = c.input;
         rows.inputs[0].details = c.details;
-        rows.charts[0] = computeDetailedChart(rows.inputs[0], c.details, {}).chart;
+        rows.charts[0] = computeBirthChart(rows.inputs[0], c.details, {}).chart;
         const std::u16string line = CCsvFile(&rows).ChartText();
         EXPECT_EQ(fieldCount(line), c.fields) << test::utf8(line);
         EXPECT_EQ(test::utf8(tailAfter22(line)), test::utf8(c.tail));

@@ -43,7 +43,7 @@ TEST(BookCommand, ImportListFindAndExportTheSameBook) {
     EXPECT_EQ(result.status, 1);  // two lines were not added
     EXPECT_EQ(result.out, "2 added, 2 not added\n");
     EXPECT_NE(result.err.find("in.csv':3: not a chart-file line"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("in.csv':4: 山田花子: already in the book"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("in.csv':4: \"山田花子\" is already in the book"), std::string::npos) << result.err;
 
     result = runBook(book, {"list"});
     EXPECT_EQ(result.status, 0);
@@ -105,7 +105,7 @@ TEST(BookCommand, AnUnreadableRowIsListedByItsIdAndNeverComputed) {
         sqlite::Database db(book, SQLITE_OPEN_READWRITE);
         db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era = -123 WHERE id = 2");
     }
-    const std::string unreadable = "book.sqlite': person 2 cannot be read (era out of range); ";
+    const std::string unreadable = "book.sqlite': person 2 cannot be read (the era is out of range); ";
     Result result = runBook(book, {"list"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "1\t一\t1975-04-12 不明\t\n");
@@ -117,7 +117,8 @@ TEST(BookCommand, AnUnreadableRowIsListedByItsIdAndNeverComputed) {
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 1) << exported;
     result = runBook(book, {"check"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.out.find("person 2: era out of range\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nperson 2 cannot be read (the era is out of range)\n"), std::string::npos)
+        << result.out;
 }
 
 TEST(BookCommand, BackupBackupsAndRestore) {
@@ -156,8 +157,45 @@ TEST(BookCommand, CheckGivesADamagedBooksProblems) {
     const Result result = runBook(book, {"check"});
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(result.out.empty());
+    // One finding a line, SQLite's words after the program's, none joined by an escaped LF.
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("SQLite found: ", 0), 0u) << line;
+    EXPECT_EQ(result.out.find("\\x0a"), std::string::npos) << result.out;
     EXPECT_TRUE(test::readBytes(book) == garbage);
     EXPECT_EQ(folder.listing(), "book.sqlite ");
+}
+
+// A mistyped --book makes no folder and no empty book: a command that reads the book says in
+// one line that it is not there. Its backups are still listed and restored while backups/ is.
+TEST(BookCommand, ABookThatIsNotThereIsNeverMade) {
+    test::ScratchFolder folder;
+    const std::string typo = folder.file("typo/book.sqlite");
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"list"},
+                                                    {"find", "山田"},
+                                                    {"export", folder.file("out.csv")},
+                                                    {"check"},
+                                                    {"backup"},
+                                                    {"backups"},
+                                                    {"restore", folder.file("none.sqlite")}}) {
+        const Result result = runBook(typo, command);
+        EXPECT_EQ(result.status, 1) << command[0];
+        EXPECT_EQ(result.out, "") << command[0];
+        EXPECT_EQ(result.err, "kazane-chart: '" + typo + "': there is no person book; nothing was made\n");
+    }
+    EXPECT_EQ(folder.listing(), "");
+
+    const std::string book = folder.file("book.sqlite"), in = folder.file("in.csv");
+    test::writeBytes(in, "一,昭和,50,4,12,不明\r\n");
+    ASSERT_EQ(runBook(book, {"import", in}).status, 0);
+    const std::string made = runBook(book, {"backup"}).out;
+    ASSERT_FALSE(made.empty());
+    std::filesystem::remove(book);
+    Result result = runBook(book, {"backups"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(made), std::string::npos) << result.out;
+    result = runBook(book, {"restore", made.substr(0, made.size() - 1)});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(runBook(book, {"list"}).out, "1\t一\t1975-04-12 不明\t\n");
 }
 
 // Export takes the settings a chart takes, so that it can match the window's. 鈴木 1990-02-04

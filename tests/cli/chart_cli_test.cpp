@@ -15,7 +15,7 @@
 #include "cli/chart_cli.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 
 namespace kazane::cli {
 namespace {
@@ -174,12 +174,12 @@ TEST(ChartCli, TheEnginesRefusalIsWordedInTheLanguageOfTheMessages) {
     BirthDetails details;
     details.clockMinute = 30;
     const BirthInput skipped = birthInput({1948, 5, 2}, 1, details);
-    EXPECT_FALSE(computeDetailedChart(skipped, skipped.details, {}).error.empty());
+    EXPECT_FALSE(computeBirthChart(skipped, skipped.details, {}).error.empty());
     EXPECT_EQ(chartRefusal(skipped),
               "the time 00:30 on 1948-05-02 never existed: the clocks went from 0:00 to 1:00 when summer time began");
     details.clockMinute = 90;
     const BirthInput after = birthInput({1948, 5, 2}, 2, details);
-    EXPECT_TRUE(computeDetailedChart(after, after.details, {}).error.empty());
+    EXPECT_TRUE(computeBirthChart(after, after.details, {}).error.empty());
 }
 
 TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {
@@ -450,7 +450,7 @@ TEST(ChartCliDetails, GridNoticesAndCsvDetailFields) {
 
     // Summer time: the skipped hour is refused, the repeated one takes --dst.
     const Result skipped = runTool({"1949-04-03", "00:30"});
-    EXPECT_EQ(skipped.status, 1);
+    EXPECT_EQ(skipped.status, 2);
     EXPECT_NE(skipped.err.find("never existed"), std::string::npos) << skipped.err;  // the C locale: English
     const Result first = runTool({"--classical", "1949-09-11", "00:30"});
     const Result second = runTool({"--classical", "--dst=2", "1949-09-11", "00:30"});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart full in-process: the records and the tables of a birth, --with and the refusals.
-// The births are the ones worked by hand in tests/engine/chart_detail_test.cpp:
+// The births are the ones worked by hand in tests/engine/full_chart_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊
 //   B 1986-03-14        丙寅戊 辛卯甲 丁巳丙 (hour unknown)
 #include <gtest/gtest.h>
@@ -81,10 +81,11 @@ TEST(FullCli, BadInputIsRefusedAsInTheSingleChart) {
         const char* message;  // part of the one line on standard error
     };
     const Case cases[] = {
-        {{"full", "1980-02-30"}, 1, "kazane-chart: '1980-02-30': no such date"},
-        {{"full", "1980-04-09", "25:00"}, 1, "kazane-chart: '25:00': the time \"25:00\" cannot be read"},
-        {{"full", "--with=1986-13-01", "1980-04-09"}, 1, "kazane-chart: '1986-13-01': no such date"},
-        {{"full", "--with=1986-03-14/7:7x", "1980-04-09"}, 1, "kazane-chart: '7:7x': the time \"7:7x\" cannot be read"},
+        {{"full", "1980-02-30"}, 2, "kazane-chart: '1980-02-30': no such date"},
+        {{"full", "1980-04-09", "25:00"}, 2, "kazane-chart: '25:00': the time \"25:00\" cannot be read"},
+        {{"full", "--with=1986-13-01", "1980-04-09"}, 2, "kazane-chart: '1986-13-01': no such date"},
+        {{"full", "--with=1986-03-14/7:7x", "1980-04-09"}, 2, "kazane-chart: '7:7x': the time \"7:7x\" cannot be read"},
+        {{"full", "--with=1986-03-14", "--with=1990-01-01", "1980-04-09"}, 2, "'--with=1990-01-01': given twice"},
         {{"full", "--with"}, 2, "'--with': a value is missing"},
         {{"full"}, 2, "Usage: "},
         {{"full", "1980-04-09", "5", "6"}, 2, "Usage: "},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart's records and tables in both notations, for one birth and for two. The births
-// and every value are worked in tests/engine/chart_detail_test.cpp:
+// and every value are worked in tests/engine/full_chart_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊
 //   B 1986-03-14        丙寅戊 辛卯甲 丁巳丙 (hour unknown)
 #include <gtest/gtest.h>

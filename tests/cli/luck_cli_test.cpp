@@ -83,13 +83,13 @@ TEST(LuckCli, BadInputGetsOneLineAndAFailingStatus) {
         const char* names;
     };
     const Case cases[] = {
-        {{"luck", "2000-01-01"}, 1, "--sex"},
-        {{"luck", "--sex=m", "--luck-method=minutes", "2000-01-01"}, 1, "HH:MM"},
+        {{"luck", "2000-01-01"}, 2, "--sex"},
+        {{"luck", "--sex=m", "--luck-method=minutes", "2000-01-01"}, 2, "HH:MM"},
         {{"luck", "--sex=m", "--luck-method=hours", "2000-01-01"}, 2, "days or minutes"},
         {{"luck", "--sex=m", "--years=2030-2020", "2000-01-01"}, 2, "FROM-TO"},
         {{"luck", "--sex=m", "--years=20-30", "2000-01-01"}, 2, "FROM-TO"},
         {{"luck", "--sex=m", "--years=2290-2300", "2000-01-01"}, 2, "between 1600 and 2299"},  // the window's range
-        {{"luck", "--sex=m", "2000-02-30"}, 1, "no such date"},
+        {{"luck", "--sex=m", "2000-02-30"}, 2, "no such date"},
         {{"--years=2020-2030", "2000-01-01"}, 2, "luck command"},
         {{"luck", "--sex=m", "--batch"}, 2, "not --batch"},
     };

@@ -105,8 +105,8 @@ TEST(WhyCli, RefusesWhatItDoesNotTake) {
         {{"why"}, 2, "Usage:"},
         {{"why", "--csv", "1990-01-20"}, 2, "why takes one DATE"},
         {{"why", "--batch"}, 2, "why takes one DATE"},
-        {{"why", "1990-02-30"}, 1, "'1990-02-30'"},
-        {{"why", "1990-01-20", "25:00"}, 1, "'25:00'"},
+        {{"why", "1990-02-30"}, 2, "'1990-02-30'"},
+        {{"why", "1990-01-20", "25:00"}, 2, "'25:00'"},
         {{"why", "1990-01-20", "1", "2"}, 2, "Usage:"},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "engine/almanac.h"
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "test_text.h"
@@ -406,7 +406,7 @@ void expectSearchAgreesWithEveryChart(int firstYear, const ChartSettings& settin
         const CivilDate date = civilFromDays(days);
         for (int hourIndex = 0; hourIndex <= 13; ++hourIndex) {
             const FourPillars pillars =
-                computeDetailedChart(date.year, date.month, date.day, hourIndex, {}, settings).chart.pillars;
+                computeBirthChart(date.year, date.month, date.day, hourIndex, {}, settings).chart.pillars;
             const Key key = {sexagenaryIndex(pillars.year.stem, pillars.year.branch),
                              sexagenaryIndex(pillars.month.stem, pillars.month.branch),
                              sexagenaryIndex(pillars.day.stem, pillars.day.branch),
@@ -457,7 +457,7 @@ TEST(PillarSearch, MatchesComeInOrderAndEachGivesThePillars) {
         for (std::size_t i = 0; i < search.matches.size(); ++i) {
             const PillarMatch& match = search.matches[i];
             const FourPillars p =
-                computeDetailedChart(match.date.year, match.date.month, match.date.day, match.hourIndex, {}, c.settings)
+                computeBirthChart(match.date.year, match.date.month, match.date.day, match.hourIndex, {}, c.settings)
                     .chart.pillars;
             EXPECT_EQ(ganzhiOf(p.year) + ganzhiOf(p.month) + ganzhiOf(p.day) + ganzhiOf(p.hour), "己卯丙子戊午壬子");
             if (i > 0) {
@@ -505,7 +505,7 @@ const DayLuckCase DayLuckCases[] = {
 };
 
 TEST(DayLuck, ColumnsOfWorkedDays) {
-    const PersonChart natal = computeDetailedChart(2000, 1, 1, 0, {}, {}).chart;
+    const PersonChart natal = computeBirthChart(2000, 1, 1, 0, {}, {}).chart;
     ASSERT_EQ(ganzhiOf(natal.pillars.day), "戊午");
     for (const DayLuckCase& c : DayLuckCases) {
         SCOPED_TRACE(c.what);

@@ -9,9 +9,9 @@
 #include <map>
 #include <optional>
 
+#include "engine/birth_chart.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
-#include "engine/detailed_chart.h"
 #include "engine/notation.h"
 #include "engine/solar_time.h"
 #include "test_text.h"
@@ -33,7 +33,7 @@ bool sameChart(const PersonChart& a, const PersonChart& b) {
 
 int hhmm(int hour, int minute) { return hour * 60 + minute; }
 
-TEST(DetailedChart, DefaultSettingsChangeNoChartOf1600To2199) {
+TEST(BirthChart, DefaultSettingsChangeNoChartOf1600To2199) {
     // Every day of the input range, each period in turn, without and with a clock time in it.
     const ChartSettings defaults;
     const long long first = daysFromCivil({1600, 1, 1});
@@ -42,12 +42,12 @@ TEST(DetailedChart, DefaultSettingsChangeNoChartOf1600To2199) {
         const CivilDate d = civilFromDays(days);
         const int hourIndex = static_cast<int>((days - first) % 14);
         const PersonChart expected = computeChart(d.year, d.month, d.day, hourIndex);
-        const DetailedChart plain = computeDetailedChart(d.year, d.month, d.day, hourIndex, {}, defaults);
+        const BirthChart plain = computeBirthChart(d.year, d.month, d.day, hourIndex, {}, defaults);
         ASSERT_TRUE(sameChart(plain.chart, expected)) << d.year << '-' << d.month << '-' << d.day;
         if (hourIndex == 0 || summerClockOf(d.year, d.month, d.day, -1) != SummerClock::Standard) continue;
         BirthDetails details;
         details.clockMinute = periodMinutes(hourIndex).last - static_cast<int>((days - first) % 60);
-        const DetailedChart timed = computeDetailedChart(d.year, d.month, d.day, hourIndex, details, defaults);
+        const BirthChart timed = computeBirthChart(d.year, d.month, d.day, hourIndex, details, defaults);
         ASSERT_TRUE(sameChart(timed.chart, expected)) << d.year << '-' << d.month << '-' << d.day;
         ASSERT_EQ(timed.hourIndex, hourIndex);
     }
@@ -112,8 +112,8 @@ std::u16string pillarsOf(const PersonChart& chart) {
 
 void checkCase(const Case& c, const BirthDetails& details, SolarTime solarTime = SolarTime::None) {
     SCOPED_TRACE(c.rule);
-    const DetailedChart result =
-        computeDetailedChart(c.year, c.month, c.day, c.hourIndex, details, {c.termRule, c.dayChange, solarTime});
+    const BirthChart result =
+        computeBirthChart(c.year, c.month, c.day, c.hourIndex, details, {c.termRule, c.dayChange, solarTime});
     EXPECT_EQ(test::utf8(result.error), "");
     EXPECT_EQ(test::utf8(pillarsOf(result.chart)), test::utf8(c.pillars));
     if (c.notice.empty()) {
@@ -124,7 +124,7 @@ void checkCase(const Case& c, const BirthDetails& details, SolarTime solarTime =
     }
 }
 
-TEST(DetailedChart, TermRuleAndDayChange) {
+TEST(BirthChart, TermRuleAndDayChange) {
     for (const Case& c : TermAndDayCases) {
         BirthDetails details;
         details.clockMinute = c.clockMinute;
@@ -132,7 +132,7 @@ TEST(DetailedChart, TermRuleAndDayChange) {
     }
 }
 
-TEST(DetailedChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
+TEST(BirthChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
     // Every UTC half hour of 1947-1952 through localtime() under Asia/Tokyo: which clock times
     // occur, on which clock, and the standard time each stands for.
     ASSERT_EQ(setenv("TZ", "Asia/Tokyo", 1), 0);
@@ -171,7 +171,7 @@ TEST(DetailedChart, SummerTimeSpansAgreeWithTheSystemTzDatabase) {
     tzset();
 }
 
-TEST(DetailedChart, SummerTime1949) {
+TEST(BirthChart, SummerTime1949) {
     // Each clock time is the chart of the standard time it stands for.
     struct DstCase {
         const char* rule;
@@ -199,21 +199,21 @@ TEST(DetailedChart, SummerTime1949) {
         BirthDetails details;
         details.clockMinute = c.clockMinute;
         details.repeatedHourPass = c.pass;
-        const DetailedChart result = computeDetailedChart(1949, c.month, c.day, 0, details, {});
+        const BirthChart result = computeBirthChart(1949, c.month, c.day, 0, details, {});
         EXPECT_TRUE(sameChart(result.chart, computeChart(1949, c.standardMonth, c.standardDay, c.standardHourIndex)));
         EXPECT_EQ(test::utf8(result.noticeLine()), test::utf8(std::u16string(c.notice)));
     }
 
     BirthDetails skipped;
     skipped.clockMinute = hhmm(0, 30);
-    EXPECT_NE(computeDetailedChart(1949, 4, 3, 1, skipped, {}).error.find(u"存在しない時刻"), std::u16string::npos);
+    EXPECT_NE(computeBirthChart(1949, 4, 3, 1, skipped, {}).error.find(u"存在しない時刻"), std::u16string::npos);
     // A period without a minute is never shifted; it only gets the notice.
-    const DetailedChart period = computeDetailedChart(1949, 7, 1, 7, {}, {});
+    const BirthChart period = computeBirthChart(1949, 7, 1, 7, {}, {});
     EXPECT_TRUE(sameChart(period.chart, computeChart(1949, 7, 1, 7)));
     EXPECT_NE(period.noticeLine().find(u"夏時刻の時計のまま"), std::u16string::npos);
 }
 
-TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
+TEST(BirthChart, LocalSolarTimeAtSapporoAndNaha) {
     struct SolarCase {
         const char* rule;
         const char16_t* place;
@@ -239,8 +239,8 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
         details.clockMinute = c.clockMinute;
         details.prefecture = findPrefecture(c.place);
         ASSERT_GE(details.prefecture, 0);
-        const DetailedChart result =
-            computeDetailedChart(1990, c.month, c.day, 0, details, {TermRule::Day, DayChange::Midnight, c.solarTime});
+        const BirthChart result =
+            computeBirthChart(1990, c.month, c.day, 0, details, {TermRule::Day, DayChange::Midnight, c.solarTime});
         EXPECT_EQ(result.hourIndex, c.hourIndex);
         FourPillars expectedDay;
         const CivilDate d = civilFromDays(daysFromCivil({1990, c.month, c.day}) + c.dayShift);
@@ -258,15 +258,15 @@ TEST(DetailedChart, LocalSolarTimeAtSapporoAndNaha) {
     BirthDetails noPlace;
     noPlace.clockMinute = hhmm(12, 0);
     const ChartSettings mean{TermRule::Day, DayChange::Midnight, SolarTime::Mean};
-    EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noPlace, mean).noticeLine().find(u"出生地がない"),
+    EXPECT_NE(computeBirthChart(1990, 6, 15, 7, noPlace, mean).noticeLine().find(u"出生地がない"),
               std::u16string::npos);
     BirthDetails noMinute;
     noMinute.prefecture = 0;
-    EXPECT_NE(computeDetailedChart(1990, 6, 15, 7, noMinute, mean).noticeLine().find(u"時刻（分）がない"),
+    EXPECT_NE(computeBirthChart(1990, 6, 15, 7, noMinute, mean).noticeLine().find(u"時刻（分）がない"),
               std::u16string::npos);
 }
 
-TEST(DetailedChart, ASolarTimeSettingSaysWhichTimeCountedOrWhyNone) {
+TEST(BirthChart, ASolarTimeSettingSaysWhichTimeCountedOrWhyNone) {
     // Mean solar time shifts the clock by (longitude − 135°) × 4 minutes, cut down to the whole
     // minute: 札幌 141.35° is +25.4 min, 那覇 127.68° is −29.28 min. In early November the equation
     // of time is at its yearly high, about +16.4 min, so 那覇's true solar time is −12.9 min.
@@ -295,13 +295,13 @@ TEST(DetailedChart, ASolarTimeSettingSaysWhichTimeCountedOrWhyNone) {
         BirthDetails details;
         details.clockMinute = c.clockMinute;
         details.longitudeHundredths = c.longitude;
-        const DetailedChart result = computeDetailedChart(c.year, c.month, c.day, c.hourIndex, details,
-                                                          {TermRule::Day, DayChange::Midnight, c.solarTime});
+        const BirthChart result = computeBirthChart(c.year, c.month, c.day, c.hourIndex, details,
+                                                    {TermRule::Day, DayChange::Midnight, c.solarTime});
         EXPECT_EQ(test::utf8(result.noticeLine()), test::utf8(std::u16string(c.notice)));
     }
 }
 
-TEST(DetailedChart, BirthsAbroadDecideTheTermInJapanStandardTime) {
+TEST(BirthChart, BirthsAbroadDecideTheTermInJapanStandardTime) {
     // New York, UTC−05:00: 03:00 on 2024-02-04 is 17:00 JST, before 立春 at 17:28; 20:00 on the
     // 3rd is 10:00 JST on the 4th, 立春's day. The day and hour pillars keep the local clock.
     BirthDetails details;
@@ -309,17 +309,17 @@ TEST(DetailedChart, BirthsAbroadDecideTheTermInJapanStandardTime) {
     details.longitudeHundredths = -7401;
     const ChartSettings byTime{TermRule::Time, DayChange::Midnight, SolarTime::None};
     details.clockMinute = hhmm(3, 0);
-    const DetailedChart early = computeDetailedChart(2024, 2, 4, 0, details, byTime);
+    const BirthChart early = computeBirthChart(2024, 2, 4, 0, details, byTime);
     const PersonChart localEarly = computeChart(2024, 2, 4, 3);
     EXPECT_EQ(test::utf8(pillarsOf(early.chart)), "癸卯乙 乙丑己 " + test::utf8(pillarsOf(localEarly).substr(8)));
     details.clockMinute = hhmm(20, 0);
-    const DetailedChart evening = computeDetailedChart(2024, 2, 3, 0, details, {});
+    const BirthChart evening = computeBirthChart(2024, 2, 3, 0, details, {});
     const PersonChart localEvening = computeChart(2024, 2, 3, 11);
     EXPECT_EQ(test::utf8(pillarsOf(evening.chart)), "甲辰乙 丙寅戊 " + test::utf8(pillarsOf(localEvening).substr(8)));
     // Local mean time at New York: −74.01° against −75° is +4 minutes.
     details.clockMinute = hhmm(2, 58);
-    const DetailedChart solar =
-        computeDetailedChart(2024, 2, 4, 0, details, {TermRule::Day, DayChange::Midnight, SolarTime::Mean});
+    const BirthChart solar =
+        computeBirthChart(2024, 2, 4, 0, details, {TermRule::Day, DayChange::Midnight, SolarTime::Mean});
     EXPECT_EQ(solar.hourIndex, 3);
 }
 

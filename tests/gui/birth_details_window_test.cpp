@@ -22,7 +22,7 @@
 
 #include "engine/chart.h"
 #include "gui_test_support.h"
-#include "mainwindow/details_dlg.h"
+#include "mainwindow/birth_details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/controls.h"
 #include "platform/file_dialog.h"
@@ -54,7 +54,7 @@ struct Entries {
     QString utcOffset = u"+09:00"_s;
 };
 
-void fill(CDetailsDlg& dialog, const Entries& entries) {
+void fill(CBirthDetailsDlg& dialog, const Entries& entries) {
     dialog.clockEdit()->setText(entries.clock);
     dialog.sexList()->setCurrentIndex(entries.sex);
     dialog.placeList()->setCurrentIndex(entries.place);
@@ -96,7 +96,7 @@ protected:
     void giveDetails(int row, const Entries& entries) {
         whileModal([&] { window.button(RowControls[row].details)->click(); },
                    [&](QWidget* modal) {
-                       auto* dialog = qobject_cast<CDetailsDlg*>(modal);
+                       auto* dialog = qobject_cast<CBirthDetailsDlg*>(modal);
                        ASSERT_NE(dialog, nullptr) << "詳細… opened no details dialog";
                        fill(*dialog, entries);
                        dialog->accept();
@@ -170,7 +170,7 @@ TEST_F(BirthDetailsWindowTest, DetailsDialogSetsTheRowItsSummaryAndItsPeriod) {
     whileModal([&] { window.button(RowControls[Lower].details)->click(); },
                [&](QWidget* modal) {
                    ASSERT_NE(modal, nullptr);
-                   qobject_cast<CDetailsDlg*>(modal)->clockEdit()->setText(u"12:00"_s);
+                   qobject_cast<CBirthDetailsDlg*>(modal)->clockEdit()->setText(u"12:00"_s);
                    QTest::keyClick(modal, Qt::Key_Escape);
                    EXPECT_FALSE(modal->isVisible());
                });
@@ -201,7 +201,7 @@ TEST_F(BirthDetailsWindowTest, BadEntriesAreNamedAndKeepTheDialogOpen) {
     given.sex = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.clock.toStdString() + " " + c.entries.longitude.toStdString());
-        CDetailsDlg dialog(&window, given, 2000, 1, 1);
+        CBirthDetailsDlg dialog(&window, given, 2000, 1, 1);
         dialog.show();
         fill(dialog, c.entries);
         MessageBoxes boxes;
@@ -232,7 +232,7 @@ TEST_F(BirthDetailsWindowTest, SkippedSummerTimeHourIsRefused) {
     MessageBoxes boxes;
     whileModal([&] { window.button(RowControls[Upper].details)->click(); },
                [&](QWidget* modal) {
-                   auto* dialog = qobject_cast<CDetailsDlg*>(modal);
+                   auto* dialog = qobject_cast<CBirthDetailsDlg*>(modal);
                    ASSERT_NE(dialog, nullptr);
                    fill(*dialog, {u"00:30"_s});
                    dialog->accept();
@@ -299,7 +299,7 @@ TEST_F(BirthDetailsWindowTest, EscOnTheRepeatedHourQuestionReturnsToTheDetailsDi
     QString typed;
     whileModal([&] { window.button(RowControls[Upper].details)->click(); },
                [&](QWidget* modal) {
-                   auto* dialog = qobject_cast<CDetailsDlg*>(modal);
+                   auto* dialog = qobject_cast<CBirthDetailsDlg*>(modal);
                    ASSERT_NE(dialog, nullptr);
                    fill(*dialog, {u"00:30"_s, 1});
                    dialog->accept();

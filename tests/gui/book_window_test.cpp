@@ -561,10 +561,11 @@ TEST_F(BookWindowTest, ExportAndImportGoThroughTheFileDialogs) {
     EXPECT_EQ(titles, (QStringList{u"名簿を書き出す CSVファイル選択"_s, u"名簿に読み込む CSVファイル選択"_s}));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(
-        messages[0].startsWith(u"1 人を名簿に加えました。\n\n加えなかった行が 3 行あります。\n"
-                               u"1行目：「甲」は同じ生年月日で名簿にあります\n"_s))
+        messages[0].startsWith(u"1 人を名簿に加えました。加えなかった行が 3 行あります。\n\n"
+                               u"1行目：「甲」は同じ氏名・生年月日で名簿にあります。加えませんでした\n"_s))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(u"4行目：命式ファイルの行として読めません"_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(u"4行目：命式ファイルの行として読めません（氏名、年号、年）。加えませんでした"_s))
+        << messages[0].toStdString();
     EXPECT_EQ(icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_EQ(listed(book), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s}));
 

@@ -15,9 +15,9 @@
 
 #include "mainwindow/about_dlg.h"
 #include "mainwindow/kazane_dlg.h"
+#include "readings/dialogs/common_dlg.h"
 #include "readings/dialogs/fortune_dlg.h"
-#include "readings/dialogs/future_dlg.h"
-#include "readings/dialogs/topic_dlg.h"
+#include "readings/dialogs/nenun_dlg.h"
 
 namespace kazane {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's texts: the sentences of the relations, the ten-god families of the
 // elements, the pair's lines and the printed sheet. The births and their values are the ones
-// worked by hand in tests/engine/chart_detail_test.cpp:
+// worked by hand in tests/engine/full_chart_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊
 //   B 1986-03-14        丙寅戊 辛卯甲 丁巳丙 (hour unknown)
 #include <gtest/gtest.h>

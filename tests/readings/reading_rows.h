@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/birth_chart.h"
 #include "engine/chart.h"
-#include "engine/detailed_chart.h"
 #include "engine/records.h"
 
 namespace kazane::test {
@@ -49,7 +49,7 @@ inline ChartRows luckRows(int upperSex, bool classical = false, bool upperOnly =
     lower.dayIndex = 14;
     lower.details.sex = 1;
     for (std::size_t row = 0; row < 2; ++row)
-        rows.charts[row] = computeDetailedChart(rows.inputs[row], rows.inputs[row].details, rows.settings).chart;
+        rows.charts[row] = computeBirthChart(rows.inputs[row], rows.inputs[row].details, rows.settings).chart;
     return rows;
 }
 

@@ -15,7 +15,7 @@
 
 #include "gui_test_support.h"
 #include "reading_dialog_test_support.h"
-#include "readings/dialogs/future_dlg.h"
+#include "readings/dialogs/nenun_dlg.h"
 #include "resources/future_template.h"
 
 namespace kazane {

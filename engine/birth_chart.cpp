@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The road of a chart with birth details: summer time, the absolute instant in Japan standard
 // time for the year and month, the local clock or solar time for the day and hour.
-#include "engine/detailed_chart.h"
+#include "engine/birth_chart.h"
 
 #include <cmath>
 #include <cstdio>
@@ -56,7 +56,7 @@ enum class MinuteSide { Before, After, Unknown };
 
 }  // namespace
 
-std::u16string DetailedChart::noticeLine() const {
+std::u16string BirthChart::noticeLine() const {
     if (notices.empty()) return {};
     std::u16string line(NoticeMark);
     for (std::size_t i = 0; i < notices.size(); ++i) {
@@ -66,9 +66,9 @@ std::u16string DetailedChart::noticeLine() const {
     return line;
 }
 
-DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
-                                   const ChartSettings& settings, ChartTrace* trace) {
-    DetailedChart result;
+BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
+                             const ChartSettings& settings, ChartTrace* trace) {
+    BirthChart result;
     const int offset = utcOffsetOf(details);
     const bool inJapan = offset == JapanUtcOffsetMinutes;
     const bool hasMinute = details.clockMinute >= 0 && details.clockMinute < MinutesPerDay;
@@ -221,10 +221,9 @@ DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, 
     return result;
 }
 
-DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& details,
-                                   const ChartSettings& settings) {
-    return computeDetailedChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1, input.hourIndex,
-                                details, settings);
+BirthChart computeBirthChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings) {
+    return computeBirthChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1, input.hourIndex, details,
+                             settings);
 }
 
 }  // namespace kazane

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The topic readings: every text from the topic builder, pushed to the controls once.
-#include "readings/dialogs/topic_dlg.h"
+#include "readings/dialogs/common_dlg.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CDetailsDlg, "詳細": the details of one row's birth beyond its date and period: the clock
+// CBirthDetailsDlg, "詳細": the details of one row's birth beyond its date and period: the clock
 // time to the minute, the sex and the birthplace (a prefecture, or a longitude with its UTC
 // offset for a birth abroad).
 #pragma once
@@ -15,13 +15,13 @@ class QLineEdit;
 
 namespace kazane {
 
-class CDetailsDlg : public QDialog {
+class CBirthDetailsDlg : public QDialog {
     Q_OBJECT
 
 public:
     // year, month (1..12) and day are the row's birth date, against which a clock time is
     // checked for summer time.
-    CDetailsDlg(QWidget* parent, const BirthDetails& details, int year, int month, int day);
+    CBirthDetailsDlg(QWidget* parent, const BirthDetails& details, int year, int month, int day);
 
     // The details as accepted (the ones given to the dialog until then).
     const BirthDetails& details() const { return details_; }

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "reading_dialog_test_support.h"
-#include "readings/dialogs/topic_dlg.h"
+#include "readings/dialogs/common_dlg.h"
 #include "resources/topic_template.h"
 
 namespace kazane {

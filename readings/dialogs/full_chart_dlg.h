@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CDetailDlg: the full chart reading (命式詳細), opened by the readings list's twelfth entry. A page
+// CFullChartDlg: the full chart reading (命式詳細), opened by the readings list's twelfth entry. A page
 // per person (the lower one only when it is shown) with the hidden stems, 納音, 胎元・命宮・身宮,
 // the relations as sentences and as a picture, the five-element pentagon and the twelve stages'
 // energy; with two persons a page 二人の関係 with the relations between their charts.
@@ -14,9 +14,9 @@ class QTabWidget;
 
 namespace kazane {
 
-class CDetailDlg : public ReadingDialogBase {
+class CFullChartDlg : public ReadingDialogBase {
 public:
-    CDetailDlg(QWidget* parent, const ChartRows& rows);
+    CFullChartDlg(QWidget* parent, const ChartRows& rows);
 
     const DetailPerson& person(int row) const { return persons_[static_cast<std::size_t>(row)]; }
 

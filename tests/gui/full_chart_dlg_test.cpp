@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's window through its real widgets: the keys, the page of each person and
 // of the pair, upper-only mode, both notations, the notice line and the two pictures at device
-// pixel ratio 2 (the pair's too). The births and their values are worked by hand in tests/engine/chart_detail_test.cpp:
+// pixel ratio 2 (the pair's too). The births and their values are worked by hand in tests/engine/full_chart_test.cpp:
 //   A 1980-04-09 07:30  庚申己 庚辰乙 壬子癸 甲辰戊 (day stem 壬)
 //   B 1986-03-14        丙寅戊 辛卯甲 丁巳丙 (hour unknown, day stem 丁)
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 #include "gui_test_support.h"
 #include "reading_dialog_test_support.h"
-#include "readings/dialogs/detail_dlg.h"
+#include "readings/dialogs/full_chart_dlg.h"
 #include "tests/readings/reading_rows.h"
 
 namespace kazane {
@@ -41,10 +41,10 @@ QHash<QRgb, int> paintedColours(QWidget* widget) {
     return colours;
 }
 
-TEST(DetailDlg, EnterStaysEscAndBackClose) { test::expectOnlyBackAndEscapeClose<CDetailDlg>(pair()); }
+TEST(DetailDlg, EnterStaysEscAndBackClose) { test::expectOnlyBackAndEscapeClose<CFullChartDlg>(pair()); }
 
 TEST(DetailDlg, EveryPageOfThePair) {
-    CDetailDlg dialog(nullptr, pair());
+    CFullChartDlg dialog(nullptr, pair());
     dialog.show();
     QTabWidget* tabs = find<QTabWidget>(dialog, QStringLiteral("detailTabs"));
     ASSERT_NE(tabs, nullptr);
@@ -93,14 +93,14 @@ TEST(DetailDlg, EveryPageOfThePair) {
 }
 
 TEST(DetailDlg, UpperOnlyAndTheGridsNotation) {
-    CDetailDlg upperOnly(nullptr, pair(true, true));
+    CFullChartDlg upperOnly(nullptr, pair(true, true));
     upperOnly.show();
     QTabWidget* tabs = find<QTabWidget>(upperOnly, QStringLiteral("detailTabs"));
     ASSERT_EQ(tabs->count(), 1);  // neither the lower person nor the pair
     EXPECT_EQ(upperOnly.findChild<QLabel*>(QStringLiteral("detailPair")), nullptr);
 
     // The grid's notation: 戊 土, 丁 ㊋, the gods as letters (傷官 B against 丁).
-    CDetailDlg dialog(nullptr, pair(false));
+    CFullChartDlg dialog(nullptr, pair(false));
     dialog.show();
     const QTableWidget* hidden = find<QTableWidget>(dialog, QStringLiteral("detailHidden1"));
     EXPECT_EQ(hidden->horizontalHeaderItem(2)->text(), QStringLiteral("アルファベット星"));
@@ -114,7 +114,7 @@ TEST(DetailDlg, UpperOnlyAndTheGridsNotation) {
 TEST(DetailDlg, NoticeLineAtTheFoot) {
     ChartRows rows = pair();
     rows.notices[1] = u"※時刻不明のため時柱はありません";
-    CDetailDlg dialog(nullptr, rows);
+    CFullChartDlg dialog(nullptr, rows);
     dialog.show();
     const QList<QLabel*> notices = dialog.findChildren<QLabel*>(QStringLiteral("notice"));
     ASSERT_EQ(notices.size(), 1);
@@ -126,7 +126,7 @@ TEST(DetailDlg, NoticeLineAtTheFoot) {
 // and its name), 木's the smallest of them, at least 16 device pixels across. Its relations are
 // 三合, 半会 and a 自刑, and no 冲.
 TEST(DetailDlg, PicturesAreDrawnCrisply) {
-    CDetailDlg dialog(nullptr, pair());
+    CFullChartDlg dialog(nullptr, pair());
     dialog.show();
     const QHash<QRgb, int> elements = paintedColours(find<QWidget>(dialog, QStringLiteral("detailElementPicture0")));
     const int wood = elements.value(QColor(60, 150, 60).rgb());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart reading's dialog: the pages of the two persons and of the pair.
-#include "readings/dialogs/detail_dlg.h"
+#include "readings/dialogs/full_chart_dlg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -112,12 +112,12 @@ QWidget* scrolled(QWidget* page, QTabWidget* tabs) {
 
 }  // namespace
 
-CDetailDlg::CDetailDlg(QWidget* parent, const ChartRows& rows)
+CFullChartDlg::CFullChartDlg(QWidget* parent, const ChartRows& rows)
     : ReadingDialogBase(resources::DetailTemplate, parent, rows) {
     for (int row = 0; row < 2; ++row) persons_[static_cast<std::size_t>(row)] = buildDetailPerson(rows_, row);
 }
 
-bool CDetailDlg::OnInitDialog() {
+bool CFullChartDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     setLabelFont({platform::IdOk, platform::IdCancel});
     QWidget* content = control(resources::IdcDetailContent);
@@ -134,7 +134,7 @@ bool CDetailDlg::OnInitDialog() {
     return true;
 }
 
-QWidget* CDetailDlg::buildPage(int row) {
+QWidget* CFullChartDlg::buildPage(int row) {
     const DetailPerson& person = persons_[static_cast<std::size_t>(row)];
     const bool classical = rows_.stemNotation;
     auto* page = new QWidget;
@@ -222,7 +222,7 @@ QWidget* CDetailDlg::buildPage(int row) {
     return page;
 }
 
-QWidget* CDetailDlg::buildPairPage() {
+QWidget* CFullChartDlg::buildPairPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(

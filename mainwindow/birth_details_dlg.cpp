@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The details dialog and the summary a row shows of its details.
-#include "mainwindow/details_dlg.h"
+#include "mainwindow/birth_details_dlg.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,7 +26,7 @@ std::u16string typed(const QLineEdit* edit) { return edit->text().trimmed().toSt
 
 }  // namespace
 
-CDetailsDlg::CDetailsDlg(QWidget* parent, const BirthDetails& details, int year, int month, int day)
+CBirthDetailsDlg::CBirthDetailsDlg(QWidget* parent, const BirthDetails& details, int year, int month, int day)
     : QDialog(parent), details_(details), year_(year), month_(month), day_(day) {
     setWindowTitle(QStringLiteral("詳細"));
     if (parent) setFont(parent->font());
@@ -65,18 +65,18 @@ CDetailsDlg::CDetailsDlg(QWidget* parent, const BirthDetails& details, int year,
     form->addRow(QStringLiteral("UTCとの時差"), utcOffset_);
     layOutForm(*this, form);
 
-    connect(place_, &QComboBox::currentIndexChanged, this, &CDetailsDlg::placeChanged);
+    connect(place_, &QComboBox::currentIndexChanged, this, &CBirthDetailsDlg::placeChanged);
     placeChanged();
 }
 
 // A longitude and its UTC offset are typed only for a birthplace given by longitude.
-void CDetailsDlg::placeChanged() {
+void CBirthDetailsDlg::placeChanged() {
     const bool typedPlace = place_->currentIndex() == TypedLongitude;
     longitude_->setEnabled(typedPlace);
     utcOffset_->setEnabled(typedPlace);
 }
 
-void CDetailsDlg::accept() {
+void CBirthDetailsDlg::accept() {
     BirthEntry entry;
     entry.date = {year_, month_, day_};
     entry.clock = typed(clock_);  // the period follows the clock time

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full chart from the pillars: the hidden stems by the month table, the palaces, the
 // relations by the engine's own predicates, the elements and the stage energies.
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 
 #include "engine/derived.h"
 #include "engine/hidden_stem_table.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/chart.h"
-#include "engine/chart_detail.h"
+#include "engine/full_chart.h"
 #include "engine/hidden_stem_table.h"
 #include "engine/notation.h"
 #include "engine/relations.h"

@@ -17,7 +17,7 @@ namespace kazane {
 // The mark in front of a notice, in the window and in every reading that uses the chart.
 inline constexpr std::u16string_view NoticeMark = u"※";
 
-struct DetailedChart {
+struct BirthChart {
     PersonChart chart;
     int hourIndex = 0;                    // the period the hour pillar was taken from
     std::vector<std::u16string> notices;  // empty for an ordinary chart
@@ -39,7 +39,7 @@ enum class TermDecision {
     UnknownByDay,  // 時刻不明のため節入り日で判定: under the time rule without a minute that settles it
 };
 
-// What decided each pillar of a chart, recorded by computeDetailedChart when asked: the
+// What decided each pillar of a chart, recorded by computeBirthChart when asked: the
 // explanations of the cells are written from it.
 struct ChartTrace {
     bool hasMinute = false;
@@ -65,9 +65,9 @@ struct ChartTrace {
 // used when the details give no clock time. With empty details and default settings the chart
 // is computeChart(year, month, day, hourIndex) exactly.
 // `trace`, when given, receives what decided each pillar.
-DetailedChart computeDetailedChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
-                                   const ChartSettings& settings, ChartTrace* trace = nullptr);
-DetailedChart computeDetailedChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings);
+BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
+                             const ChartSettings& settings, ChartTrace* trace = nullptr);
+BirthChart computeBirthChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings);
 
 // The names of the twelve month-opening terms, January's 小寒 first.
 extern const std::array<std::u16string_view, 12> MonthTermNames;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The future reading: texts from the pure builders, pictures painted over the symbol frames.
-#include "readings/dialogs/future_dlg.h"
+#include "readings/dialogs/nenun_dlg.h"
 
 #include <QLineEdit>
 #include <QPainter>
