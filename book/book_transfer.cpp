@@ -31,6 +31,7 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
         ::close(fd);
         return false;
     }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));  // read once, not copied as it grows
     char buffer[65536];
     bool ok = true;
     for (;;) {

@@ -116,9 +116,9 @@ std::vector<Person> PersonBook::byName(std::u16string_view name) const {
 }
 
 bool PersonBook::holds(const BirthInput& input) const {
-    sqlite::Statement query(*db_,
-                            "SELECT 1 FROM persons WHERE name = ?1 AND era = ?2 AND year = ?3 AND month = ?4 AND "
-                            "day = ?5 AND hour = ?6 LIMIT 1");
+    sqlite::Statement& query = db_->prepared(
+        "SELECT 1 FROM persons WHERE name = ?1 AND era = ?2 AND year = ?3 AND month = ?4 AND day = ?5 AND hour = ?6 "
+        "LIMIT 1");
     const int year = gregorianYear(input);
     for (int era = 0; era <= LastEraIndex; ++era) {
         const int yearIndex = year - EraTable[static_cast<std::size_t>(era)].baseYear;
@@ -181,7 +181,8 @@ void PersonBook::endChange(bool commit) {
 std::int64_t PersonBook::add(const Person& person) {
     std::int64_t id = 0;
     inOneChange([&] {
-        sqlite::Statement insert(*db_, insertPerson(false));
+        static const std::string sql = insertPerson(false);
+        sqlite::Statement& insert = db_->prepared(sql);
         const std::int64_t time = now();
         bindPerson(insert, person, time, time);
         insert.step();

@@ -45,7 +45,10 @@ Database::Database(const std::string& path, int flags) {
     sqlite3_extended_result_codes(db_, 0);
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    prepared_.clear();
+    sqlite3_close(db_);
+}
 
 void Database::execute(const char* sql) {
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
@@ -65,6 +68,16 @@ std::string Database::text(const char* sql) {
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 bool Database::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+Statement& Database::prepared(const std::string& sql) {
+    for (auto& [text, statement] : prepared_) {
+        if (text != sql) continue;
+        statement->reset();
+        return *statement;
+    }
+    prepared_.emplace_back(sql, std::make_unique<Statement>(*this, sql));
+    return *prepared_.back().second;
+}
 
 Statement::Statement(const Database& db, std::string_view sql) : db_(db.handle()) {
     const int code = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);

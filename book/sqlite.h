@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -32,6 +34,8 @@ private:
 // without making any file beside it (for SQLITE_OPEN_URI).
 std::string immutableUri(const std::string& path);
 
+class Statement;
+
 class Database {
 public:
     // sqlite3_open_v2 with these flags (SQLITE_OPEN_READONLY, …); throws when it fails.
@@ -49,8 +53,15 @@ public:
     std::int64_t lastInsertId() const;
     bool readOnly() const;
 
+    // The statement of `sql`, prepared on its first use and kept until the connection closes,
+    // ready to bind: a change that runs the same statement for each of many persons parses and
+    // plans it once. The caller steps it to its end or resets it, so that it holds no read open.
+    Statement& prepared(const std::string& sql);
+
 private:
     sqlite3* db_ = nullptr;
+    // Finalized before the connection closes: SQLite closes no connection with statements left.
+    std::vector<std::pair<std::string, std::unique_ptr<Statement>>> prepared_;
 };
 
 class Statement {

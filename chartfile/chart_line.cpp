@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -60,69 +60,149 @@ struct Texts<char16_t> {
     static void escaped(std::u16string& line, std::u16string_view name) { appendEscaped(line, name); }
 };
 
+// A text of the vocabulary as UTF-8, padded to a fixed size, so that it is copied as one piece
+// of known length: the longest (a star's name of four characters, an hour's span) is 13 bytes.
+struct PaddedText {
+    static constexpr std::size_t Size = 16;
+    std::array<char, Size> bytes{};
+    std::size_t size = 0;
+};
+
+// A UTF-8 line written through a pointer into a buffer on the stack, then added to the string
+// in one piece: std::string's own appends of a character or a short text are calls that are
+// not inlined for char and test the capacity every time. A line longer than the buffer (a long
+// name or memo) goes on in a string of its own.
+class Utf8Appender {
+public:
+    using value_type = char;
+    Utf8Appender() = default;
+    Utf8Appender(const Utf8Appender&) = delete;
+    Utf8Appender& operator=(const Utf8Appender&) = delete;
+
+    Utf8Appender& operator+=(char c) {
+        need(1);
+        *at_++ = c;
+        return *this;
+    }
+    Utf8Appender& operator+=(std::string_view piece) {
+        append(piece.data(), piece.size());
+        return *this;
+    }
+    Utf8Appender& operator+=(const PaddedText& text) {
+        need(PaddedText::Size);
+        std::memcpy(at_, text.bytes.data(), PaddedText::Size);
+        at_ += text.size;
+        return *this;
+    }
+    void append(const char* piece, std::size_t count) {
+        need(count);
+        std::memcpy(at_, piece, count);
+        at_ += count;
+    }
+    // Adds the line written to the end of `bytes`.
+    void appendTo(std::string& bytes) const { bytes.append(begin_, used()); }
+
+private:
+    // A line without a name or details is about 260 bytes.
+    static constexpr std::size_t LocalBytes = 512;
+
+    std::size_t used() const { return static_cast<std::size_t>(at_ - begin_); }
+    void need(std::size_t count) {
+        if (static_cast<std::size_t>(end_ - at_) < count) [[unlikely]]
+            grow(count);
+    }
+    void grow(std::size_t count) {
+        const std::size_t written = used();
+        if (begin_ == local_.data()) spill_.assign(begin_, written);
+        spill_.resize(written + count + LocalBytes);
+        begin_ = spill_.data();
+        at_ = begin_ + written;
+        end_ = begin_ + spill_.size();
+    }
+
+    std::array<char, LocalBytes> local_;
+    std::string spill_;
+    char* begin_ = local_.data();
+    char* at_ = begin_;
+    char* end_ = begin_ + LocalBytes;
+};
+
 template <>
 struct Texts<char> {
     // Every table the line reads, by index; −1 (an unknown value) reads as empty.
     struct Utf8Tables {
-        std::array<std::array<std::string, StemCount>, 2> stems, gods;  // default, classical
-        std::array<std::string, BranchCount> branches;
-        std::array<std::string, StageCount> stages;
-        std::array<std::string, SpecialStarCount> stars;
-        std::array<std::string, HourChoiceCount> hours;
-        std::array<std::string, EraCount> eras;
+        std::array<std::array<PaddedText, StemCount>, 2> stems, gods;  // default, classical
+        std::array<PaddedText, BranchCount> branches;
+        std::array<PaddedText, StageCount> stages;
+        std::array<PaddedText, SpecialStarCount> stars;
+        std::array<PaddedText, HourChoiceCount> hours;
+        std::array<PaddedText, EraCount> eras;
+        PaddedText empty;
     };
-    static const Utf8Tables& tables() {
-        static const Utf8Tables tables = [] {
-            Utf8Tables t;
-            for (int i = 0; i < StemCount; ++i) {
-                const auto at = static_cast<std::size_t>(i);
-                for (const bool classical : {false, true}) {
-                    t.stems[classical][at] = encodeUtf8(stemText(i, classical));
-                    t.gods[classical][at] = encodeUtf8(godText(i, classical));
-                }
-            }
-            for (int i = 0; i < BranchCount; ++i) t.branches[static_cast<std::size_t>(i)] = encodeUtf8(branchText(i));
-            for (int i = 0; i < StageCount; ++i) t.stages[static_cast<std::size_t>(i)] = encodeUtf8(stageText(i));
-            for (int i = 0; i < SpecialStarCount; ++i)
-                t.stars[static_cast<std::size_t>(i)] = encodeUtf8(specialStarText(i));
-            for (int i = 0; i < HourChoiceCount; ++i)
-                t.hours[static_cast<std::size_t>(i)] = encodeUtf8(hourFieldText(i));
-            for (int i = 0; i < EraCount; ++i)
-                t.eras[static_cast<std::size_t>(i)] = encodeUtf8(Texts<char16_t>::era(i));
-            return t;
-        }();
-        return tables;
+    static PaddedText padded(std::u16string_view text) {
+        const std::string bytes = encodeUtf8(text);
+        PaddedText padded;
+        padded.size = std::min(bytes.size(), PaddedText::Size);
+        std::copy_n(bytes.begin(), padded.size, padded.bytes.begin());
+        return padded;
     }
+    static Utf8Tables makeTables() {
+        Utf8Tables t;
+        for (int i = 0; i < StemCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            for (const bool classical : {false, true}) {
+                t.stems[classical][at] = padded(stemText(i, classical));
+                t.gods[classical][at] = padded(godText(i, classical));
+            }
+        }
+        for (int i = 0; i < BranchCount; ++i) t.branches[static_cast<std::size_t>(i)] = padded(branchText(i));
+        for (int i = 0; i < StageCount; ++i) t.stages[static_cast<std::size_t>(i)] = padded(stageText(i));
+        for (int i = 0; i < SpecialStarCount; ++i) t.stars[static_cast<std::size_t>(i)] = padded(specialStarText(i));
+        for (int i = 0; i < HourChoiceCount; ++i) t.hours[static_cast<std::size_t>(i)] = padded(hourFieldText(i));
+        for (int i = 0; i < EraCount; ++i) t.eras[static_cast<std::size_t>(i)] = padded(Texts<char16_t>::era(i));
+        return t;
+    }
+    // Made as the program starts (the vocabulary's tables are constants by then), so that a
+    // line reads them without a test of whether they were made.
+    static inline const Utf8Tables made = makeTables();
+    static const Utf8Tables& tables() { return made; }
     template <typename Table>
-    static std::string_view lookup(const Table& table, int index) {
-        if (index < 0 || index >= static_cast<int>(table.size())) return {};
+    static const PaddedText& lookup(const Table& table, int index) {
+        if (index < 0 || index >= static_cast<int>(table.size())) return tables().empty;
         return table[static_cast<std::size_t>(index)];
     }
-    static std::string_view stem(Stem stem, bool classical) { return lookup(tables().stems[classical], stem); }
-    static std::string_view branch(Branch branch) { return lookup(tables().branches, branch); }
-    static std::string_view god(TenGod god, bool classical) { return lookup(tables().gods[classical], god); }
-    static std::string_view stage(Stage stage) { return lookup(tables().stages, stage); }
-    static std::string_view star(SpecialStar star) { return lookup(tables().stars, star); }
-    static std::string_view hour(int hourIndex) {
+    static const PaddedText& stem(Stem stem, bool classical) { return lookup(tables().stems[classical], stem); }
+    static const PaddedText& branch(Branch branch) { return lookup(tables().branches, branch); }
+    static const PaddedText& god(TenGod god, bool classical) { return lookup(tables().gods[classical], god); }
+    static const PaddedText& stage(Stage stage) { return lookup(tables().stages, stage); }
+    static const PaddedText& star(SpecialStar star) { return lookup(tables().stars, star); }
+    static const PaddedText& hour(int hourIndex) {
         return hourIndex >= 0 && hourIndex < HourChoiceCount ? lookup(tables().hours, hourIndex) : tables().hours[13];
     }
-    static std::string_view era(int eraIndex) { return lookup(tables().eras, std::min(eraIndex, FirstCenturyEra)); }
-    static void escaped(std::string& line, std::u16string_view name) {
-        if (!name.empty()) appendUtf8(line, CCsvFile::EscapeCsvField(name));
+    static const PaddedText& era(int eraIndex) { return lookup(tables().eras, std::min(eraIndex, FirstCenturyEra)); }
+    static void escaped(Utf8Appender& line, std::u16string_view name) {
+        if (!name.empty()) line += std::string_view(encodeUtf8(CCsvFile::EscapeCsvField(name)));
     }
 };
 
-template <typename Char>
-void appendNumber(std::basic_string<Char>& line, int value) {
-    char digits[16];
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    Char units[16];
-    std::copy(std::cbegin(digits), end, units);
-    line.append(units, static_cast<std::size_t>(end - digits));
+template <typename Line>
+void appendNumber(Line& line, int value) {
+    using Char = typename Line::value_type;
+    // Written from the last digit, without a detour through char for UTF-16.
+    Char units[12];
+    Char* first = std::end(units);
+    unsigned rest = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<Char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) *--first = Char('-');
+    line.append(first, static_cast<std::size_t>(std::end(units) - first));
 }
 
-template <typename Char>
-void appendStars(std::basic_string<Char>& line, const StarList& list) {
+template <typename Line>
+void appendStars(Line& line, const StarList& list) {
+    using Char = typename Line::value_type;
     // Star names hold no comma or quote of their own: two or more are quoted for the commas
     // that join them.
     const int count = starCount(list);
@@ -135,9 +215,10 @@ void appendStars(std::basic_string<Char>& line, const StarList& list) {
 }
 
 // The four fields of one pillar: pillar, gods, stage, stars. The day pillar has one god only.
-template <typename Char>
-void appendPillarFields(std::basic_string<Char>& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod,
-                        Stage stage, const StarList& stars, bool classical, bool dayPillar) {
+template <typename Line>
+void appendPillarFields(Line& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod, Stage stage,
+                        const StarList& stars, bool classical, bool dayPillar) {
+    using Char = typename Line::value_type;
     using T = Texts<Char>;
     line += T::stem(pillar.stem, classical);  // the pillar text: stem, branch, hidden stem
     line += T::branch(pillar.branch);
@@ -187,9 +268,10 @@ std::u16string bookFieldValue(std::u16string_view text) {
     return value;
 }
 
-template <typename Char>
-void appendLine(std::basic_string<Char>& line, const BirthInput& input, const PersonChart& chart, bool classical,
+template <typename Line>
+void appendLine(Line& line, const BirthInput& input, const PersonChart& chart, bool classical,
                 const BookFields* book = nullptr) {
+    using Char = typename Line::value_type;
     Texts<Char>::escaped(line, input.name);
     line += Char(',');
     line += Texts<Char>::era(input.eraIndex);
@@ -285,7 +367,9 @@ BookFields readBookFields(std::u16string_view line) {
 }
 
 void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const PersonChart& chart, bool classical) {
-    appendLine(bytes, input, chart, classical);
+    Utf8Appender line;
+    appendLine(line, input, chart, classical);
+    line.appendTo(bytes);
 }
 
 std::array<std::u16string, 6> detailFields(const BirthDetails& details) {

@@ -62,9 +62,10 @@ public:
     static int ReadTextFile(const std::string& path, std::u16string& text);
     static int ReadTextBytes(std::string_view bytes, std::u16string& text);
     // The lines of a file of many persons (the person book's import), each decoded on its own in
-    // the file's encoding, so that a byte that is no text in it spoils its own line only
-    // (`undecodable`, its text empty). CR LF, LF and a lone CR each end a line; the ends are left
-    // off. False when the file is no text.
+    // the file's encoding, so that a byte that is no text in it, or a NUL or a control byte
+    // (01-03, 7F) in UTF-8 or Shift_JIS, spoils its own line only (`undecodable`, its text
+    // empty), wherever it is: the encoding is told from the first lines without such bytes. CR
+    // LF, LF and a lone CR each end a line; the ends are left off. False when the file is no text.
     struct DecodedLine {
         std::u16string text;
         bool undecodable = false;

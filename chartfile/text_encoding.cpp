@@ -214,10 +214,8 @@ namespace {
 
 enum class Encoding { Utf8, Utf16Le, Ansi };
 
-// The encoding a reading takes the bytes in, from their first SampleSize bytes; nothing when they
-// are no text.
-std::optional<Encoding> detectEncoding(std::string_view bytes) {
-    const std::string_view sample = bytes.substr(0, SampleSize);
+// The encoding of a sample of the file's start; nothing when it is no text.
+std::optional<Encoding> encodingOfSample(std::string_view sample) {
     if (startsWith(sample, "\xEF\xBB\xBF")) return Encoding::Utf8;
     if (startsWith(sample, "\xFF\xFE") || sample.find('\0') != std::string_view::npos) return Encoding::Utf16Le;
     std::size_t n = sample.size();
@@ -239,6 +237,10 @@ std::optional<Encoding> detectEncoding(std::string_view bytes) {
     }
 }
 
+// The encoding a reading takes the bytes in, from their first SampleSize bytes; nothing when they
+// are no text.
+std::optional<Encoding> detectEncoding(std::string_view bytes) { return encodingOfSample(bytes.substr(0, SampleSize)); }
+
 // Calls `take(line)` for each line of `text`, its end left off: CR LF, LF and a lone CR each end
 // one. A last line without an end is a line too.
 template <typename Text, typename Take>
@@ -257,15 +259,68 @@ void eachLine(const Text& text, Take&& take) {
 
 namespace {
 
-// The lines of `bytes` in one encoding; false when that encoding cannot be read here.
+// The bytes a chart file's text never holds, which make its reading take it for no text: NUL, the
+// controls 01-03 and DEL.
+bool strayControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x03 || byte == 0x7F;
+}
+
+bool holdsStrayControl(std::string_view bytes) { return std::any_of(bytes.begin(), bytes.end(), strayControl); }
+
+// True when the sample reads as UTF-16LE without its byte order mark: a chart line is mostly
+// digits and commas, so at least a quarter of its units are ASCII, each a byte and a NUL. A NUL
+// or two among UTF-8 or Shift_JIS text, or a run of zero bytes, makes few such units.
+bool looksUtf16Le(std::string_view sample) {
+    std::size_t ascii = 0;
+    for (std::size_t i = 0; i + 1 < sample.size(); i += 2) {
+        const auto low = static_cast<unsigned char>(sample[i]);
+        if (sample[i + 1] == '\0' && low >= 0x09 && low <= 0x7E) ++ascii;
+    }
+    return ascii > 0 && ascii * 4 >= sample.size() / 2;
+}
+
+// The sample an import tells the encoding from. A stray control byte in one of the first lines
+// would make the whole file UTF-16LE (a NUL) or no text (the others), as the window reads it;
+// an import tells the encoding from the sample's other lines instead, so that the byte spoils
+// its own line only, as long as those lines are at least as many as the spoiled ones. Only whole
+// lines count when the sample is cut in the middle of one.
+std::string importSample(std::string_view bytes) {
+    const std::string_view sample = bytes.substr(0, SampleSize);
+    if (startsWith(sample, "\xEF\xBB\xBF") || startsWith(sample, "\xFF\xFE") || !holdsStrayControl(sample) ||
+        looksUtf16Le(sample))
+        return std::string(sample);
+    std::string_view whole = sample;
+    if (sample.size() < bytes.size()) {
+        const std::size_t lastEnd = sample.find_last_of("\r\n");
+        if (lastEnd != std::string_view::npos) whole = sample.substr(0, lastEnd + 1);
+    }
+    std::string clean;
+    std::size_t cleanLines = 0, spoiledLines = 0;
+    eachLine(whole, [&](std::string_view line) {
+        if (holdsStrayControl(line)) {
+            ++spoiledLines;
+        } else if (!line.empty()) {
+            ++cleanLines;
+            clean.append(line).append("\n");
+        }
+    });
+    return cleanLines > 0 && cleanLines >= spoiledLines ? clean : std::string(sample);
+}
+
+// The lines of `bytes` in one encoding; false when that encoding cannot be read here. In UTF-8
+// and Shift_JIS a line with a stray control byte is as undecodable as one with a byte that is
+// no code.
 bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile::DecodedLine>& lines) {
     lines.clear();
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     switch (encoding) {
         case Encoding::Utf8:
             if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
             eachLine(bytes, [&lines](std::string_view line) {
                 CCsvFile::DecodedLine decoded;
                 decoded.text = decodeUtf8(line, decoded.undecodable);
+                decoded.undecodable = decoded.undecodable || holdsStrayControl(line);
                 if (decoded.undecodable) decoded.text.clear();
                 lines.push_back(std::move(decoded));
             });
@@ -285,7 +340,8 @@ bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile
                 CCsvFile::DecodedLine decoded;
                 std::string pending;
                 // A byte that is no code, or a lead byte without its trail byte, spoils the line.
-                decoded.undecodable = !decoder.convert(line, pending, decoded.text) || !pending.empty();
+                decoded.undecodable =
+                    !decoder.convert(line, pending, decoded.text) || !pending.empty() || holdsStrayControl(line);
                 if (decoded.undecodable) decoded.text.clear();
                 lines.push_back(std::move(decoded));
             });
@@ -303,16 +359,12 @@ std::size_t undecodableCount(const std::vector<CCsvFile::DecodedLine>& lines) {
 }  // namespace
 
 bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& lines) {
-    if (const std::optional<Encoding> encoding = detectEncoding(bytes)) return decodeLines(bytes, *encoding, lines);
+    const std::string sample = importSample(bytes);
+    if (const std::optional<Encoding> encoding = encodingOfSample(sample)) return decodeLines(bytes, *encoding, lines);
     // A stray byte among the first lines spoils the sample for both encodings. Text without
     // control bytes is then read in the one that leaves fewer lines unread, so that the stray
     // byte still spoils only its own line.
-    const std::string_view sample = bytes.substr(0, SampleSize);
-    const bool control = std::any_of(sample.begin(), sample.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x03 || byte == 0x7F;
-    });
-    if (control || sample.empty()) return false;
+    if (holdsStrayControl(sample) || sample.empty()) return false;
     std::vector<DecodedLine> ansi;
     const bool ansiRead = decodeLines(bytes, Encoding::Ansi, ansi);
     decodeLines(bytes, Encoding::Utf8, lines);

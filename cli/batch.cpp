@@ -136,8 +136,12 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         std::optional<BirthInput> input;
         if (error.empty()) input = birthOfOperands(dateWord, hourWord, options.chart, error, refused);
         if (input) {
-            const BirthChart chart = computeBirthChart(*input, input->details, options.chart.settings);
-            appendChartLineUtf8(block.output, *input, chart.chart, options.classical);
+            // The common line, a date and a period under the default settings, is the plain chart
+            // exactly; the detailed computation's notices are no part of a batch's output.
+            const PersonChart chart = input->details.empty() && options.chart.settings == ChartSettings{}
+                                          ? computeChart(*input)
+                                          : computeBirthChart(*input, input->details, options.chart.settings).chart;
+            appendChartLineUtf8(block.output, *input, chart, options.classical);
             return;
         }
     }
@@ -148,6 +152,9 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
 void convertBlock(Block& block, const BatchOptions& options) {
     block.output.clear();
     block.messages.clear();
+    // Room for the block's lines at once (a line of "DATE HOUR" becomes some fifteen times its
+    // length), kept for the blocks that come into the slot after it.
+    block.output.reserve(std::min(block.input.size(), BlockBytes) * 20);
     std::string_view rest = block.input;
     for (long lineNumber = block.firstLine; !rest.empty(); ++lineNumber) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());

@@ -141,10 +141,13 @@ int importFile(PersonBook& book, const std::string& path, std::ostream& out, std
         err << "kazane-chart: " << echoed(path) << ": " << text(unreadChartFileReason(path)) << "\n";
         return 1;
     }
-    // The words the book window uses, with the line's number the way compilers give it.
-    for (const ImportProblem& problem : report.problems)
+    // The words the book window uses, with the line's number the way compilers give it; a dropped
+    // detail's field echoed as any input is.
+    for (ImportProblem problem : report.problems) {
+        problem.detail.field = echoedField(problem.detail.field);
         err << "kazane-chart: " << echoed(path) << ":" << problem.line << ": "
             << field(importProblemText(problem, messageLanguage())) << "\n";
+    }
     out << encodeUtf8(importSummaryText(report, messageLanguage())) << "\n";
     const bool allAdded = std::all_of(report.problems.begin(), report.problems.end(),
                                       [](const ImportProblem& problem) { return problem.added(); });

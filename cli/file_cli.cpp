@@ -10,6 +10,7 @@
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "cli/terminal_text.h"
 #include "engine/calendar.h"
 
@@ -42,7 +43,7 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
         clampDayToMonth(input);
         for (const ReadNotice& notice : input.readNotices)
             err << "kazane-chart: " << echoed(path) << ": " << text(warnedRowNames[row]) << ": " << text("warning: ")
-                << encodeUtf8(readNoticeMessage(notice, messageLanguage())) << "\n";
+                << noticeReason(notice) << "\n";
         const BirthChart chart = computeRowChart(input, settings);
         if (csv) {
             out << encodeUtf8(chartLine(input, chart.chart, classical));

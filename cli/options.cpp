@@ -85,8 +85,20 @@ constexpr ValueOption ValueOptions[] = {
 
 }  // namespace
 
+std::u16string echoedField(std::u16string_view field) {
+    return decodeUtf8(terminalText(encodeUtf8(field), EchoedCharacters));
+}
+
 std::string birthReason(BirthProblem problem, const BirthEntry& entry) {
-    return encodeUtf8(birthProblemMessage(problem, entry, messageLanguage()));
+    BirthEntry shown = entry;
+    for (std::u16string* field : {&shown.clock, &shown.longitude, &shown.utcOffset}) *field = echoedField(*field);
+    return encodeUtf8(birthProblemMessage(problem, shown, messageLanguage()));
+}
+
+std::string noticeReason(const ReadNotice& notice) {
+    ReadNotice shown = notice;
+    shown.field = echoedField(notice.field);
+    return encodeUtf8(readNoticeMessage(shown, messageLanguage()));
 }
 
 std::string chartRefusal(const BirthInput& input) {

@@ -18,8 +18,15 @@
 
 namespace kazane::cli {
 
-// The birth check's reason for a problem, in the language of the messages.
+// The birth check's reason for a problem, in the language of the messages. The field it quotes
+// is echoed as any input is (terminal_text.h): control characters as escapes, cut after
+// EchoedCharacters characters.
 std::string birthReason(BirthProblem problem, const BirthEntry& entry);
+// The reason a reader dropped a detail (readNoticeMessage), its field echoed the same way.
+std::string noticeReason(const ReadNotice& notice);
+// A detail field as a reason quotes it: a clock time of ten thousand digits, or one holding the
+// escape that retitles a terminal, is shown as its start, made safe.
+std::u16string echoedField(std::u16string_view field);
 // The reason the engine gives no chart for a birth the check let through: its one refusal is a
 // clock time that never existed (the start of summer time), worded as the check words it.
 std::string chartRefusal(const BirthInput& input);

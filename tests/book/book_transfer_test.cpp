@@ -210,7 +210,9 @@ TEST(BookExport, FuriganaGroupAndMemoComeBackThroughAnEmptyBook) {
 
 // A thousand persons with one byte that is no text: the other 999 are added and its line is
 // reported, in Shift_JIS (0x80 is no code of it) and in UTF-8 (0xFF never occurs); also on line
-// 2, where the byte spoils the sample the encoding is told from.
+// 2, where the byte spoils the sample the encoding is told from. A NUL or a control byte that no
+// chart file holds does the same, on the first lines too, where the window's open command would
+// take a NUL for UTF-16 and a control byte for no text.
 TEST(BookImport, AStrayByteSpoilsItsOwnLineOnly) {
     struct Case {
         const char* what;
@@ -223,6 +225,12 @@ TEST(BookImport, AStrayByteSpoilsItsOwnLineOnly) {
         {"Shift_JIS, in the sample", test::Encoding::Cp932, "\x80", 2},
         {"UTF-8 with a byte order mark", test::Encoding::Utf8Bom, "\xFF", 500},
         {"UTF-8 without one, in the sample", test::Encoding::Utf8, "\xFF", 2},
+        {"UTF-8 without one, a NUL on line 1", test::Encoding::Utf8, std::string(1, '\0'), 1},
+        {"UTF-8 without one, a NUL in the sample", test::Encoding::Utf8, std::string(1, '\0'), 2},
+        {"UTF-8 without one, a NUL past the sample", test::Encoding::Utf8, std::string(1, '\0'), 500},
+        {"UTF-8 without one, a control byte on line 1", test::Encoding::Utf8, "\x01", 1},
+        {"UTF-8 without one, DEL in the sample", test::Encoding::Utf8, "\x7F", 3},
+        {"Shift_JIS, a NUL in the sample", test::Encoding::Cp932, std::string(1, '\0'), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -63,11 +63,12 @@ TEST(ChartLine, EraAndCenturyYears) {
 }
 
 // The batch writes its lines straight as UTF-8: the same bytes as the UTF-16 line encoded, for
-// every era, every hour index, both notations and names that need escapes or surrogate pairs,
-// added after what the string already holds.
+// every era, every hour index, both notations and names that need escapes or surrogate pairs or
+// are longer than a line usually is, added after what the string already holds.
 TEST(ChartLine, Utf8LineIsTheUtf16LineEncoded) {
     const char16_t loneHigh[] = {u'a', 0xD842, u',', 0};
-    const std::u16string names[] = {u"", u"山田 花子", u"\"吉\",\r\n\U00020BB7", loneHigh};
+    const std::u16string names[] = {u"", u"山田 花子", u"\"吉\",\r\n\U00020BB7", loneHigh,
+                                    std::u16string(400, u'長') + u",名"};
     std::size_t nameIndex = 0;
     for (int eraIndex = 0; eraIndex < EraCount; ++eraIndex) {
         for (int hourIndex = 0; hourIndex < HourChoiceCount; ++hourIndex) {

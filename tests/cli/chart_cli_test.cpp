@@ -345,6 +345,69 @@ TEST(ChartCli, LongBatchLinesAmongShortOnesKeepTheirNumbers) {
     EXPECT_NE(r.out.find(",西暦,2000,1,3,不明,"), std::string::npos);
 }
 
+// The reason a detail field is refused or dropped for quotes the field as an echoed input: its
+// control characters as escapes and at most 80 characters of it, whether the field was an option,
+// an operand, a batch line, a chart file's field or an imported line's.
+TEST(ChartCliDetails, AReasonEchoesTheFieldMadeSafeAndCut) {
+    const std::string retitle =
+        "\x1b]0;x\x07"
+        "1";
+    const std::string digits(10000, '1');
+    const std::string cut = "\"" + std::string(80, '1') + "…\"";
+    const auto chartFile = [](const std::string& details) {
+        return "\xEF\xBB\xBF"
+               "a,平成,1,1,1,不明,,,,,,,,,,,,,,,,," +
+               details + "\r\n";
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input;  // standard input, or the bytes of FILE in args
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"an option", {"--longitude=" + retitle, "2000-01-01"}, "", "the longitude \"\\x1b]0;x\\x071\" cannot"},
+        {"an option's offset",
+         {"--longitude=135", "--utc-offset",
+          "+\x1b"
+          "1",
+          "2000-01-01"},
+         "",
+         "the UTC offset \"+\\x1b1\" cannot"},
+        {"an operand", {"2000-01-01", digits + ":00"}, "", "the time " + cut + " cannot"},
+        {"a batch line", {"--batch"}, "2000-01-01 " + digits + ":00\n", "the time " + cut + " cannot"},
+        {"a chart file's clock time", {"--file", "FILE"}, chartFile(digits + ":00"), "the time " + cut + " cannot"},
+        {"a chart file's longitude",
+         {"--file", "FILE"},
+         chartFile(",,," + retitle),
+         "the longitude \"\\x1b]0;x\\x071\" cannot"},
+        {"a chart file's sex", {"--file", "FILE"}, chartFile(",\x1b男"), "the sex \"\\x1b男\" cannot"},
+        {"an imported line",
+         {"book", "--book=BOOK", "import", "FILE"},
+         chartFile(digits + ":00"),
+         "the time " + cut + " cannot"},
+    };
+    const auto folder = std::filesystem::temp_directory_path() / ("kazane-cli-echo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string book = (folder / "book.sqlite").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        std::string input = c.input;
+        const std::string file = scratchFile("echo.csv", c.input);
+        for (std::string& arg : args) {
+            if (arg == "FILE") arg = file, input.clear();
+            if (arg == "--book=BOOK") arg = "--book=" + book;
+        }
+        const Result r = runTool(args, input);
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 700u) << r.err;
+        std::filesystem::remove(file);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ChartCliDetails, OptionsInBothFormsAndTheirErrors) {
     // --name=value and --name value give the same run; a bad value or a clash is status 2.
     const Result joined = runTool({"--term-rule=time", "--solar-time=mean", "--place=北海道", "2024-02-04", "08:00"});
