@@ -201,9 +201,9 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
         if (writes) writers_.push_back(button);
         return button;
     };
-    addButton(
+    toUpper_ = addButton(
         QStringLiteral("上段へ"), [this] { loadIntoRow(0); }, false);
-    addButton(
+    toLower_ = addButton(
         QStringLiteral("下段へ"), [this] { loadIntoRow(1); }, false);
     commands->addSpacing(8);
     addButton(
@@ -211,9 +211,9 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
     addButton(
         QStringLiteral("下段を登録"), [this] { registerRow(1); }, true);
     commands->addSpacing(8);
-    addButton(
+    edit_ = addButton(
         QStringLiteral("編集…"), [this] { editSelected(); }, true);
-    addButton(
+    delete_ = addButton(
         QStringLiteral("削除"), [this] { deleteSelected(); }, true);
     undo_ = addButton(
         QStringLiteral("元に戻す"), [this] { undoDelete(); }, false);
@@ -324,13 +324,10 @@ void CBookWindow::showCount(const QString& message) {
 
 void CBookWindow::enableCommands() {
     const bool chosen = selected() != nullptr;
-    for (QPushButton* button : writers_) {
-        const QString text = button->text();
-        const bool needsPerson = text == QStringLiteral("編集…") || text == QStringLiteral("削除");
-        button->setEnabled(!book_->readOnly() && (chosen || !needsPerson));
-    }
-    commandButton(QStringLiteral("上段へ"))->setEnabled(chosen);
-    commandButton(QStringLiteral("下段へ"))->setEnabled(chosen);
+    const bool writable = !book_->readOnly();
+    for (QPushButton* button : writers_) button->setEnabled(writable);
+    for (QPushButton* button : {edit_, delete_}) button->setEnabled(writable && chosen);
+    for (QPushButton* button : {toUpper_, toLower_}) button->setEnabled(chosen);
     undo_->setEnabled(!deleted_.empty() && !book_->readOnly());
 }
 

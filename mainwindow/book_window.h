@@ -90,6 +90,10 @@ private:
     QComboBox* groups_;
     QLabel* status_;
     std::vector<QPushButton*> writers_;  // greyed for a read-only book
+    QPushButton* toUpper_;               // these four need a person selected
+    QPushButton* toLower_;
+    QPushButton* edit_;
+    QPushButton* delete_;
     QPushButton* undo_;
     std::vector<Person> deleted_;               // the undo list, last deleted last
     std::vector<UnreadablePerson> unreadable_;  // rows of the book that cannot be read, told by id
