@@ -585,12 +585,17 @@ void CBookWindow::restoreBackup() {
 
 // Another program (or another kazane) may have changed the book while this window was in the
 // background: read it again when it comes to the front.
+// Long work may hold the book's connection on its own thread: the check then waits for its end.
 void CBookWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    std::int64_t version = seenVersion_;
-    change([&] { version = book_->dataVersion(); });
-    if (version != seenVersion_) reload();
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || versionCheckWaits_) return;
+    versionCheckWaits_ = true;
+    afterLongWork(this, [this] {
+        versionCheckWaits_ = false;
+        std::int64_t version = seenVersion_;
+        change([&] { version = book_->dataVersion(); });
+        if (version != seenVersion_) reload();
+    });
 }
 
 void CBookWindow::keyPressEvent(QKeyEvent* event) {

@@ -99,6 +99,7 @@ private:
     std::vector<UnreadablePerson> unreadable_;  // rows of the book that cannot be read, told by id
     std::int64_t chosenId_ = 0;                 // the person last selected, kept while a search hides it
     bool filtering_ = false;
+    bool versionCheckWaits_ = false;  // the check on coming to the front waits for long work to end
 };
 
 }  // namespace kazane
