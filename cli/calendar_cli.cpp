@@ -35,7 +35,7 @@ int runCalendar(const std::vector<std::string>& args, std::ostream& out, std::os
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--help" || arg == "-h") {
-            out << text(Usage) << text(HelpDetails);
+            out << text(Usage) << helpDetails();
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-') {
             // The calendar follows the day rule whatever the settings: it takes none of them.

@@ -2,10 +2,82 @@
 // kazane-chart's usage lines and its help.
 #include "cli/help_text.h"
 
+#include "chartfile/utf8.h"
+#include "engine/conventions.h"
 #include "engine/message_catalogue.h"
 #include "engine/vocabulary.h"
 
 namespace kazane::cli {
+namespace {
+
+constexpr std::size_t HelpWidth = 96;  // columns, a wide character two
+
+std::size_t columns(std::u16string_view text) {
+    std::size_t width = 0;
+    for (const char16_t c : text) width += c >= 0x2E80 ? 2 : 1;
+    return width;
+}
+
+// One option of a convention: --key=word|word, then what it does, wrapped under `indent`
+// columns; on a line of its own when the option reaches into the text.
+std::string conventionHelp(const Convention& convention, std::size_t indent) {
+    std::u16string option = u"  --" + decodeUtf8(convention.key) + u"=";
+    for (std::size_t i = 0; i < convention.choices.size(); ++i)
+        option += (i > 0 ? u"|" : u"") + decodeUtf8(convention.choices[i].word);
+    // English: the row's own words. Japanese: the choices by their names, the default marked.
+    std::u16string what;
+    const bool japanese = messageLanguage() == MessageLanguage::Japanese;
+    if (convention.scope == ConventionScope::Luck) what = japanese ? u"luck で: " : u"with luck: ";
+    if (japanese) {
+        what += std::u16string(convention.title) + u"：";
+        for (std::size_t i = 0; i < convention.choices.size(); ++i)
+            what += (i > 0 ? u"、" : u"") + decodeUtf8(convention.choices[i].word) + u"=" +
+                    std::u16string(convention.choices[i].name) + (i == 0 ? u"（既定）" : u"");
+    } else {
+        what += decodeUtf8(convention.help);
+    }
+    std::u16string out = option;
+    std::size_t width = columns(option);
+    if (width + 1 > indent) {
+        out += u"\n";
+        width = 0;
+    }
+    out += std::u16string(indent - width, u' ');
+    width = indent;
+    // Words break at spaces and after 、.
+    std::size_t from = 0;
+    bool lineEmpty = true;
+    while (from < what.size()) {
+        std::size_t end = from;
+        while (end < what.size() && what[end] != u' ' && what[end] != u'、') ++end;
+        if (end < what.size() && what[end] == u'、') ++end;
+        const std::u16string_view word = std::u16string_view(what).substr(from, end - from);
+        if (!lineEmpty && width + columns(word) > HelpWidth) {
+            while (!out.empty() && out.back() == u' ') out.pop_back();
+            out += u"\n" + std::u16string(indent, u' ');
+            width = indent;
+        }
+        out += word;
+        width += columns(word);
+        lineEmpty = false;
+        from = end;
+        if (from < what.size() && what[from] == u' ') {
+            out += u' ';
+            ++width;
+            ++from;
+        }
+    }
+    return encodeUtf8(out) + "\n";
+}
+
+std::string conventionsHelp(bool luck, std::size_t indent) {
+    std::string help;
+    for (const Convention& convention : Conventions)
+        if ((convention.scope == ConventionScope::Luck) == luck) help += conventionHelp(convention, indent);
+    return help;
+}
+
+}  // namespace
 
 static_assert(FirstInputYear == 1600 && LastInputYear == 2199, "the usage text names the input years");
 
@@ -24,8 +96,8 @@ const char* const Usage =
        "                         YEAR MONTH DAY [HOUR]\n"
        "  or:  kazane-chart why [--classical] [OPTIONS] DATE [HOUR]\n");
 
-// The usage, then every option and command: the manual page is made from this text.
-const char* const HelpDetails =
+// The help after the usage is these parts with the conventions between them.
+const char* const HelpOptions =
     N_("Four Pillars of Destiny (四柱推命) charts from the command line: the pillars with their hidden\n"
        "stems (蔵干), the ten-god stars (通変星), the twelve stages (十二運) and the special stars (特殊星).\n"
        "\n"
@@ -40,11 +112,10 @@ const char* const HelpDetails =
        "  --batch      read \"DATE [HOUR]\" lines from standard input and write one chart-file line\n"
        "               for each; a bad line is reported and the good ones are still written\n"
        "  --file PATH  the charts of the rows of a chart file, read as the window's open command\n"
-       "               reads them\n"
-       "  --luck-method=days|minutes\n"
-       "               with luck: the start age (立運) by 日数法, the days to the term ÷ 3 (default), or\n"
-       "               by the minutes to the term's instant, 4320 to a year (needs HH:MM)\n"
-       "  --years=FROM-TO\n"
+       "               reads them\n");
+
+const char* const HelpOptionsAfterLuck =
+    N_("  --years=FROM-TO\n"
        "               with luck: the years of the 年運, by default this year to this year + 9\n"
        "  -h, --help   print this help and exit\n"
        "  --version    print the version number and exit\n"
@@ -58,13 +129,10 @@ const char* const HelpDetails =
        "  --dst=1|2              a clock time in the hour repeated at the end of summer time 1948-1951:\n"
        "                         1 the first (summer-clock) pass, the default, 2 the second\n"
        "\n"
-       "  Settings (SETTINGS, also part of OPTIONS):\n"
-       "  --term-rule=day|time   the month changes on its term's day (default) or at the term's minute\n"
-       "  --day-change=0|23      the day pillar changes at 0:00 (default) or at 23:00\n"
-       "  --solar-time=none|mean|true\n"
-       "                         the day and hour pillars on the clock (default), local mean time or\n"
-       "                         true solar time of the birthplace\n"
-       "\n"
+       "  Settings (SETTINGS, also part of OPTIONS):\n");
+
+const char* const HelpCommands =
+    N_("\n"
        "  The grid ends in a line marked ※ when the chart depends on something not given or chosen;\n"
        "  --csv and --batch lines carry the details in fields 23-28 when there are any.\n"
        "\n"
@@ -123,7 +191,7 @@ const char* const HelpDetails =
        "                      Shift_JIS); a line that cannot be read, and a person already in the\n"
        "                      book (the same name and birth), is reported with its number and not\n"
        "                      added, and the status is then 1\n"
-       "    export FILE [--classical] [--term-rule=R] [--day-change=H] [--solar-time=S]\n"
+       "    export FILE [--classical] [SETTINGS]\n"
        "                      every person as a chart-file line (UTF-8 with BOM, CR LF, the details\n"
        "                      in fields 23-28, furigana, group and memo in fields 29-31 with a\n"
        "                      backslash, LF and CR written \\\\, \\n and \\r), in the order added, the\n"
@@ -158,13 +226,18 @@ const char* const HelpDetails =
        "                      the dates whose pillars are the given ones, each pillar a 干支 as\n"
        "                      甲子 ... 癸亥 or in the element marks (木子, ㊍丑); the years those\n"
        "                      of --from=YYYY to --to=YYYY (default 1600 to 2199), the rules those\n"
-       "                      of --term-rule and --day-change (--solar-time needs a birthplace and\n"
-       "                      is refused).\n"
+       "                      of the SETTINGS that decide a date's pillars (--solar-time needs a\n"
+       "                      birthplace and is refused).\n"
        "                      With an hour pillar each period that gives it is a line of its own\n"
        "                      (a 子 hour can be the early or the late 子). One line a match, by\n"
        "                      date: the date in its era and western year with the period, or with\n"
        "                      --csv DATE,HOUR (HOUR the index 1-13, empty without an hour pillar;\n"
        "                      CR LF). No date found is no error: nothing is written, a note goes to\n"
        "                      standard error, status 0\n");
+
+std::string helpDetails() {
+    return std::string(text(HelpOptions)) + conventionsHelp(true, 15) + text(HelpOptionsAfterLuck) +
+           conventionsHelp(false, 25) + text(HelpCommands);
+}
 
 }  // namespace kazane::cli

@@ -2,12 +2,15 @@
 // kazane-chart's usage lines and its help, from which the manual page is made.
 #pragma once
 
+#include <string>
+
 namespace kazane::cli {
 
-// Both are English message ids: print them through text(), which gives the user's language.
-// The usage lines, printed after a message on bad arguments and at the head of --help.
+// The usage lines, printed after a message on bad arguments and at the head of --help: an
+// English message id, printed through text(), which gives the user's language.
 extern const char* const Usage;
-// Every option and command after the usage: the rest of --help.
-extern const char* const HelpDetails;
+// Every option and command after the usage, the conventions from their table: the rest of
+// --help, from which the manual page is made.
+std::string helpDetails();
 
 }  // namespace kazane::cli

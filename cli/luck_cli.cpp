@@ -40,13 +40,6 @@ std::string ageText(const YearLuck& year, const char* none) { return year.age >=
 
 }  // namespace
 
-std::optional<LuckMethod> parseLuckMethod(std::string_view operand, std::string& error) {
-    if (operand == "days") return LuckMethod::Days;
-    if (operand == "minutes") return LuckMethod::Minutes;
-    error = text("expected days or minutes");
-    return std::nullopt;
-}
-
 bool parseYearSpan(std::string_view operand, LuckRun& run, std::string& error) {
     const std::string span = plainOperand(operand);
     const std::size_t dash = span.find('-');
@@ -70,7 +63,7 @@ bool parseYearSpan(std::string_view operand, LuckRun& run, std::string& error) {
 
 int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
               std::ostream& out, std::ostream& err) {
-    const LuckCourse course = computeLuck(input, settings, run.method);
+    const LuckCourse course = computeLuck(input, settings);
     const char* problem = nullptr;
     switch (course.problem) {
         case LuckProblem::NoSex: problem = text("the direction of the luck pillars needs --sex=m or --sex=f"); break;
@@ -100,8 +93,8 @@ int writeLuck(const BirthInput& input, const ChartSettings& settings, const Luck
                 << (year.luckIndex >= 0 ? std::to_string(year.luckIndex) : "") << "\r\n";
         return 0;
     }
-    out << direction << "  立運 " << encodeUtf8(startAgeText(course)) << "  " << encodeUtf8(luckMethodName(run.method))
-        << "\n";
+    out << direction << "  立運 " << encodeUtf8(startAgeText(course)) << "  "
+        << encodeUtf8(chosenName("luck-method", settings)) << "\n";
     out << "大運\t年齢\t年" << headingsText(classical) << "\n";
     out << "月柱\t" << span(0, std::max(course.start.years - 1, 0), "-") << "\t"
         << span(course.birthYear, course.birthYear + std::max(course.start.years - 1, 0), "-")

@@ -14,20 +14,18 @@
 namespace kazane::cli {
 
 struct LuckRun {
-    LuckMethod method = LuckMethod::Days;
     std::optional<int> firstYear;  // --years=FROM-TO; this year to this year + 9 without it
     std::optional<int> lastYear;
     bool classical = false;
     bool csv = false;
 };
 
-// "days" or "minutes".
-std::optional<LuckMethod> parseLuckMethod(std::string_view text, std::string& error);
 // "FROM-TO": two years of four digits, FROM not after TO.
 bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error);
 
-// Writes the course of the birth; a command line that cannot give one (no sex, no minute for
-// 分単位, a clock time that never existed) gets a one-line message naming `what` and status 2.
+// Writes the course of the birth under the settings, the method of the start age among them; a
+// command line that cannot give one (no sex, no minute for 分単位, a clock time that never existed)
+// gets a one-line message naming `what` and status 2.
 int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
               std::ostream& out, std::ostream& err);
 

@@ -20,11 +20,9 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-// Takes one detail or setting option into `options`; the error names what is wrong. A detail's
-// form is judged by the birth check's own readers and words.
-bool takeOption(std::string_view name, const std::string& value, ChartOptions& options, std::string& error) {
-    BirthEntry& d = options.details;
-    ChartSettings& s = options.settings;
+// Takes one detail option into `details`; the error names what is wrong. A detail's form is
+// judged by the birth check's own readers and words.
+bool takeOption(std::string_view name, const std::string& value, BirthEntry& d, std::string& error) {
     if (name == "--sex") {
         if (value == "m")
             d.sex = 0;
@@ -47,41 +45,41 @@ bool takeOption(std::string_view name, const std::string& value, ChartOptions& o
             d.repeatedHourPass = value[0] - '0';
         else
             error = text("expected 1 or 2");
-    } else if (name == "--term-rule") {
-        if (value == "day")
-            s.termRule = TermRule::Day;
-        else if (value == "time")
-            s.termRule = TermRule::Time;
-        else
-            error = text("expected day or time");
-    } else if (name == "--day-change") {
-        if (value == "0")
-            s.dayChange = DayChange::Midnight;
-        else if (value == "23")
-            s.dayChange = DayChange::At23;
-        else
-            error = text("expected 0 or 23");
-    } else if (name == "--solar-time") {
-        if (value == "none")
-            s.solarTime = SolarTime::None;
-        else if (value == "mean")
-            s.solarTime = SolarTime::Mean;
-        else if (value == "true")
-            s.solarTime = SolarTime::True;
-        else
-            error = text("expected none, mean or true");
     }
     return error.empty();
 }
 
-struct ValueOption {
-    std::string_view name;
-    bool detail;  // a birth's detail, not a setting
-};
-constexpr ValueOption ValueOptions[] = {
-    {"--sex", true}, {"--place", true},      {"--longitude", true},   {"--utc-offset", true},
-    {"--dst", true}, {"--term-rule", false}, {"--day-change", false}, {"--solar-time", false},
-};
+constexpr std::string_view DetailOptions[] = {"--sex", "--place", "--longitude", "--utc-offset", "--dst"};
+
+// The words of a convention's choices as an error lists them: "day or time", "none, mean or true".
+std::string expectedWords(const Convention& convention) {
+    std::string words;
+    for (std::size_t i = 0; i + 1 < convention.choices.size(); ++i)
+        words += (i > 0 ? ", " : "") + std::string(convention.choices[i].word);
+    return text("expected {1} or {2}", {words, convention.choices.back().word});
+}
+
+// A convention's option at args[i], --key=word or --key word, the luck's own among them only
+// `withLuck`: 0 when it is none, 1 when taken into `settings` (`taken` then names its row), −1
+// with the reason in `error`.
+int conventionOption(const std::vector<std::string>& args, std::size_t& i, ChartSettings& settings, bool withLuck,
+                     const Convention*& taken, std::string& error) {
+    for (const Convention& convention : Conventions) {
+        if (convention.scope == ConventionScope::Luck && !withLuck) continue;
+        std::string value;
+        const int found = optionValue(args, i, "--" + std::string(convention.key), value);
+        if (found == 0) continue;
+        const int choice = found < 0 ? -1 : choiceOfWord(convention, value);
+        if (choice < 0) {
+            error = found < 0 ? text("a value is missing") : expectedWords(convention);
+            return -1;
+        }
+        convention.choose(settings, choice);
+        taken = &convention;
+        return 1;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -106,25 +104,11 @@ std::string chartRefusal(const BirthInput& input) {
 }
 
 int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSettings& settings, std::string& error) {
-    for (const ValueOption& option : ValueOptions) {
-        if (option.detail) continue;
-        std::string value;
-        const int found = optionValue(args, i, option.name, value);
-        if (found == 0) continue;
-        if (found < 0) {
-            error = std::string(option.name) + ": " + text("a value is missing");
-            return -1;
-        }
-        ChartOptions options;
-        options.settings = settings;
-        if (!takeOption(option.name, value, options, error)) {
-            error = std::string(option.name) + ": " + error;
-            return -1;
-        }
-        settings = options.settings;
-        return 1;
-    }
-    return 0;
+    const std::string& arg = args[i];
+    const Convention* taken = nullptr;
+    const int found = conventionOption(args, i, settings, false, taken, error);
+    if (found < 0) error = arg.substr(0, arg.find('=')) + ": " + error;
+    return found;
 }
 
 std::optional<int> wholeNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
@@ -254,22 +238,29 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
     for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool taken = false;
-        for (const std::string_view name : {"--luck-method", "--years"}) {
-            std::string value;
-            const int found = optionValue(args, i, name, value);
-            if (found == 0) continue;
+        if (std::string value; const int found = optionValue(args, i, "--years", value)) {
             std::string error = found < 0 ? text("a value is missing") : "";
-            if (error.empty() && name == "--years") parseYearSpan(value, line.luck, error);
-            if (error.empty() && name == "--luck-method")
-                line.luck.method = parseLuckMethod(value, error).value_or(LuckMethod::Days);
+            if (error.empty()) parseYearSpan(value, line.luck, error);
             if (!error.empty()) {
                 err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
                 return 2;
             }
-            line.luckOptionGiven = taken = true;
-            break;
+            line.luckOptionGiven = true;
+            continue;
         }
-        if (taken) continue;
+        {
+            std::string error;
+            const Convention* convention = nullptr;
+            const int found = conventionOption(args, i, line.options.settings, true, convention, error);
+            if (found < 0) {
+                err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
+                return 2;
+            }
+            if (found > 0) {
+                line.luckOptionGiven = line.luckOptionGiven || convention->scope == ConventionScope::Luck;
+                continue;
+            }
+        }
         if (std::string value; const int found = optionValue(args, i, "--with", value)) {
             // One second birth: a second --with would silently win over the first.
             const char* error = found < 0 ? text("a value is missing") : line.with ? text("given twice") : nullptr;
@@ -280,20 +271,20 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
             line.with = value;
             continue;
         }
-        for (const ValueOption& option : ValueOptions) {
+        for (const std::string_view name : DetailOptions) {
             std::string value;
-            const int found = optionValue(args, i, option.name, value);
+            const int found = optionValue(args, i, name, value);
             if (found == 0) continue;
             std::string error = found < 0 ? text("a value is missing") : "";
-            if (error.empty()) takeOption(option.name, value, line.options, error);
+            if (error.empty()) takeOption(name, value, line.options.details, error);
             if (!error.empty()) {
                 err << "kazane-chart: " << echoed(arg) << ": " << error << "\n";
                 return 2;
             }
-            line.detailGiven = line.detailGiven || option.detail;
-            placeGiven = placeGiven || option.name == "--place";
-            longitudeGiven = longitudeGiven || option.name == "--longitude";
-            offsetGiven = offsetGiven || option.name == "--utc-offset";
+            line.detailGiven = true;
+            placeGiven = placeGiven || name == "--place";
+            longitudeGiven = longitudeGiven || name == "--longitude";
+            offsetGiven = offsetGiven || name == "--utc-offset";
             taken = true;
             break;
         }
@@ -307,7 +298,7 @@ int readCommandLine(const std::vector<std::string>& args, std::size_t first, Com
         else if (arg == "--batch")
             line.batch = true;
         else if (arg == "--help" || arg == "-h") {
-            out << text(Usage) << text(HelpDetails);
+            out << text(Usage) << helpDetails();
             return 0;
         } else if (arg == "--version") {
             out << "kazane-chart " << KazaneVersion << "\n";

@@ -62,9 +62,10 @@ std::optional<BirthInput> birthOfOperands(std::string_view date, std::string_vie
 // is not that option, 1 when the value was taken (i then at the value), −1 when it is missing.
 int optionValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value);
 
-// One of the settings options (--term-rule, --day-change, --solar-time, as a chart takes them)
-// at args[i] into `settings`. Returns 0 when it is none of them, 1 when it was taken (i then at
-// its value), −1 with the reason in `error` when its value is missing or wrong.
+// The option of a convention that a chart takes (--term-rule=day …, from the table of
+// conventions; the luck's own aside) at args[i] into `settings`. Returns 0 when it is none of
+// them, 1 when it was taken (i then at its value), −1 with the reason in `error` when its value
+// is missing or wrong.
 int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSettings& settings, std::string& error);
 
 // Parses the whole of `text` as a non-negative decimal of `minDigits` to `maxDigits` digits.

@@ -103,8 +103,8 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
     long long dayHourClock = local;
     if (settings.solarTime != SolarTime::None) {
         const std::optional<int> longitude = birthLongitude(details);
-        // The correction asked for by its name in the settings (地方時, 真太陽時).
-        const std::u16string_view asked = SolarTimeNames[static_cast<std::size_t>(settings.solarTime)];
+        // The correction asked for by its name in the settings (地方平均時, 真太陽時).
+        const std::u16string_view asked = chosenName("solar-time", settings);
         if (!hasMinute) {
             result.notices.push_back(u"時刻（分）がないため" + std::u16string(asked) + u"の補正はしていません");
         } else if (!longitude) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The details of a birth beyond its date and two-hour period (the clock time to the minute, the
 // sex, the birthplace, the UTC offset abroad, the pass of a repeated summer-time hour), the
-// settings that decide how they are used, the prefectures and Japan's summer time 1948-1951.
+// prefectures and Japan's summer time 1948-1951.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/conventions.h"
 
 namespace kazane {
 
@@ -55,26 +57,6 @@ int findPrefecture(std::u16string_view name);
 // The longitude the birthplace gives, in 0.01°: the typed one, else the prefecture's.
 std::optional<int> birthLongitude(const BirthDetails& details);
 int utcOffsetOf(const BirthDetails& details);
-
-enum class TermRule { Day, Time };          // 節入り日で判定 (default), 節入り時刻で判定
-enum class DayChange { Midnight, At23 };    // 0時 (default), 23時
-enum class SolarTime { None, Mean, True };  // なし (default), 地方時, 真太陽時
-
-// The settings dialog's words: the name of each setting and of each choice, in the order of its
-// enumeration.
-inline constexpr std::u16string_view TermRuleTitle = u"月と年の変わり目";
-inline constexpr std::array<std::u16string_view, 2> TermRuleNames = {u"節入り日で判定", u"節入り時刻で判定"};
-inline constexpr std::u16string_view DayChangeTitle = u"日の変わり目";
-inline constexpr std::array<std::u16string_view, 2> DayChangeNames = {u"0時", u"23時"};
-inline constexpr std::u16string_view SolarTimeTitle = u"時刻の補正";
-inline constexpr std::array<std::u16string_view, 3> SolarTimeNames = {u"補正しない", u"地方時", u"真太陽時"};
-
-struct ChartSettings {
-    TermRule termRule = TermRule::Day;
-    DayChange dayChange = DayChange::Midnight;
-    SolarTime solarTime = SolarTime::None;
-    bool operator==(const ChartSettings&) const = default;
-};
 
 // The hour-list index of a clock minute: 0:00-0:59 → 1, 1:00-2:59 → 2, …, 21:00-22:59 → 12,
 // 23:00-23:59 → 13.

@@ -202,8 +202,7 @@ private:
         }
         if (trace_.solarAsked && !trace_.solarApplied)
             lines.push_back((trace_.hasMinute ? u"出生地がないため" : u"時刻（分）がないため") +
-                            std::u16string(SolarTimeNames[static_cast<std::size_t>(settings_.solarTime)]) +
-                            u"の補正なし");
+                            std::u16string(chosenName("solar-time", settings_)) + u"の補正なし");
         if (trace_.dayMovedAt23)
             lines.push_back(u"日の変わり目 23時: 23時以後のため翌日 " + dateText(trace_.dayDate));
         else if (trace_.hasMinute && !(trace_.dayHour.date == entered_))
@@ -220,7 +219,7 @@ private:
         char text[64];
         std::snprintf(text, sizeof text, "%d.%02d", trace_.longitudeHundredths / 100,
                       std::abs(trace_.longitudeHundredths % 100));
-        std::u16string line = settings_.solarTime == SolarTime::True ? u"真太陽時: " : u"地方時: ";
+        std::u16string line = std::u16string(chosenName("solar-time", settings_)) + u": ";
         line += u"経度 " + ascii(text) + u"° と標準時の子午線 " + number(trace_.utcOffsetMinutes / 4) + u"° の差 " +
                 secondsText(trace_.longitudeSeconds);
         if (settings_.solarTime == SolarTime::True) line += u"、均時差 " + secondsText(trace_.equationSeconds);
@@ -523,21 +522,11 @@ ExplainedChart explainChart(int year, int month, int day, int hourIndex, const B
         for (std::size_t i = 0; i < changed.size(); ++i) line += (i > 0 ? u"、" : u"") + changed[i];
         settingLines.push_back(line);
     };
-    const ChartSettings defaults;
-    if (settings.termRule != defaults.termRule) {
+    for (const Convention& convention : Conventions) {
+        if (convention.scope == ConventionScope::Luck || convention.choiceOf(settings) == 0) continue;
         ChartSettings other = settings;
-        other.termRule = defaults.termRule;
-        compare(TermRuleTitle, TermRuleNames[at(static_cast<int>(settings.termRule))], details, other);
-    }
-    if (settings.dayChange != defaults.dayChange) {
-        ChartSettings other = settings;
-        other.dayChange = defaults.dayChange;
-        compare(DayChangeTitle, DayChangeNames[at(static_cast<int>(settings.dayChange))], details, other);
-    }
-    if (settings.solarTime != defaults.solarTime) {
-        ChartSettings other = settings;
-        other.solarTime = defaults.solarTime;
-        compare(SolarTimeTitle, SolarTimeNames[at(static_cast<int>(settings.solarTime))], details, other);
+        convention.choose(other, 0);
+        compare(convention.title, chosenName(convention, settings), details, other);
     }
     if (details.repeatedHourPass != 0) {
         BirthDetails other = details;

@@ -44,7 +44,8 @@ LuckColumns luckColumns(const PersonChart& natal, Stem stem, Branch branch) {
     return columns;
 }
 
-LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, LuckMethod method) {
+LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
+    const LuckMethod method = settings.luckMethod;
     LuckCourse course;
     course.method = method;
     course.birthYear = gregorianYear(input);

@@ -13,11 +13,6 @@
 
 namespace kazane {
 
-// 日数法: the days between the birth date and the term's date, three days to a year (the
-// Japanese default). 分単位: the minutes between the birth and the term, 4 320 to a year, 360 to
-// a month, 12 to a day (needs the birth's minute).
-enum class LuckMethod { Days, Minutes };
-
 inline constexpr int LuckPillarCount = 10;
 // The years whose 年運 can be asked for: those of the input years and the century after them.
 inline constexpr int FirstLuckYear = FirstInputYear;
@@ -81,8 +76,8 @@ struct LuckCourse {
 };
 
 // The course of the birth in `input` (its date, its period and its details, the sex among them)
-// under the chart settings.
-LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings, LuckMethod method);
+// under the settings, the method of the start age among them.
+LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings);
 
 // Whether the luck pillars step forward: a yang year stem with a man, a yin one with a woman.
 constexpr bool luckRunsForward(Stem yearStem, int sex) { return (yearStem % 2 == 0) == (sex == 0); }

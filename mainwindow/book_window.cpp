@@ -211,9 +211,9 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
         if (writes) writers_.push_back(button);
         return button;
     };
-    addButton(
+    toUpper_ = addButton(
         QStringLiteral("上段へ"), [this] { loadIntoRow(0); }, false);
-    addButton(
+    toLower_ = addButton(
         QStringLiteral("下段へ"), [this] { loadIntoRow(1); }, false);
     commands->addSpacing(8);
     addButton(
@@ -221,9 +221,9 @@ CBookWindow::CBookWindow(CKazaneDlg* mainWindow, std::unique_ptr<PersonBook> boo
     addButton(
         QStringLiteral("下段を登録"), [this] { registerRow(1); }, true);
     commands->addSpacing(8);
-    addButton(
+    edit_ = addButton(
         QStringLiteral("編集…"), [this] { editSelected(); }, true);
-    addButton(
+    delete_ = addButton(
         QStringLiteral("削除"), [this] { deleteSelected(); }, true);
     undo_ = addButton(
         QStringLiteral("元に戻す"), [this] { undoDelete(); }, false);
@@ -334,13 +334,10 @@ void CBookWindow::showCount(const QString& message) {
 
 void CBookWindow::enableCommands() {
     const bool chosen = selected() != nullptr;
-    for (QPushButton* button : writers_) {
-        const QString text = button->text();
-        const bool needsPerson = text == QStringLiteral("編集…") || text == QStringLiteral("削除");
-        button->setEnabled(!book_->readOnly() && (chosen || !needsPerson));
-    }
-    commandButton(QStringLiteral("上段へ"))->setEnabled(chosen);
-    commandButton(QStringLiteral("下段へ"))->setEnabled(chosen);
+    const bool writable = !book_->readOnly();
+    for (QPushButton* button : writers_) button->setEnabled(writable);
+    for (QPushButton* button : {edit_, delete_}) button->setEnabled(writable && chosen);
+    for (QPushButton* button : {toUpper_, toLower_}) button->setEnabled(chosen);
     undo_->setEnabled(!deleted_.empty() && !book_->readOnly());
 }
 
@@ -598,12 +595,17 @@ void CBookWindow::restoreBackup() {
 
 // Another program (or another kazane) may have changed the book while this window was in the
 // background: read it again when it comes to the front.
+// Long work may hold the book's connection on its own thread: the check then waits for its end.
 void CBookWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    std::int64_t version = seenVersion_;
-    change([&] { version = book_->dataVersion(); });
-    if (version != seenVersion_) reload();
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || versionCheckWaits_) return;
+    versionCheckWaits_ = true;
+    afterLongWork(this, [this] {
+        versionCheckWaits_ = false;
+        std::int64_t version = seenVersion_;
+        change([&] { version = book_->dataVersion(); });
+        if (version != seenVersion_) reload();
+    });
 }
 
 void CBookWindow::keyPressEvent(QKeyEvent* event) {

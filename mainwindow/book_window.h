@@ -90,11 +90,16 @@ private:
     QComboBox* groups_;
     QLabel* status_;
     std::vector<QPushButton*> writers_;  // greyed for a read-only book
+    QPushButton* toUpper_;               // these four need a person selected
+    QPushButton* toLower_;
+    QPushButton* edit_;
+    QPushButton* delete_;
     QPushButton* undo_;
     std::vector<Person> deleted_;               // the undo list, last deleted last
     std::vector<UnreadablePerson> unreadable_;  // rows of the book that cannot be read, told by id
     std::int64_t chosenId_ = 0;                 // the person last selected, kept while a search hides it
     bool filtering_ = false;
+    bool versionCheckWaits_ = false;  // the check on coming to the front waits for long work to end
 };
 
 }  // namespace kazane

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CSettingsDlg, "設定": how the birth details are used (the term decision, the day change,
-// local solar time) and the paper printed on, kept in the profile's Options section.
+// CSettingsDlg, "設定": the conventions the charts are computed under (one list each, from their
+// table) and the paper printed on, kept in the profile's Options section.
 #pragma once
+
+#include <string_view>
+#include <vector>
 
 #include <QDialog>
 
-#include "engine/birth_details.h"
+#include "platform/profile.h"
 
 class QComboBox;
 
 namespace kazane {
 
-// The settings the profile holds; anything unknown or missing is the default.
-ChartSettings loadChartSettings();
-bool saveChartSettings(const ChartSettings& settings);
+using platform::loadChartSettings;
+using platform::saveChartSettings;
 
 class CSettingsDlg : public QDialog {
     Q_OBJECT
@@ -25,15 +27,12 @@ public:
     ChartSettings chosen() const;
     void accept() override;
 
-    QComboBox* termRuleList() const { return termRule_; }
-    QComboBox* dayChangeList() const { return dayChange_; }
-    QComboBox* solarTimeList() const { return solarTime_; }
+    // The list of a convention by its key (term-rule); nullptr when there is none.
+    QComboBox* conventionList(std::string_view key) const;
     QComboBox* paperList() const { return paper_; }
 
 private:
-    QComboBox* termRule_;
-    QComboBox* dayChange_;
-    QComboBox* solarTime_;
+    std::vector<QComboBox*> conventions_;  // in the order of the table
     QComboBox* paper_;
 };
 

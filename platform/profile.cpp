@@ -60,4 +60,34 @@ int GetProfileChoice(const QString& section, const QString& entry, const QString
     return std::max(0, static_cast<int>(words.indexOf(GetProfileString(section, entry))));
 }
 
+namespace {
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStringList choiceWords(const Convention& convention) {
+    QStringList words;
+    for (const ConventionChoice& choice : convention.choices) words << latin1(choice.word);
+    return words;
+}
+
+}  // namespace
+
+ChartSettings loadChartSettings() {
+    ChartSettings settings;
+    for (const Convention& convention : Conventions)
+        convention.choose(settings,
+                          GetProfileChoice(OptionsSection, latin1(convention.settingsKey), choiceWords(convention)));
+    return settings;
+}
+
+bool saveChartSettings(const ChartSettings& settings) {
+    for (const Convention& convention : Conventions) {
+        const auto choice = static_cast<std::size_t>(convention.choiceOf(settings));
+        if (!WriteProfileString(OptionsSection, latin1(convention.settingsKey),
+                                latin1(convention.choices[choice].word)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace kazane::platform

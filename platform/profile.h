@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/conventions.h"
+
 namespace kazane::platform {
 
 // The names the profile is kept under: the company key and the program.
@@ -28,5 +30,11 @@ inline const QString OptionsSection = QStringLiteral("Options");
 // A choice kept as one of `words`: the index of the word stored, or 0 (the first word, the
 // default) when the entry was never written or holds another word.
 int GetProfileChoice(const QString& section, const QString& entry, const QStringList& words);
+
+// The conventions kept in the Options section, each under its settings-file key as the word of
+// its choice; anything unknown or missing is the default.
+ChartSettings loadChartSettings();
+// Writes every convention; false when the store could not be written.
+bool saveChartSettings(const ChartSettings& settings);
 
 }  // namespace kazane::platform

@@ -70,18 +70,12 @@ QString rowName(const ChartRows& rows, std::size_t row) {
     return name.isEmpty() ? position : position + QStringLiteral("　") + name;
 }
 
-// The settings that differ from the default, in the settings dialog's words.
+// The conventions that differ from the default, in the settings dialog's words.
 QString settingsText(const ChartSettings& settings) {
-    const auto setting = [](std::u16string_view title, std::u16string_view choice) {
-        return toQString(title) + QStringLiteral("：") + toQString(choice);
-    };
     QStringList parts;
-    if (settings.termRule != ChartSettings{}.termRule)
-        parts << setting(TermRuleTitle, TermRuleNames[static_cast<std::size_t>(settings.termRule)]);
-    if (settings.dayChange != ChartSettings{}.dayChange)
-        parts << setting(DayChangeTitle, DayChangeNames[static_cast<std::size_t>(settings.dayChange)]);
-    if (settings.solarTime != ChartSettings{}.solarTime)
-        parts << setting(SolarTimeTitle, SolarTimeNames[static_cast<std::size_t>(settings.solarTime)]);
+    for (const Convention& convention : Conventions)
+        if (convention.scope != ConventionScope::Luck && convention.choiceOf(settings) != 0)
+            parts << toQString(convention.title) + QStringLiteral("：") + toQString(chosenName(convention, settings));
     return parts.join(QStringLiteral("　"));
 }
 

@@ -68,8 +68,6 @@ std::u16string luckRowSummary(const LuckColumnTexts& columns) {
 
 std::u16string_view luckDirectionText(bool forward) { return forward ? u"順行" : u"逆行"; }
 
-std::u16string_view luckMethodName(LuckMethod method) { return method == LuckMethod::Days ? u"日数法" : u"分単位"; }
-
 std::u16string startAgeText(const LuckCourse& course) {
     const StartAge& age = course.start;
     if (course.method == LuckMethod::Days) return decimalText(age.years) + u"歳";
@@ -158,7 +156,9 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
     person.method = choices.method == LuckMethod::Days
                         ? u"日数法（節入り日までの日数を3日で1年、余り2日は切り上げ）"
                         : u"分単位（節入りまでの分数を4320分で1年、360分で1か月、12分で1日）";
-    person.course = computeLuck(input, rows.settings, choices.method);
+    ChartSettings settings = rows.settings;
+    settings.luckMethod = choices.method;
+    person.course = computeLuck(input, settings);
     const LuckCourse& course = person.course;
     switch (course.problem) {
         case LuckProblem::NoSex:

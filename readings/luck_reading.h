@@ -33,8 +33,7 @@ LuckColumnTexts luckColumnTexts(const LuckColumns& columns, bool classical);
 // The headings of those seven columns in the notation.
 std::array<std::u16string_view, 7> luckColumnHeadings(bool classical);
 
-std::u16string_view luckDirectionText(bool forward);    // 順行, 逆行
-std::u16string_view luckMethodName(LuckMethod method);  // 日数法, 分単位
+std::u16string_view luckDirectionText(bool forward);  // 順行, 逆行
 // "8歳" under 日数法, "8歳2か月3日" by the minute: the age at which the first luck pillar begins.
 std::u16string startAgeText(const LuckCourse& course);
 

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on an #include that points up the layers: app → mainwindow (and cli) → the reading dialogs
-# (readings/dialogs) → print → readings, chartfile, book → birth → engine, platform, resources. A
+# (readings/dialogs) → print → readings, chartfile, book → birth, platform, resources → engine. A
 # folder may include its own layer and the layers under it; the Qt-free code (engine, birth,
 # chartfile, book, the reading text builders) includes no Qt.
 #   cmake -DSOURCE_DIR=<top of the checkout> -P check_layers.cmake
@@ -14,7 +14,7 @@ set(rank_readings 3)
 set(rank_chartfile 3)
 set(rank_book 3)
 set(rank_birth 2)
-set(rank_engine 1)
+set(rank_engine 0)  # under platform: the engine stays free of the program's stand-in for the framework
 set(rank_platform 1)
 set(rank_resources 1)
 

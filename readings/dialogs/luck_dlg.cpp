@@ -30,19 +30,13 @@ using platform::toQString;
 
 constexpr int LongestSpan = 100;  // years of 年運 at once
 
-// The method of the start age is kept in the profile between openings: Options/luckMethod is
-// "days" (日数法, also when never written) or "minutes" (分単位).
-const QString MethodEntry = QStringLiteral("luckMethod");
-const QStringList MethodWords = {QStringLiteral("days"), QStringLiteral("minutes")};  // days first, the default
-
-LuckMethod keptMethod() {
-    return platform::GetProfileChoice(platform::OptionsSection, MethodEntry, MethodWords) == 1 ? LuckMethod::Minutes
-                                                                                               : LuckMethod::Days;
-}
+// The method of the start age is kept in the profile between openings, as the settings keep it.
+LuckMethod keptMethod() { return platform::loadChartSettings().luckMethod; }
 
 void keepMethod(LuckMethod method) {
-    platform::WriteProfileString(platform::OptionsSection, MethodEntry,
-                                 MethodWords[method == LuckMethod::Minutes ? 1 : 0]);
+    ChartSettings settings = platform::loadChartSettings();
+    settings.luckMethod = method;
+    platform::saveChartSettings(settings);
 }
 
 QLabel* wrappedLabel(QWidget* parent) {
@@ -134,10 +128,11 @@ void CLuckDlg::buildWidgets() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(new QLabel(QStringLiteral("立運の計算"), content));
+    const Convention& method = *findConvention("luck-method");
+    choiceRow->addWidget(new QLabel(toQString(method.title), content));
     method_ = new QComboBox(content);
     method_->setObjectName(QStringLiteral("luckMethod"));
-    method_->addItems({QStringLiteral("日数法"), QStringLiteral("分単位")});
+    for (const ConventionChoice& choice : method.choices) method_->addItem(toQString(choice.name));
     choiceRow->addWidget(method_);
     choiceRow->addSpacing(16);
     choiceRow->addWidget(new QLabel(QStringLiteral("年運"), content));
@@ -154,7 +149,7 @@ void CLuckDlg::buildWidgets() {
     choiceRow->addWidget(new QLabel(QStringLiteral("年"), content));
     choiceRow->addStretch();
     layout->addLayout(choiceRow);
-    method_->setCurrentIndex(choices_.method == LuckMethod::Minutes ? 1 : 0);
+    method_->setCurrentIndex(static_cast<int>(choices_.method));
     firstYear_->setValue(choices_.firstYear);
     lastYear_->setValue(choices_.lastYear);
     monthYear_->setValue(choices_.monthYear);
@@ -216,7 +211,7 @@ CLuckDlg::Page CLuckDlg::buildPage(int row) {
 }
 
 void CLuckDlg::choicesChanged() {
-    const LuckMethod method = method_->currentIndex() == 1 ? LuckMethod::Minutes : LuckMethod::Days;
+    const auto method = static_cast<LuckMethod>(method_->currentIndex());
     if (method != choices_.method) keepMethod(method);
     choices_.method = method;
     // The span runs forward and at most a hundred years: the year moved last wins.

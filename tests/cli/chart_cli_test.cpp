@@ -16,6 +16,7 @@
 #include "cli/options.h"
 #include "cli/terminal_text.h"
 #include "engine/birth_chart.h"
+#include "engine/conventions.h"
 
 namespace kazane::cli {
 namespace {
@@ -224,6 +225,32 @@ TEST(ChartCli, OutputThatCannotBeWrittenFailsInEveryMode) {
         std::ostringstream err;
         EXPECT_NE(run(args, in, out, err), 0) << args[0];
         EXPECT_EQ(err.str(), "kazane-chart: the output could not be written\n") << args[0];
+    }
+}
+
+// Every convention of the table is an option: --help lists it with its words, a chart takes each
+// word (the luck's own only with luck) and a word it does not know is refused with the words.
+TEST(ChartCli, EveryConventionIsAnOptionWithItsWords) {
+    const std::string help = runTool({"--help"}).out;
+    for (const Convention& convention : Conventions) {
+        const std::string option = "--" + std::string(convention.key);
+        std::string words;
+        for (const ConventionChoice& choice : convention.choices)
+            words += (words.empty() ? "" : "|") + std::string(choice.word);
+        EXPECT_NE(help.find("  " + option + "=" + words), std::string::npos) << option;
+        const bool luck = convention.scope == ConventionScope::Luck;
+        for (const ConventionChoice& choice : convention.choices) {
+            std::vector<std::string> args = {option + "=" + std::string(choice.word), "2000-01-01", "11:30"};
+            if (luck) args.insert(args.begin(), {"luck", "--sex=m"});
+            const Result r = runTool(args);
+            EXPECT_EQ(r.status, 0) << option << " " << choice.word << ": " << r.err;
+        }
+        if (luck) {
+            EXPECT_EQ(runTool({option + "=" + std::string(convention.choices[0].word), "2000-01-01"}).status, 2);
+        }
+        const Result wrong = runTool({option, "no-such-word", "2000-01-01"});
+        EXPECT_EQ(wrong.status, 2) << option;
+        EXPECT_NE(wrong.err.find(std::string(convention.choices.back().word)), std::string::npos) << wrong.err;
     }
 }
 
@@ -472,7 +499,7 @@ TEST(ChartCliDetails, TheNoticeLineNamesTheTimeThatCounted) {
     const Case cases[] = {
         {{"1949-09-10", "23:30"}, "\n※夏時刻のため標準時 22:30 で計算\n"},
         {{"--solar-time=true", "--place=沖縄", "1990-11-03", "00:20"}, "\n※真太陽時 00:07 で計算\n"},
-        {{"--solar-time=mean", "1990-06-15", "12:00"}, "\n※出生地がないため地方時の補正はしていません\n"},
+        {{"--solar-time=mean", "1990-06-15", "12:00"}, "\n※出生地がないため地方平均時の補正はしていません\n"},
     };
     for (const Case& c : cases) {
         const Result r = runTool(c.args);

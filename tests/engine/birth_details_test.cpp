@@ -285,7 +285,7 @@ TEST(BirthChart, ASolarTimeSettingSaysWhichTimeCountedOrWhyNone) {
         {"summer time first, then 札幌's mean time", 1949, 7, 1, 0, hhmm(10, 40), 14135, SolarTime::Mean,
          u"※夏時刻のため標準時 09:40 で計算　地方平均時 10:05 で計算"},
         {"no birthplace, mean time asked", 1990, 6, 15, 0, hhmm(12, 0), std::nullopt, SolarTime::Mean,
-         u"※出生地がないため地方時の補正はしていません"},
+         u"※出生地がないため地方平均時の補正はしていません"},
         {"no minute, true solar time asked", 1990, 6, 15, 7, -1, 14135, SolarTime::True,
          u"※時刻（分）がないため真太陽時の補正はしていません"},
         {"no setting, no notice", 1990, 6, 15, 0, hhmm(10, 40), 14135, SolarTime::None, u""},

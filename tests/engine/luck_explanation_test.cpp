@@ -38,7 +38,7 @@ TEST(StartAgeExplanation, DaysAndMinutesWorkedByHand) {
     input.hourIndex = 7;
     input.details.sex = 0;
     for (const Case& c : cases) {
-        const LuckCourse course = computeLuck(input, {}, c.method);
+        const LuckCourse course = computeLuck(input, {.luckMethod = c.method});
         const std::vector<std::u16string> lines = startAgeExplanation(course, {});
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(utf8(lines[i]), utf8(c.lines[i]));
@@ -54,7 +54,7 @@ TEST(StartAgeExplanation, FollowsTheCourse) {
     input.details.sex = 1;
     for (int day = 0; day < 31; ++day) {
         input.dayIndex = day;
-        const LuckCourse course = computeLuck(input, {}, LuckMethod::Days);
+        const LuckCourse course = computeLuck(input, {});
         const std::vector<std::u16string> lines = startAgeExplanation(course, {});
         ASSERT_EQ(lines.size(), 3u);
         // A woman of the yin 己卯 year: forward from the birth, named by its date (no minute given).
@@ -63,7 +63,7 @@ TEST(StartAgeExplanation, FollowsTheCourse) {
         EXPECT_NE(lines[2].find(u"→ 立運 " + decimalText(course.start.years) + u"歳"), std::u16string::npos) << day;
     }
     input.details.sex = -1;
-    EXPECT_TRUE(startAgeExplanation(computeLuck(input, {}, LuckMethod::Days), {}).empty());
+    EXPECT_TRUE(startAgeExplanation(computeLuck(input, {}), {}).empty());
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ TEST(Luck, DirectionFollowsTheYearStemAndTheSex) {
     EXPECT_FALSE(luckRunsForward(stem(u"己"), Male));
     EXPECT_TRUE(luckRunsForward(stem(u"己"), Female));
     // The year stem after the 立春 rule: 2000-01-01 is still a 己卯 year.
-    EXPECT_FALSE(computeLuck(birth(2000, 1, 1, -1, Male), {}, LuckMethod::Days).forward);
-    EXPECT_TRUE(computeLuck(birth(2000, 1, 1, -1, Female), {}, LuckMethod::Days).forward);
-    EXPECT_TRUE(computeLuck(birth(2000, 3, 1, -1, Male), {}, LuckMethod::Days).forward);
-    EXPECT_FALSE(computeLuck(birth(2000, 3, 1, -1, Female), {}, LuckMethod::Days).forward);
+    EXPECT_FALSE(computeLuck(birth(2000, 1, 1, -1, Male), {}).forward);
+    EXPECT_TRUE(computeLuck(birth(2000, 1, 1, -1, Female), {}).forward);
+    EXPECT_TRUE(computeLuck(birth(2000, 3, 1, -1, Male), {}).forward);
+    EXPECT_FALSE(computeLuck(birth(2000, 3, 1, -1, Female), {}).forward);
 }
 
 TEST(Luck, StartAgeDividesTheDaysByThreeAndRoundsTwoUp) {
@@ -119,7 +119,7 @@ TEST(Luck, StartAgesAtTheEdges) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const LuckCourse course = computeLuck(c.input, c.settings, LuckMethod::Days);
+        const LuckCourse course = computeLuck(c.input, c.settings);
         ASSERT_EQ(course.problem, LuckProblem::None);
         EXPECT_EQ(course.forward, c.forward);
         EXPECT_EQ(course.span, c.days);
@@ -132,7 +132,7 @@ TEST(Luck, StartAgesAtTheEdges) {
 }
 
 TEST(Luck, WorkedExampleByTheMinute) {
-    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {}, LuckMethod::Minutes);
+    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {.luckMethod = LuckMethod::Minutes});
     ASSERT_EQ(course.problem, LuckProblem::None);
     EXPECT_EQ(course.span, 35322);
     EXPECT_EQ(course.term.date.year, 1999);
@@ -144,7 +144,7 @@ TEST(Luck, WorkedExampleByTheMinute) {
     EXPECT_EQ(course.start.days, 3);
     // The day rule makes 2000-02-04 10:00 a 庚辰 year and a 戊寅 month; a woman runs backward
     // from 立春 21:41, which the minute has not reached: the luck starts at once.
-    const LuckCourse spring = computeLuck(birth(2000, 2, 4, hm(10, 0), Female), {}, LuckMethod::Minutes);
+    const LuckCourse spring = computeLuck(birth(2000, 2, 4, hm(10, 0), Female), {.luckMethod = LuckMethod::Minutes});
     EXPECT_FALSE(spring.forward);
     EXPECT_EQ(spring.span, 0);
     EXPECT_EQ(spring.start.years + spring.start.months + spring.start.days, 0);
@@ -152,7 +152,8 @@ TEST(Luck, WorkedExampleByTheMinute) {
     // 28 days (5 minutes dropped).
     ChartSettings byTime;
     byTime.termRule = TermRule::Time;
-    const LuckCourse before = computeLuck(birth(2000, 2, 4, hm(10, 0), Female), byTime, LuckMethod::Minutes);
+    byTime.luckMethod = LuckMethod::Minutes;
+    const LuckCourse before = computeLuck(birth(2000, 2, 4, hm(10, 0), Female), byTime);
     EXPECT_TRUE(before.forward);
     EXPECT_EQ(before.span, 701);
     EXPECT_EQ(before.start.years, 0);
@@ -161,10 +162,11 @@ TEST(Luck, WorkedExampleByTheMinute) {
 }
 
 TEST(Luck, WhatCannotBeKnownIsNotShown) {
-    EXPECT_EQ(computeLuck(birth(2000, 1, 1, hm(11, 30), -1), {}, LuckMethod::Days).problem, LuckProblem::NoSex);
-    EXPECT_EQ(computeLuck(birth(2000, 1, 1, -1, Male), {}, LuckMethod::Minutes).problem, LuckProblem::NoMinute);
+    EXPECT_EQ(computeLuck(birth(2000, 1, 1, hm(11, 30), -1), {}).problem, LuckProblem::NoSex);
+    EXPECT_EQ(computeLuck(birth(2000, 1, 1, -1, Male), {.luckMethod = LuckMethod::Minutes}).problem,
+              LuckProblem::NoMinute);
     // 1948-05-02 0:30 never existed on the summer clock.
-    EXPECT_EQ(computeLuck(birth(1948, 5, 2, hm(0, 30), Male), {}, LuckMethod::Days).problem, LuckProblem::NoChart);
+    EXPECT_EQ(computeLuck(birth(1948, 5, 2, hm(0, 30), Male), {}).problem, LuckProblem::NoChart);
 }
 
 TEST(Luck, SequencesWrapAroundTheCycleBothWays) {
@@ -181,7 +183,7 @@ TEST(Luck, SequencesWrapAroundTheCycleBothWays) {
         {birth(2008, 11, 20, -1, Female), u"壬戌辛酉庚申己未戊午丁巳丙辰乙卯甲寅癸丑"},
     };
     for (const Case& c : cases) {
-        const LuckCourse course = computeLuck(c.input, {}, LuckMethod::Days);
+        const LuckCourse course = computeLuck(c.input, {});
         std::u16string names;
         for (const LuckPillar& pillar : course.pillars) names += pillarName(pillar.columns);
         EXPECT_EQ(utf8(names), utf8(c.pillars));
@@ -195,7 +197,7 @@ TEST(Luck, SequencesWrapAroundTheCycleBothWays) {
 
 // The columns of the worked example's chart: day pillar 戊午 (void 子 丑), natal branches 卯 子 午 午.
 TEST(Luck, ColumnsAgainstTheNatalChart) {
-    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {}, LuckMethod::Days);
+    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {});
     struct Row {
         std::u16string_view stemGod, branchGod, stage;
         std::array<bool, 4> clashes, combines;
@@ -225,7 +227,7 @@ TEST(Luck, ColumnsAgainstTheNatalChart) {
     EXPECT_EQ(years[0].columns.clashes, (std::array<bool, 4>{false, false, true, true}));
     EXPECT_EQ(years[1].columns.combines, (std::array<bool, 4>{false, true, false, false}));
     // Without an hour nothing is compared with the hour branch.
-    const LuckCourse noHour = computeLuck(birth(2000, 1, 1, -1, Male), {}, LuckMethod::Days);
+    const LuckCourse noHour = computeLuck(birth(2000, 1, 1, -1, Male), {});
     EXPECT_EQ(yearLuck(noHour, 2020, 2020)[0].columns.clashes, (std::array<bool, 4>{false, false, true, false}));
 }
 
@@ -235,7 +237,7 @@ TEST(Luck, YearsChangeAtRisshunAndKnowTheirLuckPillar) {
     EXPECT_EQ(luckYearOn(2024, 2, 3), 2023);
     EXPECT_EQ(luckYearOn(2024, 2, 4), 2024);
     EXPECT_EQ(luckYearOn(2024, 12, 31), 2024);
-    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {}, LuckMethod::Days);
+    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {});
     const std::vector<YearLuck> years = yearLuck(course, 2007, 2108);
     ASSERT_EQ(years.size(), 102u);
     EXPECT_EQ(years[0].luckIndex, 0);                          // 2007, age 7: before the start age
@@ -252,7 +254,7 @@ TEST(Luck, YearsChangeAtRisshunAndKnowTheirLuckPillar) {
 }
 
 TEST(Luck, MonthsRunFromRisshunToShokanWithTheirTerms) {
-    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {}, LuckMethod::Days);
+    const LuckCourse course = computeLuck(birth(2000, 1, 1, hm(11, 30), Male), {});
     const std::array<MonthLuck, 12> months = monthLuck(course.natal, 2024);
     std::u16string names;
     for (const MonthLuck& month : months) names += pillarName(month.columns);

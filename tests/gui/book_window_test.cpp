@@ -29,6 +29,7 @@
 #include "gui_test_support.h"
 #include "mainwindow/book_window.h"
 #include "mainwindow/kazane_dlg.h"
+#include "mainwindow/long_work.h"
 #include "mainwindow/person_dlg.h"
 #include "mainwindow/person_table.h"
 #include "platform/file_dialog.h"
@@ -604,6 +605,45 @@ TEST_F(BookWindowTest, AChangeByAnotherProgramShowsWhenTheWindowComesToTheFront)
     QApplication::processEvents();
     ASSERT_TRUE(book->isActiveWindow());
     EXPECT_EQ(listed(book), QStringList{u"別のプログラム"_s});
+}
+
+// Long work (the backup before an import, the integrity check) uses the book's connection on a
+// thread of its own. The window coming to the front meanwhile leaves the book alone and checks
+// it for another program's changes once the work has ended.
+TEST_F(BookWindowTest, ComingToTheFrontDuringLongWorkChecksTheBookOnlyAfterIt) {
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    const std::string file = (std::filesystem::path(path).parent_path() / "import.csv").string();
+    std::ofstream(file, std::ios::trunc | std::ios::binary) << "丙,令和,2,3,4,不明\r\n";
+    platform::FileDialog::answerWith([&](QFileDialog&) { return QString::fromStdString(file); });
+    struct Case {
+        const char16_t* command;
+        const char16_t* added;  // by another program while the window was behind
+        QStringList during;     // what the list shows while the work runs
+        QStringList after;
+    };
+    const Case cases[] = {
+        {u"読み込み…", u"別のプログラム", {}, {u"別のプログラム"_s, u"丙"_s}},
+        {u"名簿を検査", u"もう一人", {u"別のプログラム"_s, u"丙"_s}, {u"別のプログラム"_s, u"丙"_s, u"もう一人"_s}},
+    };
+    for (const Case& c : cases) {
+        window.activateWindow();
+        QApplication::processEvents();
+        PersonBook::open(path).book->add(stored(c.added, 9, 1, 0, 0, 0));
+        bool activated = false;
+        QStringList during;
+        probeLongWorkWith([&] {
+            book->activateWindow();
+            QApplication::processEvents();
+            activated = activated || book->isActiveWindow();
+            during = listed(book);
+        });
+        click(book, QString::fromUtf16(c.command));
+        probeLongWorkWith({});
+        EXPECT_TRUE(activated);
+        EXPECT_EQ(during, c.during);
+        EXPECT_EQ(listed(book), c.after);
+    }
 }
 
 TEST_F(BookWindowTest, ADamagedBookIsKeptAndANewOneOfferedBesideIt) {

@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -543,7 +546,7 @@ TEST_F(MainWindowTest, SettingsAreKeptInTheProfileAndRecomputeTheCharts) {
                        auto* dialog = qobject_cast<CSettingsDlg*>(modal);
                        ASSERT_TRUE(dialog);
                        EXPECT_EQ(dialog->windowTitle(), u"設定"_s);
-                       dialog->termRuleList()->setCurrentIndex(termRule);
+                       dialog->conventionList("term-rule")->setCurrentIndex(termRule);
                        if (ok)
                            dialog->accept();
                        else
@@ -559,6 +562,44 @@ TEST_F(MainWindowTest, SettingsAreKeptInTheProfileAndRecomputeTheCharts) {
     EXPECT_EQ(window.rows().charts[Upper].pillars.year.branch, 3);  // 卯
     choose(0, true);
     EXPECT_EQ(cell(Upper, resources::BasicColumn, 0), byDay);
+}
+
+// 設定… lists every convention of the table with its choices; the profile keeps each under its
+// own key as the word of the choice, as settings files written before hold them, and a word it
+// does not know is the default.
+TEST_F(MainWindowTest, TheSettingsListEveryConventionAndTheProfileReadsTheirWords) {
+    const std::pair<QString, QString> kept[] = {{u"termRule"_s, u"time"_s},
+                                                {u"dayChange"_s, u"23"_s},
+                                                {u"solarTime"_s, u"no such word"_s},
+                                                {u"luckMethod"_s, u"minutes"_s}};
+    for (const auto& [key, word] : kept) ASSERT_TRUE(platform::WriteProfileString(u"Options"_s, key, word));
+    EXPECT_EQ(
+        loadChartSettings(),
+        (ChartSettings{.termRule = TermRule::Time, .dayChange = DayChange::At23, .luckMethod = LuckMethod::Minutes}));
+    CSettingsDlg dialog(&window);
+    auto* form = qobject_cast<QFormLayout*>(dialog.layout()->itemAt(0)->layout());
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->rowCount(), static_cast<int>(Conventions.size()) + 1);  // and the paper
+    for (std::size_t row = 0; row < Conventions.size(); ++row) {
+        const Convention& convention = Conventions[row];
+        auto* label = qobject_cast<QLabel*>(form->itemAt(static_cast<int>(row), QFormLayout::LabelRole)->widget());
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), QString::fromStdU16String(std::u16string(convention.title)));
+        QComboBox* list = dialog.conventionList(convention.key);
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->count(), static_cast<int>(convention.choices.size()));
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->itemText(i),
+                      QString::fromStdU16String(std::u16string(convention.choices[static_cast<std::size_t>(i)].name)));
+        EXPECT_EQ(list->currentIndex(), convention.choiceOf(loadChartSettings()));
+    }
+    dialog.conventionList("solar-time")->setCurrentIndex(1);
+    dialog.conventionList("luck-method")->setCurrentIndex(0);
+    dialog.accept();
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"solarTime"_s), u"mean"_s);
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"luckMethod"_s), u"days"_s);
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"termRule"_s), u"time"_s);
+    ASSERT_TRUE(saveChartSettings(ChartSettings{}));
 }
 
 }  // namespace
