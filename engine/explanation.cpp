@@ -268,8 +268,7 @@ private:
         std::u16string reasons;
         if (trace_.summerShiftMinutes != 0) reasons = u"夏時刻のため標準時";
         if (trace_.solarApplied && trace_.solarShiftMinutes != 0)
-            reasons += (reasons.empty() ? u"" : u"、") +
-                       std::u16string(SolarTimeNames[static_cast<std::size_t>(settings_.solarTime)]);
+            reasons += (reasons.empty() ? u"" : u"、") + std::u16string(chosenName("solar-time", settings_));
         if (reasons.empty()) return decided;
         return clockFieldText(trace_.enteredMinute) + u" → " + decided + u"（" + reasons + u"）";
     }

@@ -495,10 +495,13 @@ void CBookWindow::importFile() {
     const QString path = dialog.choosePath();
     if (path.isEmpty()) return;
     ImportReport report;
-    // The import backs the book up first, within its own change. It runs here, not as long work:
-    // the window reads the book's connection when it comes to the front, which must not happen
-    // while another thread uses it.
-    if (!change([&] { report = importChartFile(*book_, path.toStdString()); })) return;
+    // The import backs the book up first, within its own change. While it runs as long work the
+    // window leaves the book's connection alone, even when it comes to the front.
+    if (!change([&] {
+            runLongWork(this, QStringLiteral("名簿に読み込んでいます…"),
+                        [&] { report = importChartFile(*book_, path.toStdString()); });
+        }))
+        return;
     if (!report.fileRead) {
         platform::messageBox(this, QStringLiteral("ファイルの内容に異常がありました。"));
         return;

@@ -461,12 +461,21 @@ TEST_F(BirthDetailsWindowTest, EveryReadingShowsTheChartsNoticesAtItsFoot) {
         EXPECT_EQ(lines[0]->text(), expected);
         EXPECT_TRUE(lines[0]->isVisible());
         EXPECT_TRUE(without->findChildren<QLabel*>(u"notice"_s).isEmpty());
-        // The reading grows below its controls, which keep their places.
+        // The reading grows below its controls, which keep their places (the laid-out full chart's
+        // 戻る moves down with its foot).
         EXPECT_GT(withNotice->height(), without->height());
         EXPECT_EQ(withNotice->width(), without->width());
         EXPECT_GE(lines[0]->geometry().top(), without->height());
         EXPECT_LE(lines[0]->geometry().bottom(), withNotice->height());
-        EXPECT_EQ(withNotice->button(platform::IdCancel)->geometry(), without->button(platform::IdCancel)->geometry());
+        if (readingShows(index, ReadingDialogKind::Detail)) {
+            // The full chart is laid out: its 戻る follows the foot, below the notice.
+            EXPECT_LE(withNotice->button(platform::IdCancel)->geometry().bottom(), withNotice->height());
+            EXPECT_EQ(withNotice->button(platform::IdCancel)->geometry().size(),
+                      without->button(platform::IdCancel)->geometry().size());
+        } else {
+            EXPECT_EQ(withNotice->button(platform::IdCancel)->geometry(),
+                      without->button(platform::IdCancel)->geometry());
+        }
         withNotice->close();
         without->close();
     }
