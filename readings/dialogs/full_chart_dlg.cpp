@@ -258,6 +258,8 @@ QWidget* CFullChartDlg::buildPage(int row) {
     }
     setCell(energy, 0, PillarCount, u"年・月・日");
     setCell(energy, 1, PillarCount, person.energyTotal, true);
+    // The total's column as wide as 年・月・日, which says what it sums; the pillars share the rest.
+    energy->horizontalHeader()->setSectionResizeMode(PillarCount, QHeaderView::ResizeToContents);
     fitHeight(energy);
     right->addWidget(energy);
     right->addWidget(textLabel(QStringLiteral("合計は年柱・月柱・日柱の和で、時柱は含めない。20以上が強、10以下が弱"
