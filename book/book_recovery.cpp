@@ -86,7 +86,8 @@ std::vector<Person> readSalvageable(const std::string& damaged, SalvageReport& r
                 report.problems.push_back("after person " + std::to_string(after) + ": " + error.what());
                 if (!error.damaged() || after > std::numeric_limits<std::int64_t>::max() - stride) break;
                 after += stride;
-                stride *= 2;
+                // Each failure leaps twice as far, up to the largest leap an id can take.
+                if (stride <= std::numeric_limits<std::int64_t>::max() / 2) stride *= 2;
             }
         }
     } catch (const sqlite::Error& error) {
