@@ -328,8 +328,12 @@ bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile
         case Encoding::Utf16Le: {
             if (startsWith(bytes, "\xFF\xFE")) bytes.remove_prefix(2);
             const std::u16string text = decodeUtf16Le(bytes);
+            // A stray control unit spoils its line here too, so that no person takes one into the
+            // book that its own export could not bring back.
             eachLine(std::u16string_view(text), [&lines](std::u16string_view line) {
-                lines.push_back({std::u16string(line), false});
+                const bool stray =
+                    std::any_of(line.begin(), line.end(), [](char16_t unit) { return unit <= 0x03 || unit == 0x7F; });
+                lines.push_back({stray ? std::u16string() : std::u16string(line), stray});
             });
             return true;
         }

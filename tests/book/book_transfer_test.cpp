@@ -231,13 +231,23 @@ TEST(BookImport, AStrayByteSpoilsItsOwnLineOnly) {
         {"UTF-8 without one, a control byte on line 1", test::Encoding::Utf8, "\x01", 1},
         {"UTF-8 without one, DEL in the sample", test::Encoding::Utf8, "\x7F", 3},
         {"Shift_JIS, a NUL in the sample", test::Encoding::Cp932, std::string(1, '\0'), 2},
+        // A line that holds a NUL unit would be stored with it, and its own export refused.
+        {"UTF-16LE, a NUL unit in the sample", test::Encoding::Utf16Le, std::string(2, '\0'), 2},
+        {"UTF-16LE with a byte order mark, DEL past the sample", test::Encoding::Utf16LeBom, std::string("\x7F\0", 2),
+         500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string bytes = c.encoding == test::Encoding::Utf8Bom ? "\xEF\xBB\xBF" : "";
+        const bool utf16 = c.encoding == test::Encoding::Utf16Le || c.encoding == test::Encoding::Utf16LeBom;
+        std::string bytes = c.encoding == test::Encoding::Utf8Bom      ? "\xEF\xBB\xBF"
+                            : c.encoding == test::Encoding::Utf16LeBom ? "\xFF\xFE"
+                                                                       : "";
         for (int line = 1; line <= 1000; ++line) {
-            std::string text = test::fileBytes(u"人" + decodeUtf8(std::to_string(line)) + u",西暦,2001,1,1,不明\r\n",
-                                               c.encoding == test::Encoding::Cp932 ? c.encoding : test::Encoding::Utf8);
+            const test::Encoding lineEncoding = c.encoding == test::Encoding::Cp932 ? c.encoding
+                                                : utf16                             ? test::Encoding::Utf16Le
+                                                                                    : test::Encoding::Utf8;
+            std::string text =
+                test::fileBytes(u"人" + decodeUtf8(std::to_string(line)) + u",西暦,2001,1,1,不明\r\n", lineEncoding);
             if (line == c.line) text.insert(0, c.stray);
             bytes += text;
         }
