@@ -77,4 +77,11 @@ std::u16string pillarQueryProblemMessage(const PillarQuery& query, PillarQueryPr
     return {};
 }
 
+std::u16string noMatchMessage(const PillarQuery& query, MessageLanguage language) {
+    const std::u16string from = decimalText(query.firstYear);
+    const std::u16string to = decimalText(query.lastYear);
+    return language == MessageLanguage::Japanese ? from + u"年から" + to + u"年までに、この八字の日はありません。"
+                                                 : u"no date from " + from + u" to " + to + u" has these pillars";
+}
+
 }  // namespace kazane

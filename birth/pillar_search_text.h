@@ -25,4 +25,7 @@ std::u16string pillarQueryProblemMessage(const PillarQuery& query, PillarQueryPr
                                          const ChartSettings& settings, bool classical,
                                          MessageLanguage language = MessageLanguage::Japanese);
 
+// That no date of the query's years has its pillars: not a problem, a search without a match.
+std::u16string noMatchMessage(const PillarQuery& query, MessageLanguage language = MessageLanguage::Japanese);
+
 }  // namespace kazane

@@ -81,10 +81,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                    : 2;
     }
     if (search.matches.empty()) {
-        err << "kazane-chart: "
-            << text("no date from {1} to {2} has these pillars",
-                    {std::to_string(query.firstYear), std::to_string(query.lastYear)})
-            << "\n";
+        err << "kazane-chart: " << encodeUtf8(noMatchMessage(query, messageLanguage())) << "\n";
         return 0;
     }
     out << (line.csv ? findCsv(search.matches) : findText(search.matches));

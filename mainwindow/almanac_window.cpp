@@ -427,8 +427,7 @@ void CPillarSearchDlg::search() {
         status_->setText(QStringLiteral("%1件見つかりました。").arg(matches_.size()));
         results_->setCurrentRow(0);
     } else {
-        status_->setText(
-            QStringLiteral("%1年から%2年までに、この八字の日はありません。").arg(query.firstYear).arg(query.lastYear));
+        status_->setText(platform::toQString(noMatchMessage(query)));
     }
 }
 

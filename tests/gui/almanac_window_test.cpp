@@ -347,6 +347,19 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
                                encodeUtf8(pillarQueryProblemMessage(backward, PillarQueryProblem::Range,
                                                                     ChartSettings{}, true, MessageLanguage::English)) +
                                "\n");
+    // A search without a match says so in the same words as kazane-chart find.
+    search->firstYearBox()->setValue(2020);
+    search->lastYearBox()->setValue(2020);
+    search->search();
+    EXPECT_EQ(search->results()->count(), 0);
+    PillarQuery none = backward;
+    none.firstYear = none.lastYear = 2020;
+    EXPECT_EQ(search->statusLine()->text(), u"2020年から2020年までに、この八字の日はありません。"_s);
+    const test::ToolResult missing =
+        test::runTool({"find", "--from=2020", "--to=2020", "甲辰", "庚午", "甲子", "甲子"});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "kazane-chart: " + encodeUtf8(noMatchMessage(none, MessageLanguage::English)) + "\n");
     // Closed and opened again, it starts afresh on the selected day, in the notation now chosen.
     search->close();
     setClassical(false);
