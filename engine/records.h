@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/birth.h"
 #include "engine/birth_details.h"
 #include "engine/civil_date.h"
 #include "engine/vocabulary.h"
@@ -84,6 +85,11 @@ struct BirthInput {
 constexpr int gregorianYear(const BirthInput& input) {
     return EraTable[static_cast<std::size_t>(input.eraIndex)].baseYear + input.yearIndex;
 }
+
+// A row's birth as a value, and a row set from one: the era of a birth entered by its century
+// is 西暦; an era name that does not hold the birth's year falls back to the year's century.
+Birth birthOf(const BirthInput& input);
+void setBirth(BirthInput& input, const Birth& birth);
 
 // The pillar of a FourPillars by its position 0..3 (year, month, day, hour).
 const Pillar& pillarAt(const FourPillars& pillars, int index);
