@@ -217,7 +217,7 @@ public:
     std::int64_t checkedVersion() {
         const std::int64_t application = db_->integer("PRAGMA application_id");
         const std::int64_t version = db_->integer("PRAGMA user_version");
-        if ((application != PersonBook::ApplicationId && (application != 0 || !holdsPersonColumns(*db_))) ||
+        if ((application != PersonBook::ApplicationId && (application != 0 || !holdsPersonColumns(*db_, version))) ||
             version < 1 || version > PersonBook::SchemaVersion)
             throw sqlite::Error(SQLITE_NOTADB, "not a backup of a person book");
         requireIntegrity(*db_);

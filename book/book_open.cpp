@@ -154,7 +154,7 @@ PersonBook::Opened PersonBook::open(const std::string& path) {
             // Without the book's id, only a file without tables (a new book) or one whose persons
             // table has exactly the book's columns (made before the id was stamped) is a book.
             if (application == 0 && db->integer("SELECT count(*) FROM sqlite_schema") > 0 &&
-                (version == 0 || !holdsPersonColumns(*db)))
+                (version == 0 || !holdsPersonColumns(*db, version)))
                 return refuse(BookFailure::Damaged, "not a person book");
             if (!writable) {
                 if (version < SchemaVersion)

@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "birth/birth_ranges.h"
 #include "book/person_columns.h"
 #include "book/search_text.h"
 #include "book/sqlite.h"
+#include "chartfile/chart_line.h"
+#include "engine/birth.h"
 
 namespace kazane {
 namespace {
@@ -21,8 +22,16 @@ std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 }  // namespace
 
 bool sameBirthAndName(const BirthInput& a, const BirthInput& b) {
-    return a.name == b.name && gregorianYear(a) == gregorianYear(b) && a.monthIndex == b.monthIndex &&
-           a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
+    const Birth first = birthOf(a);
+    const Birth second = birthOf(b);
+    return a.name == b.name && first.year == second.year && first.month == second.month && first.day == second.day &&
+           first.hourIndex == second.hourIndex;
+}
+
+std::u16string westernBirthText(const Birth& birth) {
+    const std::u16string time = birth.details.clockMinute >= 0 ? clockFieldText(birth.details.clockMinute)
+                                                               : std::u16string(hourFieldText(birth.hourIndex));
+    return dateText({birth.year, birth.month, birth.day}) + u" " + time;
 }
 
 std::u16string searchKey(const Person& person) {
@@ -117,23 +126,16 @@ std::vector<Person> PersonBook::byName(std::u16string_view name) const {
 
 bool PersonBook::holds(const BirthInput& input) const {
     sqlite::Statement& query = db_->prepared(
-        "SELECT 1 FROM persons WHERE name = ?1 AND era = ?2 AND year = ?3 AND month = ?4 AND day = ?5 AND hour = ?6 "
-        "LIMIT 1");
-    const int year = gregorianYear(input);
-    for (int era = 0; era <= LastEraIndex; ++era) {
-        const int yearIndex = year - EraTable[static_cast<std::size_t>(era)].baseYear;
-        if (yearIndex < 0 || yearIndex > LastYearIndex) continue;
-        query.bind(1, input.name)
-            .bind(2, std::int64_t{era})
-            .bind(3, std::int64_t{yearIndex})
-            .bind(4, std::int64_t{input.monthIndex})
-            .bind(5, std::int64_t{input.dayIndex})
-            .bind(6, std::int64_t{input.hourIndex});
-        const bool found = query.step();
-        query.reset();
-        if (found) return true;
-    }
-    return false;
+        "SELECT 1 FROM persons WHERE name = ?1 AND year = ?2 AND month = ?3 AND day = ?4 AND hour = ?5 LIMIT 1");
+    const Birth birth = birthOf(input);
+    query.bind(1, input.name)
+        .bind(2, std::int64_t{birth.year})
+        .bind(3, std::int64_t{birth.month})
+        .bind(4, std::int64_t{birth.day})
+        .bind(5, std::int64_t{birth.hourIndex});
+    const bool found = query.step();
+    query.reset();
+    return found;
 }
 
 std::optional<Person> PersonBook::get(std::int64_t id) const {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The person book (名簿): every person the user keeps, in one SQLite file. A person is a row's
-// birth input with its details, a furigana, a memo and a group. Each change is its own
-// transaction, committed before the call returns; several connections, in one program or in
+// birth (stored as its date, period and the era it was entered in) with its details, a furigana, a memo and a group.
+// Each change is its own transaction, committed before the call returns; several connections, in one program or in
 // several, may read and write the same book at once.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/birth.h"
 #include "engine/records.h"
 
 namespace kazane {
@@ -23,7 +24,7 @@ class Database;
 
 struct Person {
     std::int64_t id = 0;  // 0: not stored yet
-    BirthInput input;     // the name, the six inputs as entered and every birth detail
+    BirthInput input;     // the name, the birth as entered and every birth detail
     std::u16string furigana;
     std::u16string memo;
     std::u16string group;
@@ -34,6 +35,10 @@ struct Person {
 // The same person for an import: the same name and the same birth (the same western year,
 // month, day and period, whether the year was entered in an era or as a western year).
 bool sameBirthAndName(const BirthInput& a, const BirthInput& b);
+
+// A birth as the book's commands print it: the western date and the clock time, or the period
+// when no clock time was given ("1985-04-12 10:30", "1600-01-01 不明").
+std::u16string westernBirthText(const Birth& birth);
 
 // The text a search looks through: name, furigana and memo, folded.
 std::u16string searchKey(const Person& person);
@@ -57,7 +62,7 @@ enum class BookFailure {
 class PersonBook {
 public:
     // The schema version this program writes; older books are upgraded when opened.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // PRAGMA application_id of a person book: "KZNE".
     static constexpr std::int32_t ApplicationId = 0x4B5A4E45;
 
@@ -84,8 +89,7 @@ public:
     std::vector<Person> find(std::u16string_view typed) const;
     std::vector<Person> byName(std::u16string_view name) const;
     // True when a person of the same name and birth (sameBirthAndName) is in the book: one look-up
-    // of the name and the six inputs for each way the year may be stored (an era's year or the
-    // western year), which an index on those columns answers without a scan.
+    // that the index of births answers without a scan.
     bool holds(const BirthInput& input) const;
     std::optional<Person> get(std::int64_t id) const;
     // The groups in use, sorted.

@@ -6,22 +6,27 @@
 
 #include <array>
 #include <limits>
+#include <optional>
+#include <span>
+#include <vector>
 
-#include "birth/birth_check.h"
+#include "birth/birth_ranges.h"
+#include "book/book_schema.h"
 #include "book/sqlite.h"
 
 namespace kazane {
 namespace {
 
-// The stored columns in the order of their parameters ?1 … ?17; the id comes after them.
+// The stored columns in the order of their parameters ?1 … ?18; the id comes after them.
 enum class Column {
     Name,
     Furigana,
-    Era,  // the six inputs as entered: era index, year in the era, month, day and period
-    Year,
+    Year,  // the date as entered: western year, month 1-12, day 1-31
     Month,
     Day,
-    Hour,
+    Hour,     // the period 0-13
+    EraName,  // the era as entered: 明治 … or 西暦, with the year in it
+    EraYear,
     ClockMinute,  // the details, NULL where none was given
     Sex,
     Prefecture,
@@ -38,23 +43,9 @@ enum class Column {
 constexpr int ColumnCount = static_cast<int>(Column::Count);
 
 constexpr std::array<const char*, ColumnCount> ColumnNames = {
-    "name",
-    "furigana",
-    "era",
-    "year",
-    "month",
-    "day",
-    "hour",
-    "clock_minute",
-    "sex",
-    "prefecture",
-    "longitude",
-    "utc_offset",
-    "repeated_hour_pass",
-    "memo",
-    "group_name",
-    "created",
-    "changed",
+    "name",       "furigana",           "year",         "month",      "day",        "hour",
+    "era_name",   "era_year",           "clock_minute", "sex",        "prefecture", "longitude",
+    "utc_offset", "repeated_hour_pass", "memo",         "group_name", "created",    "changed",
 };
 
 constexpr int IdParameter = ColumnCount + 1;
@@ -63,12 +54,20 @@ std::string parameter(int column) { return "?" + std::to_string(column + 1); }
 
 std::optional<int> presentOrNull(int value) { return value >= 0 ? std::optional<int>(value) : std::nullopt; }
 
+bool within(int value, int first, int last) { return value >= first && value <= last; }
+
 }  // namespace
 
-bool holdsPersonColumns(const sqlite::Database& db) {
+bool holdsPersonColumns(const sqlite::Database& db, std::int64_t version) {
+    std::vector<const char*> expected{"id"};
+    if (version >= 4) {
+        expected.insert(expected.end(), ColumnNames.begin(), ColumnNames.end());
+    } else {
+        const std::span<const char* const> old = versionThreeColumnNames();
+        expected.assign(old.begin(), old.end());
+    }
     sqlite::Statement columns(db, "SELECT name FROM pragma_table_info('persons') ORDER BY cid");
-    if (!columns.step() || columns.utf8(0) != "id") return false;
-    for (const char* name : ColumnNames)
+    for (const char* name : expected)
         if (!columns.step() || columns.utf8(0) != name) return false;
     return !columns.step();
 }
@@ -106,16 +105,17 @@ std::string updatePerson() {
 }
 
 void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t created, std::int64_t changed) {
-    const BirthInput& input = person.input;
-    const BirthDetails& details = input.details;
+    const Birth birth = birthOf(person.input);
+    const BirthDetails& details = birth.details;
     const auto at = [](Column column) { return static_cast<int>(column) + 1; };
-    statement.bind(at(Column::Name), input.name)
+    statement.bind(at(Column::Name), person.input.name)
         .bind(at(Column::Furigana), person.furigana)
-        .bind(at(Column::Era), std::int64_t{input.eraIndex})
-        .bind(at(Column::Year), std::int64_t{input.yearIndex})
-        .bind(at(Column::Month), std::int64_t{input.monthIndex})
-        .bind(at(Column::Day), std::int64_t{input.dayIndex})
-        .bind(at(Column::Hour), std::int64_t{input.hourIndex})
+        .bind(at(Column::Year), std::int64_t{birth.year})
+        .bind(at(Column::Month), std::int64_t{birth.month})
+        .bind(at(Column::Day), std::int64_t{birth.day})
+        .bind(at(Column::Hour), std::int64_t{birth.hourIndex})
+        .bind(at(Column::EraName), birth.era.name)
+        .bind(at(Column::EraYear), std::int64_t{birth.era.year})
         .bind(at(Column::ClockMinute), presentOrNull(details.clockMinute))
         .bind(at(Column::Sex), presentOrNull(details.sex))
         .bind(at(Column::Prefecture), presentOrNull(details.prefecture))
@@ -127,6 +127,28 @@ void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t
         .bind(at(Column::Created), created)
         .bind(at(Column::Changed), changed);
     if (statement.parameterCount() >= IdParameter) statement.bind(IdParameter, person.id);
+}
+
+const char* faultOfStoredBirth(const Birth& birth) {
+    if (!within(birth.year, FirstInputYear, LastInputYear)) return "year";
+    if (!isValidDate({birth.year, birth.month, birth.day})) return "date";
+    if (!within(birth.hourIndex, 0, LastHourIndex)) return "period";
+    const EnteredEra& era = birth.era;
+    if (era.name.empty() ||
+        (era.name == WesternEraText ? era.year != birth.year : !within(era.year, 1, birth.year - (FirstInputYear - 1))))
+        return "era";
+    const BirthDetails& details = birth.details;
+    if (!within(details.clockMinute, -1, LastClockMinute)) return "clock time";
+    if (!within(details.sex, -1, 1)) return "sex";
+    if (!within(details.prefecture, -1, LastPrefectureIndex)) return "prefecture";
+    if (details.longitudeHundredths &&
+        !within(*details.longitudeHundredths, -LongestLongitudeHundredths, LongestLongitudeHundredths))
+        return "longitude";
+    if (details.utcOffsetMinutes &&
+        !within(*details.utcOffsetMinutes, -LargestUtcOffsetMinutes, LargestUtcOffsetMinutes))
+        return "UTC offset";
+    if (!within(details.repeatedHourPass, 0, 2)) return "repeated-hour pass";
+    return nullptr;
 }
 
 PersonRow readPersonRow(const sqlite::Statement& row) {
@@ -148,15 +170,21 @@ PersonRow readPersonRow(const sqlite::Statement& row) {
         return static_cast<int>(value);
     };
     person.id = row.integer(0);
-    BirthInput& input = person.input;
-    input.name = row.text(at(Column::Name));
+    person.input.name = row.text(at(Column::Name));
     person.furigana = row.text(at(Column::Furigana));
-    input.eraIndex = number(Column::Era, false).value_or(0);
-    input.yearIndex = number(Column::Year, false).value_or(0);
-    input.monthIndex = number(Column::Month, false).value_or(0);
-    input.dayIndex = number(Column::Day, false).value_or(0);
-    input.hourIndex = number(Column::Hour, false).value_or(0);
-    BirthDetails& details = input.details;
+    Birth birth;
+    const std::optional<int> year = number(Column::Year, false);
+    const std::optional<int> month = number(Column::Month, false);
+    const std::optional<int> day = number(Column::Day, false);
+    const std::optional<int> hour = number(Column::Hour, false);
+    birth.year = year.value_or(0);
+    birth.month = month.value_or(0);
+    birth.day = day.value_or(0);
+    birth.hourIndex = hour.value_or(0);
+    if (row.type(at(Column::EraName)) != SQLITE_TEXT && read.fault == nullptr) read.fault = "era_name";
+    birth.era.name = row.text(at(Column::EraName));
+    birth.era.year = number(Column::EraYear, false).value_or(0);
+    BirthDetails& details = birth.details;
     details.clockMinute = number(Column::ClockMinute, true).value_or(-1);
     details.sex = number(Column::Sex, true).value_or(-1);
     details.prefecture = number(Column::Prefecture, true).value_or(-1);
@@ -167,7 +195,11 @@ PersonRow readPersonRow(const sqlite::Statement& row) {
     person.group = row.text(at(Column::Group));
     person.created = row.integer(at(Column::Created));
     person.changed = row.integer(at(Column::Changed));
-    if (read.fault == nullptr) read.fault = storedBirthFault(input);
+    if (read.fault == nullptr) read.fault = faultOfStoredBirth(birth);
+    if (year && month && day && hour && within(*year, FirstInputYear, LastInputYear) &&
+        isValidDate({*year, *month, *day}) && within(*hour, 0, LastHourIndex))
+        read.birth = birth;
+    setBirth(person.input, birth);
     return read;
 }
 

@@ -3,9 +3,11 @@
 // binding of a person's fields and the reading of a row all follow this one table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "book/person_book.h"
+#include "engine/birth.h"
 
 namespace kazane {
 namespace sqlite {
@@ -13,9 +15,9 @@ class Database;
 class Statement;
 }  // namespace sqlite
 
-// True when the persons table of `db` has exactly this program's columns, in their order: a
-// database without the book's application id is taken for a book only then.
-bool holdsPersonColumns(const sqlite::Database& db);
+// True when the persons table of `db` has exactly the columns of schema version `version`, in
+// their order: a database without the book's application id is taken for a book only then.
+bool holdsPersonColumns(const sqlite::Database& db, std::int64_t version);
 
 // "id, name, …, changed": every stored column, the id first.
 std::string storedColumnList();
@@ -33,7 +35,13 @@ void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t
 struct PersonRow {
     Person person;
     const char* fault = nullptr;  // "era", "year", "date" …; nullptr: the row is in range
+    // The date and period as stored when they form a birth (a faulty row's may still), else nothing.
+    std::optional<Birth> birth;
 };
 PersonRow readPersonRow(const sqlite::Statement& row);
+
+// What makes a stored birth unreadable, named as the table's checks name it ("year", "date",
+// "period", "era", "clock time" …); nullptr for a birth the book may hold.
+const char* faultOfStoredBirth(const Birth& birth);
 
 }  // namespace kazane

@@ -68,6 +68,8 @@ constexpr StoredValue StoredValues[] = {
     {"name", N_("the name")},
     {"furigana", N_("the furigana")},
     {"era", N_("the era")},
+    {"era_name", N_("the era")},
+    {"era_year", N_("the era")},
     {"year", N_("the year")},
     {"month", N_("the month")},
     {"day", N_("the day")},
@@ -122,12 +124,7 @@ std::size_t reportUnreadable(const PersonBook& book, const std::string& path, co
 // them) written as escapes.
 std::string field(std::u16string_view text) { return terminalText(encodeUtf8(text)); }
 
-// "1985-04-12 10:30", or the date and the two-hour period when no clock time was given.
-std::string birthText(const BirthInput& input) {
-    const std::u16string time = input.details.clockMinute >= 0 ? clockFieldText(input.details.clockMinute)
-                                                               : std::u16string(hourFieldText(input.hourIndex));
-    return encodeUtf8(dateText({gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1}) + u" " + time);
-}
+std::string birthText(const BirthInput& input) { return encodeUtf8(westernBirthText(birthOf(input))); }
 
 void listPersons(const std::vector<Person>& persons, std::ostream& out) {
     for (const Person& person : persons)
@@ -205,7 +202,8 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             operands.push_back(args[i]);
     }
     const std::string command = operands.empty() ? "" : operands[0];
-    const bool takesOperand = command == "find" || command == "import" || command == "export" || command == "restore";
+    const bool takesOperand =
+        command == "find" || command == "import" || command == "export" || command == "restore" || command == "salvage";
     const bool alone = command == "list" || command == "check" || command == "backup" || command == "backups";
     if (!(alone && operands.size() == 1) && !(takesOperand && operands.size() == 2)) {
         err << text(BookUsage);

@@ -14,6 +14,7 @@
 #include "book/book_transfer.h"
 #include "book/person_book.h"
 #include "chartfile/csv_file.h"
+#include "engine/birth.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -56,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<Person> persons = book->list();
         require(persons.size() == report.added.size());
         for (const Person& person : persons) {
-            const BirthInput& input = person.input;
-            require(input.eraIndex >= 0 && input.eraIndex < EraCount);
-            require(input.monthIndex >= 0 && input.monthIndex < 12 && input.dayIndex >= 0 && input.dayIndex < 31);
-            require(input.hourIndex >= 0 && input.hourIndex < HourChoiceCount);
+            const Birth birth = birthOf(person.input);
+            require(birth.year >= FirstInputYear && birth.year <= LastInputYear);
+            require(isValidDate({birth.year, birth.month, birth.day}));
+            require(birth.hourIndex >= 0 && birth.hourIndex < HourChoiceCount);
         }
         long previous = 0;
         for (const ImportProblem& problem : report.problems) {

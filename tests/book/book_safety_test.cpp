@@ -72,24 +72,30 @@ public:
 const auto* const utc = ::testing::AddGlobalTestEnvironment(new LocalTimeUtc);
 
 TEST(StoredValues, ARowOutOfTheBirthsRangesIsListedAsUnreadableAndNeverComputed) {
-    // The base row is 2001-01-01 (era 9 "20", year index 1), period unknown. Each change makes
-    // it unreadable for the reason given, worked out from the era table (明治 offers 45 years,
-    // 1868-1912; 平成 31, 1989-2019) and the Gregorian leap rule.
+    // The base row is 2001-01-01 entered as 西暦2001, period unknown. Each change makes it
+    // unreadable for the reason given: the years 1600-2199, the Gregorian calendar, the era as
+    // entered (西暦 with the western year, an era's year from 1, its first year not before 1600).
     struct Case {
         const char* set;
         const char* why;
     };
     const Case cases[] = {
-        {"era = -123", "era out of range"},
-        {"era = 11", "era out of range"},  // the list ends with "21", index 10
-        {"era = 0, year = 45", "year out of range"},
-        {"era = 3, year = 31", "year out of range"},
-        {"month = 12", "date out of range"},
-        {"day = -1", "date out of range"},
-        {"month = 1, day = 28", "date out of range"},                     // 2001-02-29: 2001 is no leap year
-        {"era = 6, year = 0, month = 1, day = 28", "date out of range"},  // 1700: a century, not ÷400
-        {"month = 3, day = 30", "date out of range"},                     // 04-31
+        {"year = 1599, era_year = 1599", "year out of range"},
+        {"year = 2200, era_year = 2200", "year out of range"},
+        {"year = 'x'", "year out of range"},
+        {"month = 13", "date out of range"},
+        {"month = 0", "date out of range"},
+        {"day = 0", "date out of range"},
+        {"month = 2, day = 29", "date out of range"},                                // 2001 is no leap year
+        {"year = 1700, era_year = 1700, month = 2, day = 29", "date out of range"},  // a century, not ÷400
+        {"month = 4, day = 31", "date out of range"},
+        {"month = 1.5", "month out of range"},
         {"hour = 14", "period out of range"},
+        {"era_year = 2000", "era out of range"},  // 西暦 is the western year itself
+        {"era_name = '平成', era_year = 0", "era out of range"},
+        {"era_name = '平成', era_year = 403", "era out of range"},  // an era begun before 1600
+        {"era_name = ''", "era out of range"},
+        {"era_name = x'e8a5bf'", "era_name out of range"},  // bytes, not text
         {"clock_minute = 1440", "clock time out of range"},
         {"sex = 2", "sex out of range"},
         {"prefecture = 47", "prefecture out of range"},
@@ -98,8 +104,6 @@ TEST(StoredValues, ARowOutOfTheBirthsRangesIsListedAsUnreadableAndNeverComputed)
         {"longitude = 13969, utc_offset = 841", "UTC offset out of range"},
         {"utc_offset = 4294967356", "utc_offset out of range"},  // 2^32 + 60: not an int at all
         {"repeated_hour_pass = 3", "repeated-hour pass out of range"},
-        {"era = 'x'", "era out of range"},
-        {"month = 1.5", "month out of range"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -123,11 +127,13 @@ TEST(StoredValues, ARowOutOfTheBirthsRangesIsListedAsUnreadableAndNeverComputed)
 
 TEST(StoredValues, TheEdgesOfEachRangeAreRead) {
     const char* const edges[] = {
-        "era = 0, year = 44",                              // 明治45年 (1912), its list's last
-        "era = 4, year = 98",                              // 令和 offers 99 years
-        "era = 5, year = 0, month = 1, day = 28",          // 1600-02-29: ÷400
-        "era = 9, year = 0, month = 1, day = 28",          // 2000-02-29
-        "era = 10, year = 99, month = 11, day = 30",       // 2199-12-31
+        "year = 1600, era_year = 1600, month = 2, day = 29",  // ÷400
+        "year = 2000, era_year = 2000, month = 2, day = 29",
+        "year = 2199, era_year = 2199, month = 12, day = 31",
+        "year = 1912, era_name = '明治', era_year = 45",  // 明治45年, its list's last
+        "year = 2117, era_name = '令和', era_year = 99",
+        "year = 2050, era_name = '新元号', era_year = 1",  // an era this program does not know
+        "year = 2001, era_name = '慶長', era_year = 402",  // one begun in 1600
         "hour = 13, clock_minute = 1439",                  // 23:59 in the late 子 period
         "longitude = -18000, utc_offset = -840, sex = 1",  // ±180°, −14:00
         "prefecture = 46, repeated_hour_pass = 2",
@@ -144,17 +150,19 @@ TEST(StoredValues, TheEdgesOfEachRangeAreRead) {
     }
 }
 
-// Version 3's table refuses what its checks do not allow, whatever writes it.
-TEST(SchemaThree, TheTableRefusesAYearOutsideItsEraAndADateNotInTheCalendar) {
+// Version 4's table refuses what its checks do not allow, whatever writes it.
+TEST(SchemaFour, TheTableRefusesADateNotInTheCalendarAndAnEraThatDoesNotHoldIt) {
     ScratchFolder folder;
     const std::string path = folder.file("book.sqlite");
     openBook(path).reset();
     sqlite::Database db(path, SQLITE_OPEN_READWRITE);
     const std::string insert =
-        "INSERT INTO persons (name, era, year, month, day, hour, created, changed) VALUES ('x', ";
-    for (const char* values : {"0, 45, 0, 0, 0", "9, 1, 1, 28, 0", "-1, 0, 0, 0, 0", "9, 1, 0, 0, 14"})
+        "INSERT INTO persons (name, year, month, day, hour, era_name, era_year, created, changed) VALUES ('x', ";
+    for (const char* values :
+         {"2001, 2, 29, 0, '西暦', 2001", "1599, 12, 31, 0, '西暦', 1599", "2001, 1, 1, 14, '西暦', 2001",
+          "2001, 1, 1, 0, '西暦', 13", "2001, 1, 1, 0, '平成', 0", "2001, 4, 31, 0, '平成', 13"})
         EXPECT_THROW(db.execute((insert + values + ", 0, 0)").c_str()), sqlite::Error) << values;
-    EXPECT_NO_THROW(db.execute((insert + "9, 0, 1, 28, 0, 0, 0)").c_str()));  // 2000-02-29
+    EXPECT_NO_THROW(db.execute((insert + "2000, 2, 29, 0, '平成', 12, 0, 0)").c_str()));
 }
 
 // A book of version 2 as the program wrote it, without the application id, holding rows the
@@ -191,14 +199,14 @@ TEST(SchemaThree, AnUpgradeSetsAsideRowsThatFailTheNewChecksAndStampsTheBook) {
     EXPECT_EQ(rawText(opened.backupMade, "SELECT count(*) FROM persons"), "4");
     opened.book.reset();
     EXPECT_EQ(rawText(path, "PRAGMA application_id"), std::to_string(PersonBook::ApplicationId));
-    EXPECT_EQ(rawText(path, "PRAGMA user_version"), "3");
+    EXPECT_EQ(rawText(path, "PRAGMA user_version"), std::to_string(PersonBook::SchemaVersion));
     EXPECT_EQ(rawText(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'persons_by_birth'"), "1");
 }
 
 // Files that are no book of ours are refused before anything is written: not switched to WAL,
 // not upgraded, not stamped.
 TEST(Opening, ForeignAndUnknownVersionsAreRefusedWithoutAWrite) {
-    const std::string book = schemaStep(0) + ";" + schemaStep(1) + ";" + schemaStep(2) + ";";
+    const std::string book = schemaStep(0) + ";" + schemaStep(1) + ";" + schemaStep(2) + ";" + schemaStep(3) + ";";
     struct Case {
         const char* what;
         std::string sql;
@@ -215,7 +223,8 @@ TEST(Opening, ForeignAndUnknownVersionsAreRefusedWithoutAWrite) {
         {"another persons table of version 2",
          "CREATE TABLE persons (id INTEGER PRIMARY KEY, name TEXT); PRAGMA user_version = 2", BookFailure::Damaged},
         {"a version to come",
-         book + "PRAGMA application_id = " + std::to_string(PersonBook::ApplicationId) + "; PRAGMA user_version = 4",
+         book + "PRAGMA application_id = " + std::to_string(PersonBook::ApplicationId) +
+             "; PRAGMA user_version = " + std::to_string(PersonBook::SchemaVersion + 1),
          BookFailure::Newer},
     };
     for (const Case& c : cases) {
@@ -248,7 +257,9 @@ TEST(Transactions, AFailedBeginLeavesTheNextChangeWhole) {
         other.execute("COMMIT");
     }
     Person bad = named(u"範囲外");
-    bad.input.monthIndex = 12;  // refused by the table's check
+    Birth month13 = birthOf(bad.input);
+    month13.month = 13;  // refused by the table's check
+    setBirth(bad.input, month13);
     EXPECT_THROW(book->inOneChange([&] {
         book->add(named(u"先"));
         book->add(bad);
@@ -351,8 +362,8 @@ TEST(Recovery, AHotRollbackJournalIsRolledBack) {
         db->execute("PRAGMA cache_size = 2; BEGIN");
         for (int i = 0; i < 500; ++i)
             db->execute(
-                "INSERT INTO persons (name, memo, era, year, month, day, hour, created, changed) "
-                "VALUES ('消える', hex(randomblob(400)), 9, 1, 0, 0, 0, 0, 0)");
+                "INSERT INTO persons (name, memo, year, month, day, hour, era_name, era_year, created, changed) "
+                "VALUES ('消える', hex(randomblob(400)), 2001, 1, 1, 0, '西暦', 2001, 0, 0)");
     });
     ASSERT_GT(std::filesystem::file_size(path + "-journal"), 0u);  // hot: the writer never ended
     auto book = openBook(path);
@@ -429,7 +440,7 @@ TEST(ReadOnly, ABookThatCannotBeWrittenIsListedAndLeavesNoFile) {
 TEST(Salvage, TheReadablePersonsGoToANewBookAndTheLostAreReported) {
     ScratchFolder folder;
     const std::string path = folder.file("book.sqlite");
-    const std::int64_t flipped = bookWithABadRow(path, "era = -123");
+    const std::int64_t flipped = bookWithABadRow(path, "month = -123");
     const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
     EXPECT_EQ(report.saved, 2);
     EXPECT_EQ(report.lostIds, std::vector<std::int64_t>{flipped});
@@ -608,8 +619,8 @@ TEST(Restore, TheCopyKeptIsTheBookReplacedWhenAnImportRaces) {
     {
         sqlite::Database import(path, SQLITE_OPEN_READWRITE);
         import.execute(
-            "BEGIN IMMEDIATE; INSERT INTO persons (name, era, year, month, day, hour, created, changed) "
-            "VALUES ('三', 9, 1, 0, 0, 0, 0, 0)");
+            "BEGIN IMMEDIATE; INSERT INTO persons (name, year, month, day, hour, era_name, era_year, created, changed) "
+            "VALUES ('三', 2001, 1, 1, 0, '西暦', 2001, 0, 0)");
         ASSERT_EQ(::write(go[1], "g", 1), 1);
         char byte = 0;
         ASSERT_EQ(::read(waiting[0], &byte, 1), 1);

@@ -148,7 +148,9 @@ TEST(PersonBookChanges, AFailedChangeInsideOneChangeLeavesNothing) {
     ScratchFolder folder;
     auto book = openBook(folder.file("book.sqlite"));
     Person bad = person(u"範囲外", u"", 9, 1, 0, 0, 0);
-    bad.input.monthIndex = 12;  // refused by the table's check
+    Birth month13 = birthOf(bad.input);
+    month13.month = 13;  // refused by the table's check
+    setBirth(bad.input, month13);
     EXPECT_THROW(book->inOneChange([&] {
         book->add(person(u"先", u"", 9, 1, 0, 0, 0));
         book->add(bad);

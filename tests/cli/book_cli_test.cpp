@@ -105,7 +105,7 @@ TEST(BookCommand, AnUnreadableRowIsListedByItsIdAndNeverComputed) {
     EXPECT_EQ(runBook(book, {"check"}).out, "ok\n");
     {
         sqlite::Database db(book, SQLITE_OPEN_READWRITE);
-        db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era = -123 WHERE id = 2");
+        db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era_year = -123 WHERE id = 2");
     }
     const std::string unreadable = "book.sqlite': person 2 cannot be read (the era is out of range); ";
     Result result = runBook(book, {"list"});

@@ -132,7 +132,7 @@ TEST_F(BookSafetyWindowTest, AnUnreadableRowIsToldByIdAndTheCheckFindsIt) {
     QApplication::processEvents();
     {
         sqlite::Database db(path, SQLITE_OPEN_READWRITE);
-        db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era = -123 WHERE id = 2");
+        db.execute("PRAGMA ignore_check_constraints = ON; UPDATE persons SET era_year = -123 WHERE id = 2");
     }
     book = openBook();
     ASSERT_TRUE(book);
