@@ -25,7 +25,7 @@ bool sameBirthAndName(const BirthInput& a, const BirthInput& b) {
     const Birth first = birthOf(a);
     const Birth second = birthOf(b);
     return a.name == b.name && first.year == second.year && first.month == second.month && first.day == second.day &&
-           first.hourIndex == second.hourIndex;
+           first.hourIndex == second.hourIndex && first.details == second.details;
 }
 
 std::u16string westernBirthText(const Birth& birth) {
@@ -125,14 +125,25 @@ std::vector<Person> PersonBook::byName(std::u16string_view name) const {
 }
 
 bool PersonBook::holds(const BirthInput& input) const {
+    // IS compares the details that may be absent (NULL) as values.
     sqlite::Statement& query = db_->prepared(
-        "SELECT 1 FROM persons WHERE name = ?1 AND year = ?2 AND month = ?3 AND day = ?4 AND hour = ?5 LIMIT 1");
+        "SELECT 1 FROM persons WHERE name = ?1 AND year = ?2 AND month = ?3 AND day = ?4 AND hour = ?5 AND "
+        "clock_minute IS ?6 AND sex IS ?7 AND prefecture IS ?8 AND longitude IS ?9 AND utc_offset IS ?10 AND "
+        "repeated_hour_pass = ?11 LIMIT 1");
     const Birth birth = birthOf(input);
+    const BirthDetails& details = birth.details;
+    const auto presentOrNull = [](int value) { return value >= 0 ? std::optional<int>(value) : std::nullopt; };
     query.bind(1, input.name)
         .bind(2, std::int64_t{birth.year})
         .bind(3, std::int64_t{birth.month})
         .bind(4, std::int64_t{birth.day})
-        .bind(5, std::int64_t{birth.hourIndex});
+        .bind(5, std::int64_t{birth.hourIndex})
+        .bind(6, presentOrNull(details.clockMinute))
+        .bind(7, presentOrNull(details.sex))
+        .bind(8, presentOrNull(details.prefecture))
+        .bind(9, details.longitudeHundredths)
+        .bind(10, details.utcOffsetMinutes)
+        .bind(11, std::int64_t{details.repeatedHourPass});
     const bool found = query.step();
     query.reset();
     return found;

@@ -32,8 +32,11 @@ struct Person {
     std::int64_t changed = 0;
 };
 
-// The same person for an import: the same name and the same birth (the same western year,
-// month, day and period, whether the year was entered in an era or as a western year).
+// The same person, for an import and for the window's question before a second copy: the same
+// name, the same date as entered (western year, month, day), period and clock minute, and every
+// detail (sex, birthplace, longitude, UTC offset, the pass of a repeated hour). The era the year
+// was entered in, the furigana, the group and the memo do not count: 平成31年 and 西暦2019 are the
+// same year.
 bool sameBirthAndName(const BirthInput& a, const BirthInput& b);
 
 // A birth as the book's commands print it: the western date and the clock time, or the period

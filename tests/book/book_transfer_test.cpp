@@ -132,7 +132,7 @@ TEST(BookImport, EveryEncodingAddsTheGoodLinesAndReportsTheRestByNumber) {
         ASSERT_EQ(persons.size(), 4u);
         EXPECT_EQ(persons[1].input.name, u"山田花子");
         EXPECT_EQ(persons[2].input.name, u"ﾊﾝｶｸ");
-        EXPECT_EQ(persons[2].input.dayIndex, 27);
+        EXPECT_EQ(birthOf(persons[2].input).day, 28);
         EXPECT_EQ(persons[2].input.details.clockMinute, 14 * 60 + 20);
         EXPECT_EQ(persons[2].input.details.sex, 1);
         EXPECT_EQ(persons[3].input.name, u"最後");
@@ -287,6 +287,99 @@ TEST(BookImport, CrOnlyLineEndsAndBrokenSurrogates) {
     EXPECT_EQ(report.problems[0].line, 1);
     ASSERT_EQ(report.added.size(), 1u);
     EXPECT_EQ(book->list()[0].input.name, u"半\uFFFD分");
+}
+
+}  // namespace
+}  // namespace kazane
+
+namespace kazane {
+namespace {
+
+// One rule makes a duplicate: the same name, date as entered, period, clock minute and every
+// detail. Three unnamed persons are in the book; each line of the import changes one thing of
+// one of them, or only what does not count (the era the year was entered in, the furigana, the
+// group, the memo). The lines that change a counted thing are all added, the others refused.
+TEST(BookImport, ADuplicateIsTheSameNameBirthClockMinuteAndEveryDetail) {
+    Person tokyo;  // 平成31年4月1日 10:15 (the 9:00-10:59 period), 男, 東京都
+    tokyo.input = test::row(u"", 3, 30, 3, 0, 6);
+    tokyo.input.details.clockMinute = 10 * 60 + 15;
+    tokyo.input.details.sex = 0;
+    tokyo.input.details.prefecture = 12;
+    Person abroad;  // 1990-01-01 12:00 at 74.01° W, UTC −05:00
+    abroad.input = test::row(u"", 8, 90, 0, 0, 7);
+    abroad.input.details = {.clockMinute = 12 * 60, .longitudeHundredths = -7401, .utcOffsetMinutes = -300};
+    Person repeated;  // 1949-09-11 0:30, the hour that came twice, its first pass
+    repeated.input = test::row(u"", 8, 49, 8, 10, 1);
+    repeated.input.details.clockMinute = 30;
+    repeated.input.details.repeatedHourPass = 1;
+    struct Case {
+        const char* what;
+        const Person& base;
+        void (*change)(Person&);
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {"the same birth entered as 西暦2019", tokyo,
+         [](Person& p) {
+             Birth birth = birthOf(p.input);
+             birth.era = westernEra(2019);
+             setBirth(p.input, birth);
+         },
+         true},
+        {"another furigana, group and memo", tokyo,
+         [](Person& p) {
+             p.furigana = u"ほか";
+             p.group = u"別";
+             p.memo = u"メモ";
+         },
+         true},
+        {"a minute later", tokyo, [](Person& p) { p.input.details.clockMinute += 1; }, false},
+        {"no clock time", tokyo, [](Person& p) { p.input.details.clockMinute = -1; }, false},
+        {"女", tokyo, [](Person& p) { p.input.details.sex = 1; }, false},
+        {"no sex", tokyo, [](Person& p) { p.input.details.sex = -1; }, false},
+        {"大阪府", tokyo, [](Person& p) { p.input.details.prefecture = 26; }, false},
+        {"another day", tokyo,
+         [](Person& p) {
+             Birth birth = birthOf(p.input);
+             birth.day = 2;
+             setBirth(p.input, birth);
+         },
+         false},
+        {"another period", tokyo,
+         [](Person& p) {
+             p.input.hourIndex = 7;
+             p.input.details.clockMinute = -1;
+             p.input.details.sex = 1;
+         },
+         false},
+        {"a name", tokyo, [](Person& p) { p.input.name = u"名"; }, false},
+        {"the same abroad", abroad, [](Person&) {}, true},
+        {"another longitude", abroad, [](Person& p) { p.input.details.longitudeHundredths = -7400; }, false},
+        {"another UTC offset", abroad, [](Person& p) { p.input.details.utcOffsetMinutes = -240; }, false},
+        {"the same pass", repeated, [](Person&) {}, true},
+        {"the other pass", repeated, [](Person& p) { p.input.details.repeatedHourPass = 2; }, false},
+    };
+    ScratchFolder folder;
+    auto book = openBook(folder.file("book.sqlite"));
+    for (const Person* p : {&tokyo, &abroad, &repeated}) book->add(*p);
+    std::vector<Person> lines;
+    for (const Case& c : cases) {
+        Person line = c.base;
+        c.change(line);
+        lines.push_back(line);
+    }
+    const ImportReport report = importChartBytes(*book, test::utf8(exportText(lines, false, {})));
+    ASSERT_TRUE(report.fileRead);
+    std::vector<long> refused;
+    for (const ImportProblem& problem : report.problems) {
+        EXPECT_EQ(problem.kind, ImportProblem::Kind::Duplicate) << problem.line;
+        refused.push_back(problem.line);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const bool wasRefused = std::find(refused.begin(), refused.end(), static_cast<long>(i + 1)) != refused.end();
+        EXPECT_EQ(wasRefused, cases[i].duplicate) << cases[i].what;
+    }
+    EXPECT_EQ(book->list().size(), 3 + report.added.size());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr const char* ChartFile =
     "山田花子,昭和,50,4,12,9:00～10:59,,,,,,,,,,,,,,,,,09:30,女\r\n"
     "ヤマダ\tタロウ,西暦,1600,1,1,不明\r\n"
     "読めない行\r\n"
-    "山田花子,昭和,50,4,12,9:00～10:59\r\n";
+    "山田花子,西暦,1975,4,12,9:00～10:59,,,,,,,,,,,,,,,,,09:30,女\r\n";  // line 1 entered as a western year
 
 TEST(BookCommand, ImportListFindAndExportTheSameBook) {
     test::ScratchFolder folder;
