@@ -119,15 +119,17 @@ std::u16string exportText(const std::vector<Person>& persons, bool classical, co
     return text;
 }
 
-bool isBookFile(const PersonBook& book, const std::string& path) {
+bool isBookFile(const PersonBook& book, const std::string& path) { return isBookFileAt(book.path(), path); }
+
+bool isBookFileAt(const std::string& bookPath, const std::string& path) {
     // By its name as well: a journal that is not there yet would be made by the export, and the
     // next opening of the book would take it for a hot journal and apply it.
     std::error_code error;
     const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        if (sameFile(path, book.path() + suffix)) return true;
+        if (sameFile(path, bookPath + suffix)) return true;
         std::error_code other;
-        if (!error && std::filesystem::weakly_canonical(book.path() + suffix, other) == target && !other) return true;
+        if (!error && std::filesystem::weakly_canonical(bookPath + suffix, other) == target && !other) return true;
     }
     return false;
 }

@@ -52,6 +52,8 @@ std::u16string exportText(const std::vector<Person>& persons, bool classical, co
 // True when `path` names the book's own file or one of its journal files (the same device and
 // inode, or the same name for a journal not there yet): an export there would destroy the book.
 bool isBookFile(const PersonBook& book, const std::string& path);
+// The same for the book at `bookPath`, open or not.
+bool isBookFileAt(const std::string& bookPath, const std::string& path);
 // Every person of the book, in the order added, as a chart file (UTF-8 with byte order mark,
 // CR LF); false when the file could not be written, which then keeps what it held, or is the
 // book itself (isBookFile).

@@ -31,7 +31,7 @@ namespace {
 constexpr const char* BookUsage =
     N_("Usage: kazane-chart book [--book=PATH] list|find TEXT|import FILE|export FILE [--classical]\n"
        "       export also takes --term-rule=day|time --day-change=0|23 --solar-time=none|mean|true\n"
-       "  or:  kazane-chart book [--book=PATH] check|backup|backups|restore FILE\n");
+       "  or:  kazane-chart book [--book=PATH] check|backup|backups|restore FILE|salvage NEW\n");
 
 long long now() { return static_cast<long long>(std::time(nullptr)); }
 
@@ -166,6 +166,47 @@ int restoreDamaged(const std::string& path, const std::string& backup, std::ostr
     return 0;
 }
 
+// The persons still readable in a damaged book moved to the new book NEW, as the window's
+// 読める分を新しい名簿に移す does; every person not moved on a line of its own, then the count.
+int salvage(const std::string& path, const std::string& fresh, std::ostream& out, std::ostream& err) {
+    if (isBookFileAt(path, fresh)) {
+        err << "kazane-chart: " << echoed(fresh) << ": " << text("this is the person book itself; nothing was written")
+            << "\n";
+        return 1;
+    }
+    SalvageReport report;
+    try {
+        report = salvageBook(path, fresh);
+    } catch (const sqlite::Error& error) {
+        err << "kazane-chart: " << echoed(fresh) << ": " << text("the new person book could not be made") << " ("
+            << oneLine(error.what()) << ")\n";
+        return 1;
+    }
+    for (const std::string& problem : report.problems)
+        err << "kazane-chart: " << echoed(path) << ": " << text("SQLite found: {1}", {oneLine(problem)}) << "\n";
+    if (report.saved == 0 && report.lost.empty() && report.highestGiven == 0 && !report.problems.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);  // the empty book just made: nothing could be read into it
+        err << "kazane-chart: " << echoed(path) << ": "
+            << text("the person book cannot be read at all; nothing was written") << "\n";
+        return 1;
+    }
+    for (const LostPerson& lost : report.lost)
+        out << "lost\t" << lost.id << '\t' << (lost.name ? field(*lost.name) : "") << '\t'
+            << (lost.birth ? encodeUtf8(westernBirthText(*lost.birth)) : "") << '\n';
+    const std::string saved = std::to_string(report.saved), into = terminalText(fresh),
+                      lost = std::to_string(report.lost.size());
+    if (report.highestGiven > report.highestSeen)
+        out << text(
+            "{1} moved to {2}, {3} not moved; the ids {4} to {5} were given but are found nowhere (removed "
+            "before, or lost)",
+            {saved, into, lost, std::to_string(report.highestSeen + 1), std::to_string(report.highestGiven)});
+    else
+        out << text("{1} moved to {2}, {3} not moved", {saved, into, lost});
+    out << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -237,6 +278,8 @@ int runBook(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         for (const std::string& backup : backups) out << terminalText(backup) << "\n";
         return 0;
     }
+    // A salvage reads the book as it stands, never opened (nor written): it is for a damaged one.
+    if (command == "salvage") return salvage(path, operands[1], out, err);
     if (command == "restore") {
         // The backup is checked before the book is opened, so that a wrong one makes nothing.
         try {

@@ -78,6 +78,34 @@ QString problemText(const ImportProblem& problem) {
         .arg(platform::toQString(importProblemText(problem, MessageLanguage::Japanese)));
 }
 
+// What a salvage moved and every person it could not move, each with what the damaged book
+// still tells of it (its id always; its name and birth where an index kept them).
+QString salvageNews(const SalvageReport& report) {
+    QString news = QStringLiteral("%1 人を新しい名簿に移しました。").arg(report.saved);
+    if (!report.lost.empty() || !report.problems.empty())
+        news += QStringLiteral("\n移せなかった人: %1 人、読めなかった部分: %2 か所")
+                    .arg(report.lost.size())
+                    .arg(report.problems.size());
+    // A box shows a few dozen lines; the rest are counted.
+    constexpr std::size_t MostShown = 20;
+    for (std::size_t i = 0; i < report.lost.size() && i < MostShown; ++i) {
+        const LostPerson& lost = report.lost[i];
+        news += QStringLiteral("\nID %1　%2　%3")
+                    .arg(lost.id)
+                    .arg(lost.name ? QStringLiteral("「%1」").arg(platform::toQString(*lost.name))
+                                   : QStringLiteral("（氏名不明）"))
+                    .arg(lost.birth ? platform::toQString(westernBirthText(*lost.birth))
+                                    : QStringLiteral("（生年月日不明）"));
+    }
+    if (report.lost.size() > MostShown) news += QStringLiteral("\nほか %1 人").arg(report.lost.size() - MostShown);
+    if (report.highestGiven > report.highestSeen)
+        news += QStringLiteral(
+                    "\nID %1～%2 は使われていましたが、どこにも見つかりません（前に削除されたか、失われました）。")
+                    .arg(report.highestSeen + 1)
+                    .arg(report.highestGiven);
+    return news;
+}
+
 }  // namespace
 
 CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) {
@@ -122,16 +150,8 @@ CBookWindow* CBookWindow::open(CKazaneDlg* mainWindow, const std::string& path) 
                 SalvageReport report;
                 runLongWork(mainWindow, QStringLiteral("読める分を移しています…"),
                             [&] { report = salvageBook(aside, path); });
-                told = QStringLiteral("%1 人を新しい名簿に移しました。").arg(report.saved);
-                if (!report.lostIds.empty() || !report.problems.empty()) {
-                    whole = false;
-                    QStringList lost;
-                    for (const std::int64_t id : report.lostIds) lost << QString::number(id);
-                    told += QStringLiteral("\n読めなかった人: %1 人（ID %2）、読めなかった部分: %3 か所")
-                                .arg(report.lostIds.size())
-                                .arg(lost.isEmpty() ? QStringLiteral("なし") : lost.join(QStringLiteral(", ")))
-                                .arg(report.problems.size());
-                }
+                told = salvageNews(report);
+                whole = report.lost.empty() && report.problems.empty() && report.highestGiven <= report.highestSeen;
             } else if (chosen == 2) {
                 PersonBook::Opened fresh = PersonBook::open(path);
                 if (!fresh.book) throw sqlite::Error(0, fresh.detail);

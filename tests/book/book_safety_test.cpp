@@ -22,13 +22,16 @@
 #include "book/person_book.h"
 #include "book/sqlite.h"
 #include "book_test_support.h"
+#include "chartfile/utf8.h"
 
 namespace kazane {
 namespace {
 
+using test::leafPages;
 using test::names;
 using test::openBook;
 using test::ScratchFolder;
+using test::spoilPage;
 
 Person named(std::u16string name, int era = 9, int year = 1, int month = 0, int day = 0, int hour = 0) {
     Person p;
@@ -443,7 +446,10 @@ TEST(Salvage, TheReadablePersonsGoToANewBookAndTheLostAreReported) {
     const std::int64_t flipped = bookWithABadRow(path, "month = -123");
     const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
     EXPECT_EQ(report.saved, 2);
-    EXPECT_EQ(report.lostIds, std::vector<std::int64_t>{flipped});
+    ASSERT_EQ(report.lost.size(), 1u);
+    EXPECT_EQ(report.lost[0].id, flipped);
+    EXPECT_EQ(report.lost[0].name, u"二");
+    EXPECT_FALSE(report.lost[0].birth);  // no month, in the row and in the index of births alike
     EXPECT_TRUE(report.problems.empty());
     EXPECT_EQ(names(openBook(folder.file("new.sqlite"))->list()), (std::vector<std::u16string>{u"一", u"三"}));
 }
@@ -470,6 +476,98 @@ TEST(Salvage, ATruncatedBookGivesWhatItStillHoldsAndSaysWhatFailed) {
     EXPECT_LT(report.saved, Count);
     EXPECT_FALSE(report.problems.empty());
     EXPECT_EQ(openBook(folder.file("new.sqlite"))->list().size(), static_cast<std::size_t>(report.saved));
+}
+
+// A book of nine persons whose long memos spread the table over several pages, one of them
+// spoilt; in some cases the index of births too. Every person not moved is reported with the
+// name and birth an intact index still holds (a book of version 3 converted as an upgrade
+// would); with the index of births spoilt, the names come from the index of names.
+TEST(Salvage, EveryPersonNotMovedIsReportedWithWhatTheIndexesStillHold) {
+    struct Case {
+        const char* what;
+        int version;
+        bool birthIndexSpoilt;
+    };
+    const Case cases[] = {
+        {"a table page", PersonBook::SchemaVersion, false},
+        {"a table page and the index of births", PersonBook::SchemaVersion, true},
+        {"a table page of a book of version 3", 3, false},
+    };
+    constexpr int Count = 9;
+    // Person i is born on the i-th of April of 昭和50 + i, in the period i, at i:0i.
+    const auto stored = [](int i) {
+        Person p;
+        p.input = test::row(u"人" + decodeUtf8(std::to_string(i)), 2, 49 + i, 3, i - 1, i);
+        p.input.details.clockMinute = i * 61;
+        p.memo = std::u16string(500, u'メ');
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const std::string path = folder.file("book.sqlite");
+        if (c.version == 3) {
+            sqlite::Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            db.execute(
+                (schemaStep(0) + ";" + schemaStep(1) + ";" + schemaStep(2) + ";PRAGMA user_version = 3").c_str());
+            for (int i = 1; i <= Count; ++i)
+                db.execute(("INSERT INTO persons (name, era, year, month, day, hour, clock_minute, memo, created, "
+                            "changed) VALUES ('人" +
+                            std::to_string(i) + "', 2, " + std::to_string(49 + i) + ", 3, " + std::to_string(i - 1) +
+                            ", " + std::to_string(i) + ", " + std::to_string(i * 61) + ", hex(zeroblob(750)), 0, 0)")
+                               .c_str());
+        } else {
+            auto book = openBook(path);
+            for (int i = 1; i <= Count; ++i) book->add(stored(i));
+        }
+        const std::vector<std::int64_t> tablePages = leafPages(path, "persons");
+        ASSERT_GE(tablePages.size(), 3u);
+        spoilPage(path, tablePages[1]);
+        if (c.birthIndexSpoilt) {
+            const std::vector<std::int64_t> indexPages = leafPages(path, "persons_by_birth");
+            ASSERT_EQ(indexPages.size(), 1u);
+            spoilPage(path, indexPages[0]);
+        }
+        const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
+        EXPECT_FALSE(report.problems.empty());
+        EXPECT_GT(report.saved, 0);
+        ASSERT_FALSE(report.lost.empty());
+        EXPECT_EQ(report.saved + static_cast<long long>(report.lost.size()), Count);
+        EXPECT_EQ(report.highestGiven, Count);
+        for (const LostPerson& lost : report.lost) {
+            const Person original = stored(static_cast<int>(lost.id));
+            EXPECT_EQ(lost.name, original.input.name) << lost.id;
+            if (c.birthIndexSpoilt) {
+                EXPECT_FALSE(lost.birth) << lost.id;
+                continue;
+            }
+            ASSERT_TRUE(lost.birth) << lost.id;
+            Birth expected = birthOf(original.input);
+            if (c.version == 3) expected.details.clockMinute = -1;  // version 3's index holds no clock time
+            EXPECT_EQ(test::utf8(westernBirthText(*lost.birth)), test::utf8(westernBirthText(expected))) << lost.id;
+        }
+        EXPECT_EQ(openBook(folder.file("new.sqlite"))->list().size(), static_cast<std::size_t>(report.saved));
+    }
+}
+
+// The ids the book gave beyond any it still holds (the last persons' page lost, and nothing
+// else names them) are told as a range; a salvage never writes into a file that is there.
+TEST(Salvage, IdsGivenButFoundNowhereAreToldAndAnExistingFileIsRefused) {
+    ScratchFolder folder;
+    const std::string path = folder.file("book.sqlite");
+    {
+        auto book = openBook(path);
+        for (int i = 1; i <= 4; ++i) book->add(named(u"人"));
+        book->remove(4);
+    }
+    const SalvageReport report = salvageBook(path, folder.file("new.sqlite"));
+    EXPECT_EQ(report.saved, 3);
+    EXPECT_TRUE(report.lost.empty());
+    EXPECT_EQ(report.highestGiven, 4);
+    EXPECT_EQ(report.highestSeen, 3);
+    const std::string before = test::readBytes(folder.file("new.sqlite"));
+    EXPECT_THROW(salvageBook(path, folder.file("new.sqlite")), sqlite::Error);
+    EXPECT_TRUE(test::readBytes(folder.file("new.sqlite")) == before);
 }
 
 TEST(Salvage, ASoundBookChecksClean) {

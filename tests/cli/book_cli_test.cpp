@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "../book/book_test_support.h"
 #include "../chartfile/file_test_support.h"
 #include "book/sqlite.h"
 #include "cli/chart_cli.h"
@@ -313,6 +314,65 @@ TEST(BookCommand, TheFirstImportOfADayMakesOneBackup) {
     ASSERT_EQ(runBook(book, {"import", in}).status, 0);
     const Result result = runBook(book, {"backups"});
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+}
+
+// A book with a table page spoilt: salvage moves what it can read into NEW and prints a line for
+// each person not moved, with the name and birth the index of births still holds, then the
+// counts. NEW that is there, or that would be a log file of the book, is refused; a book that
+// cannot be read at all leaves no NEW behind.
+TEST(BookCommand, SalvageMovesWhatCanBeReadAndPrintsEveryPersonNotMoved) {
+    test::ScratchFolder folder;
+    const std::string book = folder.file("book.sqlite"), fresh = folder.file("new.sqlite");
+    {
+        std::string lines = "\xEF\xBB\xBF";
+        for (int i = 1; i <= 9; ++i)
+            lines += "人" + std::to_string(i) + ",昭和," + std::to_string(50 + i) + ",4," + std::to_string(i) +
+                     ",不明,,,,,,,,,,,,,,,,,0" + std::to_string(i) + ":30,,,,,,,," + std::string(500, 'm') + "\r\n";
+        test::writeBytes(folder.file("in.csv"), lines);
+        ASSERT_EQ(runBook(book, {"import", folder.file("in.csv")}).status, 0);
+    }
+    test::spoilPage(book, test::leafPages(book, "persons").at(1));
+    const std::string damaged = test::readBytes(book);
+
+    Result result = runBook(book, {"salvage", fresh});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::istringstream out(result.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u) << result.out;
+    const std::size_t lost = lines.size() - 1;
+    for (std::size_t i = 0; i < lost; ++i) {
+        // lost, the id, the name and the birth as list prints it: 人N was born on 昭和(50+N)年4月N日 at 0N:30.
+        const int id = std::stoi(lines[i].substr(5));
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "lost\t%d\t人%d\t%d-04-%02d 0%d:30", id, id, 1975 + id, id, id);
+        EXPECT_EQ(lines[i], expected);
+    }
+    EXPECT_EQ(lines.back(),
+              std::to_string(9 - lost) + " moved to " + fresh + ", " + std::to_string(lost) + " not moved");
+    EXPECT_NE(result.err.find("SQLite found: "), std::string::npos) << result.err;
+    EXPECT_TRUE(test::readBytes(book) == damaged);  // read as it stands, never written
+    EXPECT_EQ(runBook(fresh, {"list"}).out.size() > 0, true);
+
+    // NEW is there now: refused, and left as it is.
+    const std::string made = test::readBytes(fresh);
+    result = runBook(book, {"salvage", fresh});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(test::readBytes(fresh) == made);
+    result = runBook(book, {"salvage", book + "-journal"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("the person book itself"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(book + "-journal"));
+
+    // A file that is no database at all, and no book: nothing is made.
+    test::writeBytes(folder.file("garbage.sqlite"), std::string("SQLite format 3\0", 16) + std::string(5000, 'x'));
+    for (const char* name : {"garbage.sqlite", "missing.sqlite"}) {
+        result = runBook(folder.file(name), {"salvage", folder.file("other.sqlite")});
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_EQ(result.out, "") << name;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("other.sqlite"))) << name;
+    }
 }
 
 }  // namespace

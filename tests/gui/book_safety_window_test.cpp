@@ -15,9 +15,11 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableView>
 
+#include "../book/book_test_support.h"
 #include "../chartfile/file_test_support.h"
 #include "book/book_backup.h"
 #include "book/person_book.h"
@@ -209,6 +211,31 @@ TEST_F(BookSafetyWindowTest, ADamagedBookIsSalvagedIntoANewOneWithAReport) {
     const QStringList choices{u"新しい名簿を作る"_s, u"読める分を新しい名簿に移す"_s, u"やめる"_s};
     ASSERT_EQ(orders.size(), 4);
     for (const QStringList& order : orders) EXPECT_EQ(order, choices) << order.join(u' ').toStdString();
+}
+
+// A page of the table spoilt: the persons on it are named one a line by their ids, with the
+// names and births the index of births still holds.
+TEST_F(BookSafetyWindowTest, ASalvageNamesEveryPersonItCouldNotMove) {
+    constexpr int Count = 60;
+    makeBook(Count);
+    test::spoilPage(path, test::leafPages(path, "persons").at(1));
+    answer = QMessageBox::YesToAll;  // 読める分を新しい名簿に移す
+    CBookWindow* book = openBook();
+    ASSERT_TRUE(book);
+    ASSERT_EQ(messages.size(), 2);
+    const int moved = book->model()->totalCount();
+    ASSERT_GT(moved, 0);
+    ASSERT_LT(moved, Count);
+    const QString& news = messages[1];
+    EXPECT_TRUE(
+        news.startsWith(u"%1 人を新しい名簿に移しました。\n移せなかった人: %2 人、"_s.arg(moved).arg(Count - moved)))
+        << news.toStdString();
+    const QStringList lines = news.split(u'\n').filter(u"ID "_s);
+    EXPECT_EQ(lines.size(), Count - moved) << news.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.contains(QRegularExpression(u"^ID \\d+　「人\\d」　2001-01-01 不明$"_s)))
+            << line.toStdString();
+    EXPECT_EQ(icons[1], QMessageBox::Warning);  // news of persons lost
 }
 
 TEST_F(BookSafetyWindowTest, ADamagedBookIsRestoredFromTheNewestGoodBackup) {
