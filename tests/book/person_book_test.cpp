@@ -87,7 +87,7 @@ TEST(PersonBookSchema, ABookOfVersionOneIsUpgradedAndKeepsItsPersons) {
     const std::vector<Person> persons = book->list();
     ASSERT_EQ(persons.size(), 1u);
     EXPECT_EQ(persons[0].input.name, u"山田花子");
-    EXPECT_EQ(gregorianYear(persons[0].input), 1975);
+    EXPECT_EQ(birthOf(persons[0].input).year, 1975);
     EXPECT_EQ(persons[0].input.details.sex, 1);
     EXPECT_EQ(persons[0].group, u"家族");
     EXPECT_EQ(persons[0].changed, 200);
