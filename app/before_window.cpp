@@ -15,8 +15,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/message_catalogue.h"
 #include "kazane_version.h"
+#include "messages/message_catalogue.h"
 
 namespace kazane {
 namespace {

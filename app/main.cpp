@@ -9,7 +9,7 @@
 #include "app/kazane_app.h"
 #include "app/pdf_command.h"
 #include "app/screenshots.h"
-#include "engine/message_catalogue.h"
+#include "messages/message_catalogue.h"
 
 int main(int argc, char** argv) {
     kazane::useMessageCatalogue();

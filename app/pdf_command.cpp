@@ -18,8 +18,8 @@
 #include "chartfile/csv_file.h"
 #include "chartfile/save_file.h"
 #include "engine/calendar.h"
-#include "engine/message_catalogue.h"
 #include "mainwindow/settings_dlg.h"
+#include "messages/message_catalogue.h"
 #include "platform/profile.h"
 #include "print/page_output.h"
 #include "print/print_commands.h"
@@ -135,16 +135,16 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
         job.rows.upperOnly = true;
     }
     job.rows.settings = loadChartSettings();
-    for (std::size_t row = 0; row < 2; ++row) {
-        clampDayToMonth(job.rows.inputs[row]);
-        const BirthChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
-        job.rows.charts[row] = chart.chart;
-        job.rows.notices[row] = chart.noticeLine();
-    }
     job.rows.stemNotation = parsed->classical;
     job.explain = parsed->explain;
-    for (std::size_t row = 0; row < 2 && job.explain; ++row)
-        job.explanations[row] = explainRowChart(job.rows.inputs[row], job.rows.settings, parsed->classical).explanation;
+    for (std::size_t row = 0; row < 2; ++row) {
+        clampDayToMonth(job.rows.inputs[row]);
+        // One computation a row: the chart printed and, when asked, its explanations.
+        const TracedRowChart chart = traceRowChart(job.rows.inputs[row], job.rows.settings);
+        job.rows.charts[row] = chart.shown.chart;
+        job.rows.notices[row] = chart.shown.noticeLine();
+        if (job.explain) job.explanations[row] = explainTracedRow(chart, parsed->classical);
+    }
     job.rows.readingIndex = *readingIndex;
     job.printedOn = today();
     job.reading = readingSheet(job.rows, job.printedOn.year);

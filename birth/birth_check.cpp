@@ -8,15 +8,10 @@
 #include "birth/birth_text.h"
 #include "engine/notation.h"
 #include "engine/vocabulary.h"
+#include "texts/chart_notices.h"
 
 namespace kazane {
-namespace {
-
-std::u16string dateWords(const CivilDate& date) {
-    return decimalText(date.year) + u"年" + decimalText(date.month) + u"月" + decimalText(date.day) + u"日";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 BirthVerdict checkBirth(const BirthEntry& entry) {
     BirthVerdict verdict;
@@ -89,7 +84,7 @@ std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry
     // Each reason in Japanese, then in English for a command line read in English. The clock
     // time, the longitude and the offset are quoted as typed; the period keeps its Japanese name.
     const auto say = [language](std::u16string japanese, std::u16string english) {
-        return language == MessageLanguage::Japanese ? japanese : english;
+        return inLanguage(language, std::move(japanese), std::move(english));
     };
     switch (problem) {
         case BirthProblem::DateOutOfRange:
@@ -105,13 +100,7 @@ std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry
             return say(u"時刻 " + plainForm(entry.clock) + u" は選んだ時間帯（" + period + u"）に入っていません。",
                        u"the time " + plainForm(entry.clock) + u" lies outside the period chosen (" + period + u")");
         }
-        case BirthProblem::SkippedHour: {
-            const std::u16string clock = clockFieldText(parseClockText(entry.clock));
-            return say(dateWords(entry.date) + u"の " + clock +
-                           u" は、夏時刻の始まりで時計が0時から1時に進められたため存在しない時刻です。",
-                       u"the time " + clock + u" on " + dateText(entry.date) +
-                           u" never existed: the clocks went from 0:00 to 1:00 when summer time began");
-        }
+        case BirthProblem::SkippedHour: return skippedHourText(entry.date, parseClockText(entry.clock), language);
         case BirthProblem::LongitudeUnreadable:
             return say(u"経度「" + entry.longitude +
                            u"」は読めません。経度は -180 から 180 "
@@ -153,22 +142,22 @@ ReadNotice readNotice(BirthProblem problem, const BirthEntry& entry) {
 }
 
 std::u16string readNoticeMessage(const ReadNotice& notice, MessageLanguage language) {
-    const bool japanese = language == MessageLanguage::Japanese;
     switch (notice.problem) {
         case BirthProblem::SexUnreadable:
-            return japanese ? u"性別「" + notice.field + u"」は読めません。性別は「男」か「女」です。"
-                            : u"the sex \"" + notice.field + u"\" cannot be read: it is 男 (male) or 女 (female)";
+            return inLanguage(language, u"性別「" + notice.field + u"」は読めません。性別は「男」か「女」です。",
+                              u"the sex \"" + notice.field + u"\" cannot be read: it is 男 (male) or 女 (female)");
         case BirthProblem::PrefectureUnreadable:
-            return japanese
-                       ? u"都道府県「" + notice.field +
-                             u"」は読めません。都道府県は「東京都」のように正式な名前で書きます。"
-                       : u"the prefecture \"" + notice.field + u"\" cannot be read: write its full name, as 東京都";
+            return inLanguage(
+                language,
+                u"都道府県「" + notice.field + u"」は読めません。都道府県は「東京都」のように正式な名前で書きます。",
+                u"the prefecture \"" + notice.field + u"\" cannot be read: write its full name, as 東京都");
         case BirthProblem::PassUnreadable:
-            return japanese ? u"夏時刻で2回あった時刻の「" + notice.field +
-                                  u"」は読めません。1回目は「1」、2回目は「2」です。"
-                            : u"the pass \"" + notice.field +
-                                  u"\" of the hour that came twice in summer time cannot be read: the first is 1, "
-                                  u"the second 2";
+            return inLanguage(
+                language,
+                u"夏時刻で2回あった時刻の「" + notice.field + u"」は読めません。1回目は「1」、2回目は「2」です。",
+                u"the pass \"" + notice.field +
+                    u"\" of the hour that came twice in summer time cannot be read: the first is 1, "
+                    u"the second 2");
         default: break;
     }
     // The check's own problems: the field that failed fills its place in the entry.

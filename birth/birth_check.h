@@ -11,8 +11,8 @@
 
 #include "engine/birth_details.h"
 #include "engine/civil_date.h"
-#include "engine/message_catalogue.h"
 #include "engine/records.h"
+#include "texts/message_language.h"
 
 namespace kazane {
 

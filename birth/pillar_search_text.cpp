@@ -28,7 +28,7 @@ std::u16string foundMatchText(const PillarMatch& match) {
 std::u16string pillarQueryProblemMessage(const PillarQuery& query, PillarQueryProblem problem,
                                          const ChartSettings& settings, bool classical, MessageLanguage language) {
     const auto say = [language](std::u16string japanese, std::u16string english) {
-        return language == MessageLanguage::Japanese ? japanese : english;
+        return inLanguage(language, std::move(japanese), std::move(english));
     };
     const std::u16string first = decimalText(FirstInputYear);
     const std::u16string last = decimalText(LastInputYear);
@@ -80,8 +80,8 @@ std::u16string pillarQueryProblemMessage(const PillarQuery& query, PillarQueryPr
 std::u16string noMatchMessage(const PillarQuery& query, MessageLanguage language) {
     const std::u16string from = decimalText(query.firstYear);
     const std::u16string to = decimalText(query.lastYear);
-    return language == MessageLanguage::Japanese ? from + u"年から" + to + u"年までに、この八字の日はありません。"
-                                                 : u"no date from " + from + u" to " + to + u" has these pillars";
+    return inLanguage(language, from + u"年から" + to + u"年までに、この八字の日はありません。",
+                      u"no date from " + from + u" to " + to + u" has these pillars");
 }
 
 }  // namespace kazane

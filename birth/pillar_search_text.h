@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/almanac.h"
-#include "engine/message_catalogue.h"
+#include "texts/message_language.h"
 
 namespace kazane {
 

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "engine/birth_chart.h"
-#include "engine/explanation.h"
+#include "texts/chart_notices.h"
+#include "texts/explanation.h"
 
 namespace kazane {
 
@@ -19,9 +20,22 @@ BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese);
 // The row's details through the birth check, as a stored birth's are.
 BirthDetails checkedDetails(const BirthInput& input);
 
-BirthChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
+ShownChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
 
 // The same chart with the explanations of its cells (根拠), in the notation given.
 ExplainedChart explainRowChart(const BirthInput& input, const ChartSettings& settings, bool classical);
+
+// The row's chart as the window shows it, from one check and one computation: the row with the
+// details the check keeps and the settings, the cells with their notices, and the chart with its
+// trace, which the window keeps so that 根拠 explains the chart on screen.
+struct TracedRowChart {
+    BirthInput input;
+    ChartSettings settings;
+    ShownChart shown;
+    ExplainedChart traced;  // its explanation left empty
+};
+TracedRowChart traceRowChart(const BirthInput& input, const ChartSettings& settings);
+// The explanation of that chart in the notation given.
+ChartExplanation explainTracedRow(const TracedRowChart& row, bool classical);
 
 }  // namespace kazane

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "book/book_transfer.h"
-#include "engine/message_catalogue.h"
+#include "texts/message_language.h"
 
 namespace kazane {
 

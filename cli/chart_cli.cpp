@@ -22,9 +22,8 @@ std::string birthLineText(const BirthInput& input) {
     return encodeUtf8(dateText(date)) + "  " + encodeUtf8(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
 }
 
-void writeGrid(std::ostream& out, const BirthInput& input, const BirthChart& detailed, bool classical) {
-    const PersonChart& chart = detailed.chart;
-    const ChartCells cells = chartCells(chart, detailed.hourIndex, classical);
+void writeGrid(std::ostream& out, const BirthInput& input, const ShownChart& shown, bool classical) {
+    const ChartCells cells = chartCells(shown.chart, shown.hourIndex, classical);
     out << birthLineText(input) << "\n";
     for (const std::u16string_view heading : gridHeadings(classical)) out << '\t' << encodeUtf8(heading);
     out << "\n";
@@ -36,7 +35,7 @@ void writeGrid(std::ostream& out, const BirthInput& input, const BirthChart& det
             << encodeUtf8(cells.gods[row]) << '\t' << encodeUtf8(cells.stages[row]) << '\t' << encodeUtf8(stars)
             << "\n";
     }
-    if (!detailed.notices.empty()) out << encodeUtf8(detailed.noticeLine()) << "\n";
+    if (!shown.notices.empty()) out << encodeUtf8(shown.noticeLine()) << "\n";
 }
 
 std::optional<BirthInput> birthOrRefusal(const std::string& dateWord, const std::string& hourWord,
@@ -87,7 +86,7 @@ int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream
     if (line.csv)
         out << encodeUtf8(chartLine(*input, chart.chart, line.classical));
     else
-        writeGrid(out, *input, chart, line.classical);
+        writeGrid(out, *input, shownChart(chart), line.classical);
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "engine/birth_chart.h"
+#include "texts/chart_notices.h"
 
 namespace kazane::cli {
 
@@ -16,7 +16,7 @@ namespace kazane::cli {
 std::string birthLineText(const BirthInput& input);
 
 // The grid of one chart: the date and period, the headings, a row a pillar, the notice line.
-void writeGrid(std::ostream& out, const BirthInput& input, const BirthChart& detailed, bool classical);
+void writeGrid(std::ostream& out, const BirthInput& input, const ShownChart& shown, bool classical);
 
 // The birth of "DATE [HOUR]" with the options' details; nothing, and the refusal written to `err`
 // naming the operand at fault, when it cannot be used.

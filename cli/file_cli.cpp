@@ -44,7 +44,7 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
         for (const ReadNotice& notice : input.readNotices)
             err << "kazane-chart: " << echoed(path) << ": " << text(warnedRowNames[row]) << ": " << text("warning: ")
                 << noticeReason(notice) << "\n";
-        const BirthChart chart = computeRowChart(input, settings);
+        const ShownChart chart = computeRowChart(input, settings);
         if (csv) {
             out << encodeUtf8(chartLine(input, chart.chart, classical));
             continue;

@@ -18,7 +18,7 @@ namespace {
 std::optional<BirthChart> chartOrRefusal(const BirthInput& input, const ChartSettings& settings,
                                          const std::string& what, std::ostream& err) {
     BirthChart chart = computeBirthChart(input, input.details, settings);
-    if (!chart.error.empty()) {
+    if (chart.error) {
         err << "kazane-chart: " << echoed(what) << ": " << chartRefusal(input) << "\n";
         return std::nullopt;
     }
@@ -57,7 +57,7 @@ int runFull(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << fullChartCsv(chart, line.classical, partner);
         return 0;
     }
-    writeGrid(out, *input, *detailed, line.classical);
+    writeGrid(out, *input, shownChart(*detailed), line.classical);
     if (otherInput) out << "相手  " << birthLineText(*otherInput) << "\n";
     out << "\n" << fullChartText(chart, line.classical, partner);
     return 0;

@@ -4,8 +4,8 @@
 
 #include "chartfile/utf8.h"
 #include "engine/conventions.h"
-#include "engine/message_catalogue.h"
 #include "engine/vocabulary.h"
+#include "messages/message_catalogue.h"
 
 namespace kazane::cli {
 namespace {

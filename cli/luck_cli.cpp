@@ -8,7 +8,7 @@
 #include "chartfile/utf8.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
-#include "engine/message_catalogue.h"
+#include "messages/message_catalogue.h"
 #include "readings/luck_reading.h"
 #include "readings/today.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/chart_cli.h"
-#include "engine/message_catalogue.h"
+#include "messages/message_catalogue.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

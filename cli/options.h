@@ -13,8 +13,8 @@
 #include "birth/birth_check.h"
 #include "cli/luck_cli.h"
 #include "engine/civil_date.h"
-#include "engine/message_catalogue.h"
 #include "engine/records.h"
+#include "messages/message_catalogue.h"
 
 namespace kazane::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
-#include "engine/explanation.h"
+#include "texts/explanation.h"
 
 namespace kazane::cli {
 
@@ -24,7 +24,7 @@ int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
     if (!input) return status;
     const ExplainedChart explained = explainChart(*input, line.options.settings, line.classical);
-    if (!explained.chart.error.empty()) {
+    if (explained.chart.error) {
         err << "kazane-chart: " << what << ": " << chartRefusal(*input) << "\n";
         return 2;
     }

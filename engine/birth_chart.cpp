@@ -4,7 +4,6 @@
 #include "engine/birth_chart.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/calendar.h"
 #include "engine/derived.h"
@@ -20,51 +19,17 @@ const std::array<std::u16string_view, 12> MonthTermNames = {
 
 namespace {
 
-std::u16string ascii(const char* text) {
-    std::u16string out;
-    for (const char* c = text; *c; ++c) out.push_back(static_cast<char16_t>(*c));
-    return out;
-}
-
-std::u16string number(int value) { return ascii(std::to_string(value).c_str()); }
-
-std::u16string clockText(int minuteOfDay) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", minuteOfDay / 60, minuteOfDay % 60);
-    return ascii(text);
-}
-
-std::u16string dateTimeText(const CivilMoment& clock) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%d-%02d-%02d ", clock.date.year, clock.date.month, clock.date.day);
-    return ascii(text) + clockText(clock.minuteOfDay);
-}
-
-std::u16string yearMonthText(const FourPillars& pillars) {
-    std::u16string text;
-    text += StemNames[static_cast<std::size_t>(pillars.year.stem)];
-    text += BranchNames[static_cast<std::size_t>(pillars.year.branch)];
-    text += u"年 ";
-    text += StemNames[static_cast<std::size_t>(pillars.month.stem)];
-    text += BranchNames[static_cast<std::size_t>(pillars.month.branch)];
-    text += u"月";
-    return text;
-}
-
 // Where the birth lies against its month's opening term when the minute decides it.
 enum class MinuteSide { Before, After, Unknown };
 
-}  // namespace
-
-std::u16string BirthChart::noticeLine() const {
-    if (notices.empty()) return {};
-    std::u16string line(NoticeMark);
-    for (std::size_t i = 0; i < notices.size(); ++i) {
-        if (i > 0) line += u"　";
-        line += notices[i];
-    }
-    return line;
+ChartNotice notice(NoticeCode code, CivilMoment moment = {}) {
+    ChartNotice made;
+    made.code = code;
+    made.moment = moment;
+    return made;
 }
+
+}  // namespace
 
 BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
                              const ChartSettings& settings, ChartTrace* trace) {
@@ -79,50 +44,48 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
     long long local = toMinutes({entered, hasMinute ? details.clockMinute : 0});
     if (inJapan && hasMinute) {
         switch (summerClockOf(year, month, day, details.clockMinute)) {
-            case SummerClock::Skipped:
-                result.error = clockText(details.clockMinute) + u"は夏時刻の始まりで時計が進められ、存在しない時刻です";
-                return result;
+            case SummerClock::Skipped: result.error = BirthProblem::SkippedHour; return result;
             case SummerClock::Repeated:
                 if (details.repeatedHourPass != 2) local -= 60;
                 if (details.repeatedHourPass == 0)
-                    result.notices.push_back(clockText(details.clockMinute) +
-                                             u"は夏時刻の終わりで2回あった時刻です。1回目（夏時刻）とみなしました");
+                    result.notices.push_back(notice(NoticeCode::RepeatedHourFirstPass, {entered, details.clockMinute}));
                 break;
             case SummerClock::Summer: local -= 60; break;
             case SummerClock::Standard: break;
         }
     } else if (inJapan && hourIndex != 0 && summerClockOf(year, month, day, -1) == SummerClock::Summer) {
-        result.notices.push_back(u"夏時刻の期間の生まれです。時刻の範囲は夏時刻の時計のままです");
+        result.notices.push_back(notice(NoticeCode::SummerPeriod));
     }
 
     // A clock moved for summer time says which standard time counted.
     if (hasMinute && local != toMinutes({entered, details.clockMinute}))
-        result.notices.push_back(u"夏時刻のため標準時 " + clockFieldText(fromMinutes(local).minuteOfDay) + u" で計算");
+        result.notices.push_back(notice(NoticeCode::StandardClock, fromMinutes(local)));
 
     // Local solar time decides the day and hour pillars only.
     long long dayHourClock = local;
     if (settings.solarTime != SolarTime::None) {
         const std::optional<int> longitude = birthLongitude(details);
-        // The correction asked for by its name in the settings (地方平均時, 真太陽時).
-        const std::u16string_view asked = chosenName("solar-time", settings);
-        if (!hasMinute) {
-            result.notices.push_back(u"時刻（分）がないため" + std::u16string(asked) + u"の補正はしていません");
-        } else if (!longitude) {
-            result.notices.push_back(u"出生地がないため" + std::u16string(asked) + u"の補正はしていません");
+        if (!hasMinute || !longitude) {
+            ChartNotice missing = notice(hasMinute ? NoticeCode::SolarWithoutPlace : NoticeCode::SolarWithoutMinute);
+            missing.solarTime = settings.solarTime;
+            result.notices.push_back(missing);
         } else {
             // (λ − 15 × offset) × 4 minutes, in seconds: 0.01° of longitude is 2.4 seconds.
-            double seconds = (*longitude - offset * 25) * 2.4;
-            if (settings.solarTime == SolarTime::True)
-                seconds += equationOfTimeSeconds(julianDayOfUtcMinutes(local - offset));
-            dayHourClock = local + static_cast<long long>(std::floor(seconds / 60.0));
-            if (dayHourClock != local)
-                result.notices.push_back((settings.solarTime == SolarTime::True ? u"真太陽時 " : u"地方平均時 ") +
-                                         clockFieldText(fromMinutes(dayHourClock).minuteOfDay) + u" で計算");
+            const double longitudeSeconds = (*longitude - offset * 25) * 2.4;
+            const double equationSeconds = settings.solarTime == SolarTime::True
+                                               ? equationOfTimeSeconds(julianDayOfUtcMinutes(local - offset))
+                                               : 0.0;
+            dayHourClock = local + static_cast<long long>(std::floor((longitudeSeconds + equationSeconds) / 60.0));
+            if (dayHourClock != local) {
+                ChartNotice shifted = notice(NoticeCode::SolarClock, fromMinutes(dayHourClock));
+                shifted.solarTime = settings.solarTime;
+                result.notices.push_back(shifted);
+            }
             if (trace) {
                 trace->solarApplied = true;
                 trace->longitudeHundredths = *longitude;
-                trace->longitudeSeconds = (*longitude - offset * 25) * 2.4;
-                trace->equationSeconds = seconds - trace->longitudeSeconds;
+                trace->longitudeSeconds = longitudeSeconds;
+                trace->equationSeconds = equationSeconds;
             }
         }
     }
@@ -135,8 +98,7 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
         trace->utcOffsetMinutes = offset;
     }
     const CivilMoment dayHour = fromMinutes(dayHourClock);
-    if (hasMinute && !(dayHour.date == entered))
-        result.notices.push_back(u"時刻の補正で日付が変わりました（" + dateTimeText(dayHour) + u"）");
+    if (hasMinute && !(dayHour.date == entered)) result.notices.push_back(notice(NoticeCode::DateMoved, dayHour));
     result.hourIndex = hasMinute ? hourIndexOfMinute(dayHour.minuteOfDay) : hourIndex;
 
     // The year and month: the absolute instant in Japan standard time.
@@ -181,22 +143,22 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
         const TermSide other = chosen == TermSide::Before ? TermSide::After : TermSide::Before;
         FourPillars otherPillars;
         computeDatePillars(jstDate.year, jstDate.month, jstDate.day, otherPillars, other);
-        std::u16string notice(MonthTermNames[static_cast<std::size_t>(jstDate.month - 1)]);
-        notice += u"（" + number(jstDate.month) + u"月" + number(termDay) + u"日 ";
-        notice += clockText(termMinute) + u"）の日の生まれです。";
-        if (minuteSide == MinuteSide::Unknown)
-            notice += u"時刻によっては" + yearMonthText(otherPillars);
-        else
-            notice += (byTime ? u"節入り日で判定すると" : u"節入り時刻で判定すると") + yearMonthText(otherPillars);
-        result.notices.push_back(notice);
+        ChartNotice termDayNotice = notice(NoticeCode::TermDay, {{jstDate.year, jstDate.month, termDay}, termMinute});
+        termDayNotice.termMonth = jstDate.month;
+        if (minuteSide != MinuteSide::Unknown) termDayNotice.otherRule = byTime ? TermRule::Day : TermRule::Time;
+        termDayNotice.year = otherPillars.year;
+        termDayNotice.month = otherPillars.month;
+        result.notices.push_back(termDayNotice);
     }
     if (hasMinute) {
         const double deltaT = std::abs(deltaTSeconds(jstDate.year, jstDate.month));
         const long long margin = 2 + static_cast<long long>(std::ceil(deltaT / 60.0));
-        if (std::llabs(jst - termAt) <= margin)
-            result.notices.push_back(std::u16string(MonthTermNames[static_cast<std::size_t>(jstDate.month - 1)]) +
-                                     u"の時刻から" + number(static_cast<int>(margin)) +
-                                     u"分以内の生まれです（節入り時刻の誤差の範囲）");
+        if (std::llabs(jst - termAt) <= margin) {
+            ChartNotice near = notice(NoticeCode::NearTerm, fromMinutes(termAt));
+            near.termMonth = jstDate.month;
+            near.minutes = static_cast<int>(margin);
+            result.notices.push_back(near);
+        }
     }
 
     // The day pillar: the local clock's date, the next day's from 23:00 when the day changes then.

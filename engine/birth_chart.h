@@ -1,34 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A chart from a birth with its details under the chosen settings, and the notices that say
-// when the chart depends on something the user did not give or chose.
+// when the chart depends on something the user did not give or chose: as values, which the
+// texts word.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/birth_details.h"
 #include "engine/calendar.h"
 #include "engine/civil_date.h"
+#include "engine/conventions.h"
 #include "engine/records.h"
 #include "engine/special_stars.h"
 
 namespace kazane {
 
-// The mark in front of a notice, in the window and in every reading that uses the chart.
-inline constexpr std::u16string_view NoticeMark = u"※";
+// What a notice says; the values it needs are in ChartNotice.
+enum class NoticeCode {
+    RepeatedHourFirstPass,  // `moment`'s minute came twice at the end of summer time: the first pass taken
+    SummerPeriod,           // a period without a minute in summer time: the period stays on the summer clock
+    StandardClock,          // summer time taken off the clock: the standard time `moment`
+    SolarWithoutMinute,     // `solarTime` asked for but no clock minute to correct
+    SolarWithoutPlace,      // `solarTime` asked for but no birthplace
+    SolarClock,             // `solarTime` applied: the corrected clock `moment`
+    DateMoved,              // the correction moved the date: the corrected clock `moment`
+    TermDay,                // born on the day of `termMonth`'s term at `moment`; `year` and `month` the other side's
+    NearTerm,               // within `minutes` of `termMonth`'s term (the table's margin of error)
+};
+
+struct ChartNotice {
+    NoticeCode code = NoticeCode::SummerPeriod;
+    CivilMoment moment{};  // the clock time concerned; the date too where it counts
+    SolarTime solarTime = SolarTime::None;
+    int termMonth = 0;  // 1..12, which names the term (MonthTermNames)
+    int minutes = 0;
+    // TermDay: the rule that would give the other year and month; none when the birth's clock
+    // time would decide it.
+    std::optional<TermRule> otherRule;
+    Pillar year{}, month{};
+};
 
 struct BirthChart {
     PersonChart chart;
-    int hourIndex = 0;                    // the period the hour pillar was taken from
-    std::vector<std::u16string> notices;  // empty for an ordinary chart
-    std::u16string error;                 // non-empty: the clock time cannot be used (no chart)
+    int hourIndex = 0;                 // the period the hour pillar was taken from
+    std::vector<ChartNotice> notices;  // empty for an ordinary chart
+    // Set: the clock time cannot be used (no chart); BirthProblem::SkippedHour, the only one.
+    std::optional<BirthProblem> error;
     // The birth in Japan standard time, on which the year and month were decided: its date and
     // its minute of the day (−1 without a clock time).
     CivilDate jstDate;
     int jstMinute = -1;
-
-    // The notices on one line behind the mark; empty when there are none.
-    std::u16string noticeLine() const;
 };
 
 // How the term rule placed a birth against its month's opening term.

@@ -30,11 +30,13 @@ constexpr std::array<std::array<int, 8>, BranchCount> YearHiddenRules = {{
 }};
 
 // The day a term counts for: its own, or the next one for a term at 23:00 or later.
-constexpr int termDayCounted(int instant) { return (instant + MinutesPerDay - LateTermMinute) / MinutesPerDay; }
+constexpr int termDayCounted(int instant) {
+    return instant / MinutesPerDay + (termCountsForNextDay(instant % MinutesPerDay) ? 1 : 0);
+}
 
-// The day rule on a term's instant: a birth on the term's day counts as after the term unless
-// the term falls at 23:00 or later. The birth hour is not consulted.
-constexpr bool beforeTermOnDay(int day, int instant) { return day * MinutesPerDay + LateTermMinute <= instant; }
+// The day rule on a term's instant: a birth before the day the term counts for is before the
+// term. The birth hour is not consulted.
+constexpr bool beforeTermOnDay(int day, int instant) { return day < termDayCounted(instant); }
 
 // The year rules with their codes taken apart once: termMonth 0 for the last rule of a row.
 struct YearHiddenRule {
@@ -112,8 +114,8 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     const bool beforeTerm = side == TermSide::ByDay ? beforeTermOnDay(day, v) : side == TermSide::Before;
 
     // Year pillar: the year changes at 立春, the February term.
-    const bool previousYear = month == 1 || (month == 2 && beforeTerm);
-    const int pillarYear = previousYear ? year - 1 : year;
+    const int pillarYear = pillarYearOf(year, month, beforeTerm);
+    const bool previousYear = pillarYear != year;
     const Branch yearPillarBranch = yearBranch(pillarYear);
     pillars.year.stem = yearStem(pillarYear);
     pillars.year.branch = yearPillarBranch;

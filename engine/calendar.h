@@ -6,6 +6,7 @@
 #include "engine/civil_date.h"
 #include "engine/records.h"
 #include "engine/relations.h"
+#include "engine/solar_terms.h"
 
 namespace kazane {
 
@@ -53,6 +54,15 @@ std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch);
 
 // True when the day rule puts the birth before its month's opening term.
 bool beforeTermByDay(int year, int month, int day);
+
+// The day rule's day of a term: a term at 23:00 or later counts for the next day.
+constexpr bool termCountsForNextDay(int minuteOfDay) { return minuteOfDay >= LateTermMinute; }
+
+// The year changes at 立春, the February term: the pillar's year of a birth in `month` on the
+// given side of that month's opening term.
+constexpr int pillarYearOf(int year, int month, bool beforeMonthTerm) {
+    return month == 1 || (month == 2 && beforeMonthTerm) ? year - 1 : year;
+}
 
 // The Gregorian month whose term opens the solar month of a branch: 寅 February … 子 December,
 // 丑 January.

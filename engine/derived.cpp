@@ -48,7 +48,7 @@ void computeHourPillar(int hourIndex, FourPillars& pillars) {
     // pillar itself does not move.
     const Branch branch = (hourIndex - 1) % 12;
     pillars.hour.branch = branch;
-    pillars.hour.stem = (hourIndex - 1 + 2 * (pillars.day.stem % 5)) % 10;
+    pillars.hour.stem = (ratHourStem(pillars.day.stem) + hourIndex - 1) % StemCount;
     pillars.hour.hidden = MainHiddenStem[static_cast<std::size_t>(branch)];
 }
 

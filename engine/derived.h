@@ -10,6 +10,9 @@ namespace kazane {
 // hourIndex 0..13 (0 unknown); reads pillars.day.stem, writes pillars.hour.
 void computeHourPillar(int hourIndex, FourPillars& pillars);
 
+// 五鼠遁: the stem of the 子 hour on a day of `dayStem`; the hours after it follow in order.
+constexpr Stem ratHourStem(Stem dayStem) { return 2 * (dayStem % 5); }
+
 // −1 when stem is −1.
 TenGod tenGod(Stem stem, Stem dayStem);
 

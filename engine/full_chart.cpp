@@ -84,8 +84,8 @@ constexpr Branch branchOfMonthNumber(int number) { return stepBranch(2, number -
 int stageEnergy(Stage stage) { return stage < 0 ? 0 : StageEnergies[static_cast<std::size_t>(stage)]; }
 
 EnergyBand energyBandOf(int total) {
-    if (total >= 20) return EnergyBand::Strong;
-    if (total <= 10) return EnergyBand::Weak;
+    if (total >= StrongEnergyFrom) return EnergyBand::Strong;
+    if (total <= WeakEnergyUpTo) return EnergyBand::Weak;
     return EnergyBand::Middle;
 }
 

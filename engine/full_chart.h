@@ -65,9 +65,11 @@ struct MutualRelation {
 };
 
 // The energy of the twelve stages: a number per stage, the year, month and day added up.
-enum class EnergyBand { Strong, Middle, Weak };  // 強 20 and above, 中, 弱 10 and below
+enum class EnergyBand { Strong, Middle, Weak };  // 強, 中, 弱
 extern const std::array<std::u16string_view, 3> EnergyBandNames;
-int stageEnergy(Stage stage);  // 帝旺 12 … 絶 1; 0 for −1
+inline constexpr int StrongEnergyFrom = 20;  // a total of 20 and above is 強
+inline constexpr int WeakEnergyUpTo = 10;    // a total of 10 and below is 弱
+int stageEnergy(Stage stage);                // 帝旺 12 … 絶 1; 0 for −1
 EnergyBand energyBandOf(int total);
 
 using ElementCounts = std::array<int, 5>;  // 木 火 土 金 水

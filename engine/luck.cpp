@@ -50,7 +50,7 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
     course.method = method;
     course.birthYear = gregorianYear(input);
     const BirthChart detailed = computeBirthChart(input, input.details, settings);
-    if (!detailed.error.empty()) {
+    if (detailed.error) {
         course.problem = LuckProblem::NoChart;
         return course;
     }
@@ -78,9 +78,8 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
     if (method == LuckMethod::Days) {
         // Each term on the day the chart's term rule gives it; the day change moves the day pillar
         // only, never a term.
-        const bool lateTermNextDay = settings.termRule == TermRule::Day;
-        const long long termDay =
-            daysOf(course.term) + (lateTermNextDay && course.term.minuteOfDay >= LateTermMinute ? 1 : 0);
+        course.termDayMoved = settings.termRule == TermRule::Day && termCountsForNextDay(course.term.minuteOfDay);
+        const long long termDay = daysOf(course.term) + (course.termDayMoved ? 1 : 0);
         span = course.forward ? termDay - daysOf(birth) : daysOf(birth) - termDay;
     } else {
         span = course.forward ? toMinutes(course.term) - toMinutes(birth) : toMinutes(birth) - toMinutes(course.term);
@@ -124,10 +123,7 @@ std::vector<YearLuck> yearLuck(const LuckCourse& course, int firstYear, int last
     return years;
 }
 
-int luckYearOn(int year, int month, int day) {
-    const bool beforeSpring = month == 1 || (month == 2 && beforeTermByDay(year, month, day));
-    return beforeSpring ? year - 1 : year;
-}
+int luckYearOn(int year, int month, int day) { return pillarYearOf(year, month, beforeTermByDay(year, month, day)); }
 
 std::array<MonthLuck, 12> monthLuck(const PersonChart& natal, int year) {
     std::array<MonthLuck, 12> months;

@@ -63,13 +63,14 @@ struct LuckCourse {
     LuckProblem problem = LuckProblem::None;
     LuckMethod method = LuckMethod::Days;
     PersonChart natal;
-    int birthYear = 0;     // the entered Gregorian year: ages count from it
-    bool forward = false;  // 順行; otherwise 逆行
-    CivilDate birthDate;   // the birth in Japan standard time, as the span counts from or to it
-    int birthMinute = -1;  // its minute of the day; −1: not given
-    CivilMoment term;      // the 節 counted to (forward) or from (backward), as the table holds it
-    int termIndex = 0;     // its Gregorian month 1..12, which names it (MonthTermNames)
-    long long span = 0;    // days (日数法) or minutes (分単位) between the birth and that term
+    int birthYear = 0;          // the entered Gregorian year: ages count from it
+    bool forward = false;       // 順行; otherwise 逆行
+    CivilDate birthDate;        // the birth in Japan standard time, as the span counts from or to it
+    int birthMinute = -1;       // its minute of the day; −1: not given
+    CivilMoment term;           // the 節 counted to (forward) or from (backward), as the table holds it
+    int termIndex = 0;          // its Gregorian month 1..12, which names it (MonthTermNames)
+    long long span = 0;         // days (日数法) or minutes (分単位) between the birth and that term
+    bool termDayMoved = false;  // 日数法 by the day rule: the term, at 23:00 or later, counted on the next day
     StartAge start;
     LuckColumns monthPillar;  // rules before the start age
     std::array<LuckPillar, LuckPillarCount> pillars;

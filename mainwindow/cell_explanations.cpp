@@ -212,7 +212,7 @@ void CKazaneDlg::updateCellExplanations() {
     for (std::size_t row = 0; row < 2; ++row) {
         explanations_[row] = {};
         if (chartComputed_ && (row == 0 || !rows_.upperOnly))
-            explanations_[row] = explainRowChart(rows_.inputs[row], rows_.settings, rows_.stemNotation).explanation;
+            explanations_[row] = explainTracedRow(chartsOnScreen_[row], rows_.stemNotation);
     }
     for (int id = resources::FirstCellId; id < resources::FirstCellId + resources::CellCount; ++id) {
         const CellPlace place = placeOf(id);

@@ -15,12 +15,13 @@ void CKazaneDlg::computeCharts() {
     // The lower chart is computed in upper-only mode too: clearing the mode shows it at once.
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = rows_.inputs[row];
-        // What the row no longer holds (a minute outside a period chosen since) goes; a detail the
-        // check drops on reading (a clock time that never existed in a file) leads the notices.
-        input.details = checkedDetails(input);
-        const BirthChart chart = computeRowChart(input, rows_.settings);
-        rows_.charts[row] = chart.chart;
-        rows_.notices[row] = chart.noticeLine();
+        // One check and one computation: what the row no longer holds (a minute outside a period
+        // chosen since) goes and its reason leads the notices, as a detail the check dropped on
+        // reading does. The chart is kept with its trace, which 根拠 explains.
+        chartsOnScreen_[row] = traceRowChart(input, rows_.settings);
+        input.details = chartsOnScreen_[row].input.details;
+        rows_.charts[row] = chartsOnScreen_[row].shown.chart;
+        rows_.notices[row] = chartsOnScreen_[row].shown.noticeLine();
     }
     chartComputed_ = true;
     showCharts();

@@ -15,12 +15,13 @@
 #include <QPointer>
 #include <QString>
 
-#include "engine/explanation.h"
+#include "birth/row_chart.h"
 #include "engine/records.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/book_window.h"
 #include "platform/dialog.h"
 #include "readings/dialogs/explanation_window.h"
+#include "texts/explanation.h"
 
 class QAction;
 class QMenu;
@@ -159,6 +160,9 @@ private:
 
     QPointer<CBookWindow> bookWindow_;
     QPointer<CAlmanacWindow> almanacWindow_;
+    // The charts on screen with what decided each cell, from the last 図式作成: the explanations
+    // are written from them, whatever the rows hold since.
+    std::array<TracedRowChart, 2> chartsOnScreen_;
     std::array<ChartExplanation, 2> explanations_;
     QPointer<CExplanationWindow> explanationWindow_;
     QAction* cellExplanationAction_ = nullptr;

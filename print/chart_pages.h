@@ -15,10 +15,10 @@
 #include <QPageSize>
 #include <QString>
 
-#include "engine/explanation.h"
 #include "engine/records.h"
 #include "readings/reading_sheet.h"
 #include "readings/today.h"
+#include "texts/explanation.h"
 
 class QPaintDevice;
 class QPagedPaintDevice;

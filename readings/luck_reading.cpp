@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/birth_chart.h"
-#include "engine/luck_explanation.h"
 #include "engine/notation.h"
 #include "readings/computed_chart.h"
 #include "readings/reading_names.h"
+#include "texts/luck_explanation.h"
 
 namespace kazane {
 namespace {
@@ -177,7 +177,7 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
     person.direction = std::u16string(luckDirectionText(course.forward)) + u"（" + (yang ? u"陽年" : u"陰年") + u"・" +
                        (input.details.sex == 0 ? u"男性" : u"女性") + u"）";
     person.startAge = u"立運 " + startAgeText(course) + u"\u3000" + spanText(course);
-    for (const std::u16string& line : startAgeExplanation(course, rows.settings))
+    for (const std::u16string& line : startAgeExplanation(course))
         person.startAgeWhy += (person.startAgeWhy.empty() ? u"" : u"\n") + line;
 
     const StartAge& start = course.start;

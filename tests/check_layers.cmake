@@ -1,19 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on an #include that points up the layers: app → mainwindow (and cli) → the reading dialogs
-# (readings/dialogs) → print → readings, chartfile, book → birth, platform, resources → engine. A
-# folder may include its own layer and the layers under it; the Qt-free code (engine, birth,
-# chartfile, book, the reading text builders) includes no Qt.
+# (readings/dialogs) → print, messages → readings, chartfile, book → birth → texts → platform,
+# resources → engine. A folder may include its own layer and the layers under it; the Qt-free code
+# (engine, texts, birth, chartfile, book, the reading text builders) includes no Qt.
 #   cmake -DSOURCE_DIR=<top of the checkout> -P check_layers.cmake
-set(layers app mainwindow cli readings chartfile book print birth engine platform resources)
-set(rank_app 7)
-set(rank_mainwindow 6)
-set(rank_cli 6)
-set(rank_dialogs 5)
-set(rank_print 4)
-set(rank_readings 3)
-set(rank_chartfile 3)
-set(rank_book 3)
-set(rank_birth 2)
+set(layers app mainwindow cli readings chartfile book print messages birth texts engine platform resources)
+set(rank_app 8)
+set(rank_mainwindow 7)
+set(rank_cli 7)
+set(rank_dialogs 6)
+set(rank_print 5)
+set(rank_messages 5)  # the programs' catalogue: over everything kazane-chart and the window share
+set(rank_readings 4)
+set(rank_chartfile 4)
+set(rank_book 4)
+set(rank_birth 3)
+set(rank_texts 2)
 set(rank_engine 0)  # under platform: the engine stays free of the program's stand-in for the framework
 set(rank_platform 1)
 set(rank_resources 1)
@@ -41,7 +43,12 @@ foreach(layer ${layers})
         endif()
       endif()
       # The Qt-free layers: the reading dialogs are the only Qt code under readings/.
-      if(line MATCHES "#[ \t]*include[ \t]*<Q" AND source MATCHES "^(engine|birth|chartfile|book|readings)/"
+      if(line MATCHES "#[ \t]*include[ \t]*<Q" AND source MATCHES "^(engine|texts|birth|chartfile|book|readings)/"
+         AND NOT source MATCHES "^readings/dialogs/")
+        string(APPEND violations "  ${source}: ${line} (${layer} is Qt-free)\n")
+      endif()
+      # ... and so includes none of the Qt code ranked under it.
+      if(line MATCHES "#[ \t]*include[ \t]*\"(platform|resources)/" AND source MATCHES "^(engine|texts|birth|chartfile|book|readings)/"
          AND NOT source MATCHES "^readings/dialogs/")
         string(APPEND violations "  ${source}: ${line} (${layer} is Qt-free)\n")
       endif()

@@ -20,6 +20,7 @@
 #include "print/detail_pictures.h"
 #include "readings/reading_names.h"
 #include "resources/detail_template.h"
+#include "texts/energy_text.h"
 
 namespace kazane {
 namespace {
@@ -262,9 +263,7 @@ QWidget* CFullChartDlg::buildPage(int row) {
     energy->horizontalHeader()->setSectionResizeMode(PillarCount, QHeaderView::ResizeToContents);
     fitHeight(energy);
     right->addWidget(energy);
-    right->addWidget(textLabel(QStringLiteral("合計は年柱・月柱・日柱の和で、時柱は含めない。20以上が強、10以下が弱"
-                                              "（帝旺12 建禄11 冠帯10 長生9 衰8 沐浴7 養6 墓5 病4 胎3 死2 絶1）"),
-                               page, QString()));
+    right->addWidget(textLabel(QString::fromStdU16String(energyRuleText()), page, QString()));
     right->addStretch();
     upper->addLayout(right, 4);
     layout->addLayout(upper);

@@ -15,6 +15,7 @@
 #include "engine/notation.h"
 #include "engine/solar_time.h"
 #include "test_text.h"
+#include "texts/chart_notices.h"
 
 namespace kazane {
 namespace {
@@ -114,13 +115,13 @@ void checkCase(const Case& c, const BirthDetails& details, SolarTime solarTime =
     SCOPED_TRACE(c.rule);
     const BirthChart result =
         computeBirthChart(c.year, c.month, c.day, c.hourIndex, details, {c.termRule, c.dayChange, solarTime});
-    EXPECT_EQ(test::utf8(result.error), "");
+    EXPECT_FALSE(result.error);
     EXPECT_EQ(test::utf8(pillarsOf(result.chart)), test::utf8(c.pillars));
     if (c.notice.empty()) {
-        EXPECT_EQ(test::utf8(result.noticeLine()), "");
+        EXPECT_EQ(test::utf8(noticeLine(result)), "");
     } else {
-        EXPECT_NE(result.noticeLine().find(c.notice), std::u16string::npos) << test::utf8(result.noticeLine());
-        EXPECT_EQ(result.noticeLine().substr(0, 1), NoticeMark);
+        EXPECT_NE(noticeLine(result).find(c.notice), std::u16string::npos) << test::utf8(noticeLine(result));
+        EXPECT_EQ(noticeLine(result).substr(0, 1), NoticeMark);
     }
 }
 
@@ -190,7 +191,7 @@ TEST(BirthChart, SummerTime1949) {
          u"※夏時刻のため標準時 23:30 で計算　時刻の補正で日付が変わりました（1949-09-10 23:30）"},
         {"the repeated hour, second pass", 9, 11, hhmm(0, 30), 2, 9, 11, 1, u""},
         {"the repeated hour not chosen: first pass, with a notice", 9, 11, hhmm(0, 30), 0, 9, 10, 13,
-         u"※0:30は夏時刻の終わりで2回あった時刻です。1回目（夏時刻）とみなしました　夏時刻のため標準時 23:30 "
+         u"※00:30は夏時刻の終わりで2回あった時刻です。1回目（夏時刻）とみなしました　夏時刻のため標準時 23:30 "
          u"で計算　時刻の補正で日付が変わりました（1949-09-10 23:30）"},
         {"after the span", 9, 11, hhmm(1, 0), 0, 9, 11, 2, u""},
     };
@@ -201,16 +202,16 @@ TEST(BirthChart, SummerTime1949) {
         details.repeatedHourPass = c.pass;
         const BirthChart result = computeBirthChart(1949, c.month, c.day, 0, details, {});
         EXPECT_TRUE(sameChart(result.chart, computeChart(1949, c.standardMonth, c.standardDay, c.standardHourIndex)));
-        EXPECT_EQ(test::utf8(result.noticeLine()), test::utf8(std::u16string(c.notice)));
+        EXPECT_EQ(test::utf8(noticeLine(result)), test::utf8(std::u16string(c.notice)));
     }
 
     BirthDetails skipped;
     skipped.clockMinute = hhmm(0, 30);
-    EXPECT_NE(computeBirthChart(1949, 4, 3, 1, skipped, {}).error.find(u"存在しない時刻"), std::u16string::npos);
+    EXPECT_EQ(computeBirthChart(1949, 4, 3, 1, skipped, {}).error, BirthProblem::SkippedHour);
     // A period without a minute is never shifted; it only gets the notice.
     const BirthChart period = computeBirthChart(1949, 7, 1, 7, {}, {});
     EXPECT_TRUE(sameChart(period.chart, computeChart(1949, 7, 1, 7)));
-    EXPECT_NE(period.noticeLine().find(u"夏時刻の時計のまま"), std::u16string::npos);
+    EXPECT_NE(noticeLine(period).find(u"夏時刻の時計のまま"), std::u16string::npos);
 }
 
 TEST(BirthChart, LocalSolarTimeAtSapporoAndNaha) {
@@ -247,8 +248,8 @@ TEST(BirthChart, LocalSolarTimeAtSapporoAndNaha) {
         computeDatePillars(d.year, d.month, d.day, expectedDay);
         EXPECT_EQ(result.chart.pillars.day.stem, expectedDay.day.stem);
         EXPECT_EQ(result.chart.pillars.day.branch, expectedDay.day.branch);
-        EXPECT_EQ(result.noticeLine().find(u"日付が変わりました") != std::u16string::npos, c.dateNotice)
-            << test::utf8(result.noticeLine());
+        EXPECT_EQ(noticeLine(result).find(u"日付が変わりました") != std::u16string::npos, c.dateNotice)
+            << test::utf8(noticeLine(result));
         // The year and month keep the instant in Japan standard time.
         FourPillars entered;
         computeDatePillars(1990, c.month, c.day, entered);
@@ -258,11 +259,10 @@ TEST(BirthChart, LocalSolarTimeAtSapporoAndNaha) {
     BirthDetails noPlace;
     noPlace.clockMinute = hhmm(12, 0);
     const ChartSettings mean{TermRule::Day, DayChange::Midnight, SolarTime::Mean};
-    EXPECT_NE(computeBirthChart(1990, 6, 15, 7, noPlace, mean).noticeLine().find(u"出生地がない"),
-              std::u16string::npos);
+    EXPECT_NE(noticeLine(computeBirthChart(1990, 6, 15, 7, noPlace, mean)).find(u"出生地がない"), std::u16string::npos);
     BirthDetails noMinute;
     noMinute.prefecture = 0;
-    EXPECT_NE(computeBirthChart(1990, 6, 15, 7, noMinute, mean).noticeLine().find(u"時刻（分）がない"),
+    EXPECT_NE(noticeLine(computeBirthChart(1990, 6, 15, 7, noMinute, mean)).find(u"時刻（分）がない"),
               std::u16string::npos);
 }
 
@@ -297,7 +297,7 @@ TEST(BirthChart, ASolarTimeSettingSaysWhichTimeCountedOrWhyNone) {
         details.longitudeHundredths = c.longitude;
         const BirthChart result = computeBirthChart(c.year, c.month, c.day, c.hourIndex, details,
                                                     {TermRule::Day, DayChange::Midnight, c.solarTime});
-        EXPECT_EQ(test::utf8(result.noticeLine()), test::utf8(std::u16string(c.notice)));
+        EXPECT_EQ(test::utf8(noticeLine(result)), test::utf8(std::u16string(c.notice)));
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../cli/tool_run.h"
 #include "engine/chart.h"
 #include "gui_test_support.h"
 #include "mainwindow/birth_details_dlg.h"
@@ -436,6 +437,18 @@ TEST_F(BirthDetailsWindowTest, NoticeLineUnderAChartOnlyWhenItDependsOnSomething
     giveDetails(Upper, {u"08:00"_s});
     window.button(resources::IdcCompute)->click();
     EXPECT_TRUE(notice(Upper)->text().contains(u"節入り時刻で判定すると"_s)) << notice(Upper)->text().toStdString();
+}
+
+// The notice line is one text: the window shows what kazane-chart's grid ends with, its clock
+// times with two-digit hours.
+TEST_F(BirthDetailsWindowTest, TheNoticeLineIsKazaneChartsToo) {
+    enter(Upper, u"令和"_s, u"6"_s, u"1"_s, u"6"_s);  // 2024-01-06, 小寒 at 05:50, the hour unknown
+    window.button(resources::IdcCompute)->click();
+    const std::string shown = notice(Upper)->text().toStdString();
+    EXPECT_NE(shown.find("小寒（1月6日 05:50）の日の生まれです。"), std::string::npos) << shown;
+    const test::ToolResult grid = test::runTool({"2024-01-06"});
+    ASSERT_EQ(grid.status, 0);
+    EXPECT_EQ(grid.out.substr(grid.out.rfind('\n', grid.out.size() - 2) + 1), shown + "\n");
 }
 
 TEST_F(BirthDetailsWindowTest, EveryReadingShowsTheChartsNoticesAtItsFoot) {

@@ -112,6 +112,21 @@ TEST_F(ExplanationWindowTest, ClickOpensTheCellsParagraphsAndFollowsFurtherClick
     EXPECT_FALSE(open());
 }
 
+// 根拠 explains the chart on screen: a row changed since 図式作成 (to 2001-03-01, after 立春)
+// changes neither the cells nor their explanations until the chart is made again.
+TEST_F(ExplanationWindowTest, TheExplanationIsOfTheChartOnScreen) {
+    testing::choose(window.comboBox(resources::RowControls[0].month), u"3"_s);
+    window.checkBox(resources::IdcStemNotation)->click();  // the notation redraws the cells
+    window.checkBox(resources::IdcStemNotation)->click();
+    const QString year = u"→ 2000年の干支 庚辰（60干支の17番目）"_s;
+    EXPECT_TRUE(cell(resources::BasicColumn, 0)->toolTip().contains(year)) << cell(0, 0)->toolTip().toStdString();
+    QTest::mouseClick(cell(resources::BasicColumn, 0), Qt::LeftButton);
+    EXPECT_TRUE(shownText().contains(year)) << shownText().toStdString();
+
+    window.button(resources::IdcCompute)->click();
+    EXPECT_TRUE(shownText().contains(u"→ 2001年の干支 辛巳（60干支の18番目）"_s)) << shownText().toStdString();
+}
+
 TEST_F(ExplanationWindowTest, F1OnAFocusedCellAndTheCellsAfterTheChartButtonInTheTabOrder) {
     EXPECT_EQ(window.button(resources::IdcCompute)->nextInFocusChain(), cell(resources::BasicColumn, 0));
     EXPECT_EQ(cell(resources::BasicColumn, 0)->nextInFocusChain(), cell(resources::GodsColumn, 0));

@@ -319,7 +319,7 @@ TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
     job.rows = sampleRows(-1, false, false, DetailedPair);
     job.rows.settings = {TermRule::Time, DayChange::At23, SolarTime::True};
     for (std::size_t row = 0; row < 2; ++row) {
-        const BirthChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
+        const ShownChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
         job.rows.charts[row] = chart.chart;
         job.rows.notices[row] = chart.noticeLine();
     }

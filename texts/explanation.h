@@ -40,6 +40,16 @@ struct ExplainedChart {
 };
 ExplainedChart explainChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
                             const ChartSettings& settings, bool classical);
+
+// The chart with its trace, its explanation left empty: what a front end keeps with the chart it
+// shows, so that 根拠 explains that chart, in whichever notation, without computing it again.
+ExplainedChart traceChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
+                          const ChartSettings& settings);
+// The explanation of a traced chart of the birth `entered`, `hourIndex`, `details` under
+// `settings`; empty when the chart has an error. The 設定 paragraph compares the chart with the
+// same birth under each default.
+ChartExplanation explainTracedChart(const ExplainedChart& traced, const CivilDate& entered, int hourIndex,
+                                    const BirthDetails& details, const ChartSettings& settings, bool classical);
 ExplainedChart explainChart(const BirthInput& input, const ChartSettings& settings, bool classical);
 
 // The paragraphs as text: each 【heading】 on a line of its own, then its lines; a blank line

@@ -3,7 +3,7 @@
 // every text is its English id.
 #include <gtest/gtest.h>
 
-#include "engine/message_catalogue.h"
+#include "messages/message_catalogue.h"
 
 namespace kazane {
 namespace {

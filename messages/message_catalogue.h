@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/message_language.h"
+
 // Marks a text for the catalogue where it is only defined; it is looked up with text() later.
 #ifndef N_
 #define N_(english) english
@@ -26,8 +28,6 @@ const char* text(const char* english);
 
 // The same with {1}, {2} … replaced by the values, so that a translation may reorder them.
 std::string text(const char* english, std::initializer_list<std::string_view> values);
-
-enum class MessageLanguage { English, Japanese };
 
 // The language the catalogue gives the messages in: Japanese when the Japanese catalogue was
 // chosen, English otherwise (the message ids themselves).

@@ -14,6 +14,6 @@ namespace kazane {
 std::u16string birthMomentText(const LuckCourse& course);
 
 // Empty while the course has a problem (no sex, no minute, no chart).
-std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const ChartSettings& settings);
+std::vector<std::u16string> startAgeExplanation(const LuckCourse& course);
 
 }  // namespace kazane

@@ -6,9 +6,9 @@
 //   42; ÷ 12 = 3 remainder 6, dropped: 8 years 2 months 3 days.
 #include <gtest/gtest.h>
 
-#include "engine/luck_explanation.h"
+#include "../engine/test_text.h"
 #include "engine/notation.h"
-#include "test_text.h"
+#include "texts/luck_explanation.h"
 
 namespace kazane {
 namespace {
@@ -39,7 +39,7 @@ TEST(StartAgeExplanation, DaysAndMinutesWorkedByHand) {
     input.details.sex = 0;
     for (const Case& c : cases) {
         const LuckCourse course = computeLuck(input, {.luckMethod = c.method});
-        const std::vector<std::u16string> lines = startAgeExplanation(course, {});
+        const std::vector<std::u16string> lines = startAgeExplanation(course);
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(utf8(lines[i]), utf8(c.lines[i]));
     }
@@ -55,7 +55,7 @@ TEST(StartAgeExplanation, FollowsTheCourse) {
     for (int day = 0; day < 31; ++day) {
         input.dayIndex = day;
         const LuckCourse course = computeLuck(input, {});
-        const std::vector<std::u16string> lines = startAgeExplanation(course, {});
+        const std::vector<std::u16string> lines = startAgeExplanation(course);
         ASSERT_EQ(lines.size(), 3u);
         // A woman of the yin 己卯 year: forward from the birth, named by its date (no minute given).
         EXPECT_EQ(lines[0].rfind(u"順行: 生まれ " + dateText({2000, 1, day + 1}) + u" から次の節 ", 0), 0u) << day;
@@ -63,7 +63,28 @@ TEST(StartAgeExplanation, FollowsTheCourse) {
         EXPECT_NE(lines[2].find(u"→ 立運 " + decimalText(course.start.years) + u"歳"), std::u16string::npos) << day;
     }
     input.details.sex = -1;
-    EXPECT_TRUE(startAgeExplanation(computeLuck(input, {}), {}).empty());
+    EXPECT_TRUE(startAgeExplanation(computeLuck(input, {})).empty());
+}
+
+// 芒種 2001-06-05 23:54 opened the month of a man born 2001-06-20 in a yin year, who counts back
+// to it: the day rule counts the term on the 6th and says so, the time rule on its own day.
+TEST(StartAgeExplanation, ALateTermCountsOnTheNextDayAsTheCourseCountedIt) {
+    BirthInput input;
+    input.eraIndex = 9;
+    input.yearIndex = 1;
+    input.monthIndex = 5;
+    input.dayIndex = 19;
+    input.details.sex = 0;
+    for (const TermRule rule : {TermRule::Day, TermRule::Time}) {
+        const LuckCourse course = computeLuck(input, {.termRule = rule});
+        const bool byDay = rule == TermRule::Day;
+        ASSERT_FALSE(course.forward);
+        EXPECT_EQ(course.termDayMoved, byDay);
+        EXPECT_EQ(course.span, byDay ? 14 : 15);
+        const std::vector<std::u16string> lines = startAgeExplanation(course);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(utf8(lines[1]), byDay ? "日数 14日（23時以後の節のため翌日を節の日として数える）" : "日数 15日");
+    }
 }
 
 }  // namespace

@@ -12,13 +12,13 @@
 
 #include <string>
 
+#include "../engine/test_text.h"
 #include "engine/calendar.h"
-#include "engine/explanation.h"
 #include "engine/hidden_stem_table.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "engine/solar_terms.h"
-#include "test_text.h"
+#include "texts/explanation.h"
 
 namespace kazane {
 namespace {
@@ -247,7 +247,7 @@ TEST(Explanation, HandWorkedBirths) {
         details.prefecture = c.prefecture;
         const ExplainedChart explained =
             explainChart(c.year, c.month, c.day, c.hourIndex, details, c.settings, /*classical=*/true);
-        ASSERT_TRUE(explained.chart.error.empty());
+        ASSERT_FALSE(explained.chart.error);
         for (const Expect& expect : c.expects) {
             const std::u16string text = cellText(explained, expect.heading);
             if (expect.line.empty()) {
@@ -312,7 +312,7 @@ TEST(Explanation, TheDayCountAndTheSpacingHoldEverywhere) {
         BirthDetails details;
         details.clockMinute = 12 * 60;
         const ExplainedChart e = explainChart(date.year, date.month, date.day, 0, details, Default, true);
-        ASSERT_TRUE(e.chart.error.empty());
+        ASSERT_FALSE(e.chart.error);
         const std::u16string line = after(cellText(e, u"日柱"), u"日付 ");
         const std::size_t from = line.find(u"甲子の日 ");
         ASSERT_NE(from, std::u16string::npos) << utf8(line);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 根拠 of 立運: 日数法 counts the days to the term and divides by 3, a remainder of 2 rounding up;
 // 分単位 counts the minutes, 4320 to a year, 360 to a month and 12 to a day.
-#include "engine/luck_explanation.h"
+#include "texts/luck_explanation.h"
 
 #include "engine/birth_chart.h"
 #include "engine/notation.h"
@@ -20,7 +20,7 @@ std::u16string birthMomentText(const LuckCourse& course) {
     return text;
 }
 
-std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const ChartSettings& settings) {
+std::vector<std::u16string> startAgeExplanation(const LuckCourse& course) {
     if (course.problem != LuckProblem::None) return {};
     std::vector<std::u16string> lines;
     const std::u16string term =
@@ -31,8 +31,7 @@ std::vector<std::u16string> startAgeExplanation(const LuckCourse& course, const 
     const long long span = course.span;
     if (course.method == LuckMethod::Days) {
         std::u16string count = u"日数 " + number(span) + u"日";
-        if (settings.termRule == TermRule::Day && course.term.minuteOfDay >= LateTermMinute)
-            count += u"（23時以後の節のため翌日を節の日として数える）";
+        if (course.termDayMoved) count += u"（23時以後の節のため翌日を節の日として数える）";
         lines.push_back(count);
         lines.push_back(u"日数法: " + number(span) + u" ÷ 3 = " + number(span / 3) + u" 余り " + number(span % 3) +
                         (span % 3 == 2   ? u"（余り2は切り上げ）"

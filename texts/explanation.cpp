@@ -5,7 +5,7 @@
 // One spacing rule throughout: a value (a date, a time, a count, a stem or a branch) stands apart
 // from the words around it by a space (「小寒 1990-01-05 23:34 より前」, 「1990-06-06 を0日として」);
 // a word or a closing bracket joins the next word directly (「立春より前」, 「（日本標準時）は」).
-#include "engine/explanation.h"
+#include "texts/explanation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -246,7 +246,7 @@ private:
         } else {
             lines.push_back(u"時間帯 " + period + u" の" + branch(pillars_.hour.branch) + u"の刻");
         }
-        const Stem ratStem = stepStem(2 * (pillars_.day.stem % 5), 0);
+        const Stem ratStem = ratHourStem(pillars_.day.stem);
         if (hourIndex == 13 && !trace_.dayMovedAt23) {
             lines.push_back(u"23時台（夜子時）: 日は変えず、翌日の子の刻の干をとる");
             lines.push_back(u"五鼠遁: 日干 " + stem(pillars_.day.stem) + u" の日は子の刻が " + stem(ratStem) +
@@ -480,13 +480,6 @@ std::vector<std::u16string> changedCells(const ExplainedChart& a, const Explaine
     return changed;
 }
 
-ExplainedChart computeTraced(int year, int month, int day, int hourIndex, const BirthDetails& details,
-                             const ChartSettings& settings) {
-    ExplainedChart result;
-    result.chart = computeBirthChart(year, month, day, hourIndex, details, settings, &result.trace);
-    return result;
-}
-
 }  // namespace
 
 const CellExplanation* ChartExplanation::find(int pillar, CellKind kind) const {
@@ -501,21 +494,27 @@ const CellExplanation* ChartExplanation::find(std::u16string_view heading) const
     return nullptr;
 }
 
-ExplainedChart explainChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
-                            const ChartSettings& settings, bool classical) {
-    ExplainedChart result = computeTraced(year, month, day, hourIndex, details, settings);
-    if (!result.chart.error.empty()) return result;
-    Writer writer(result, {year, month, day}, settings, classical);
-    result.explanation = writer.write();
+ExplainedChart traceChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
+                          const ChartSettings& settings) {
+    ExplainedChart result;
+    result.chart = computeBirthChart(year, month, day, hourIndex, details, settings, &result.trace);
+    return result;
+}
+
+ChartExplanation explainTracedChart(const ExplainedChart& traced, const CivilDate& entered, int hourIndex,
+                                    const BirthDetails& details, const ChartSettings& settings, bool classical) {
+    if (traced.chart.error) return {};
+    ChartExplanation explanation = Writer(traced, entered, settings, classical).write();
 
     // 設定: each setting away from its default, with the cells it changed (the same birth under
     // the default for that setting alone).
     std::vector<std::u16string> settingLines;
     const auto compare = [&](std::u16string_view title, std::u16string_view choice, const BirthDetails& otherDetails,
                              const ChartSettings& otherSettings) {
-        const ExplainedChart other = computeTraced(year, month, day, hourIndex, otherDetails, otherSettings);
-        if (!other.chart.error.empty()) return;
-        const std::vector<std::u16string> changed = changedCells(result, other, hourIndex);
+        const ExplainedChart other =
+            traceChart(entered.year, entered.month, entered.day, hourIndex, otherDetails, otherSettings);
+        if (other.chart.error) return;
+        const std::vector<std::u16string> changed = changedCells(traced, other, hourIndex);
         if (changed.empty()) return;
         std::u16string line = std::u16string(title) + u": " + std::u16string(choice) + u" → ";
         for (std::size_t i = 0; i < changed.size(); ++i) line += (i > 0 ? u"、" : u"") + changed[i];
@@ -533,7 +532,14 @@ ExplainedChart explainChart(int year, int month, int day, int hourIndex, const B
         compare(u"2回あった時刻", details.repeatedHourPass == 1 ? u"1回目（夏時刻）" : u"2回目（標準時）", other,
                 settings);
     }
-    if (!settingLines.empty()) result.explanation.cells.push_back({u"設定", -1, CellKind::Basic, settingLines});
+    if (!settingLines.empty()) explanation.cells.push_back({u"設定", -1, CellKind::Basic, settingLines});
+    return explanation;
+}
+
+ExplainedChart explainChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
+                            const ChartSettings& settings, bool classical) {
+    ExplainedChart result = traceChart(year, month, day, hourIndex, details, settings);
+    result.explanation = explainTracedChart(result, {year, month, day}, hourIndex, details, settings, classical);
     return result;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gettext catalogue of the command-line texts.
-#include "engine/message_catalogue.h"
+#include "messages/message_catalogue.h"
 
 #include <libintl.h>
 
