@@ -8,7 +8,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DKAZANE_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test test-sanitize clean
+.PHONY: all deps configure build run test test-sanitize clean web test-web
 
 all: build
 
@@ -40,5 +40,23 @@ test-sanitize: deps
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
 
+# The web edition (web/): the module compiled with emscripten and the static site in
+# $(WEB)/site, kazane-batch.mjs beside it. Emscripten's system libraries go to a cache of the
+# build's own, seeded from those the Debian package ships (emcc builds what is missing).
+WEB ?= build-web
+WEB_JOBS ?= $(JOBS)
+WEB_ENV = EM_CACHE=$(CURDIR)/$(WEB)/em-cache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EMCC_CORES=$(WEB_JOBS)
+
+web: deps
+	@web/tools/seed-em-cache $(WEB)/em-cache
+	@$(WEB_ENV) emcmake cmake -S web -B $(WEB)/module -G Ninja -DKAZANE_WEB_OUT=$(CURDIR)/$(WEB) $(CMAKE_FLAGS) \
+	  > $(WEB).configure.log 2>&1 || { cat $(WEB).configure.log; exit 1; }
+	@$(WEB_ENV) cmake --build $(WEB)/module -j $(WEB_JOBS)
+
+# The module's tests under node, against the native kazane-chart.
+test-web: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kazane-chart
+	@KAZANE_CHART=$(CURDIR)/$(BUILD)/cli/kazane-chart KAZANE_WEB=$(CURDIR)/$(WEB) node --test web/tests/
+
 clean:
-	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log
+	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log $(WEB)

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: the two births as the desktop window takes them, their charts in either notation with
+// the notices, and a cell's 根拠 on a tap or Enter. The address's fragment holds the births, the
+// notation and the conventions, kept current as the user types and read when the page opens:
+// #a=YYYY-MM-DD[THH:MM|Pn]&a.sex=m&a.place=東京都&b=…&classical=1&term-rule=time
+// Every chart, message and text comes from the module; names are always shown as text.
+import { loadKazane } from './kazane.mjs';
+
+const rowKeys = ['a', 'b'];
+const rowTitles = ['上段', '下段'];
+const longitudeChoice = 'lon';
+
+const kazane = await loadKazane();
+const tables = kazane.tables();
+const rows = rowKeys.map((key, index) => makeRow(key, index));
+const conventionSelects = makeConventions();
+const classical = document.getElementById('classical');
+const upperOnly = document.getElementById('upper-only');
+const charts = rows.map((row) => makeChart(row));
+
+function option(value, text) {
+  const element = document.createElement('option');
+  element.value = value;
+  element.textContent = text;
+  return element;
+}
+
+function fill(select, options) {
+  select.replaceChildren(...options.map(([value, text]) => option(value, text)));
+}
+
+// The western year a Japanese era's year list offers, or none.
+function eraOfYear(year) {
+  return tables.eras.find((era) => year >= era.baseYear && year < era.baseYear + era.years);
+}
+
+function daysInMonth(year, month) {
+  return new Date(Date.UTC(year, month, 0)).getUTCDate();
+}
+
+function makeRow(key, index) {
+  const fieldset = document.getElementById('row-template').content.firstElementChild.cloneNode(true);
+  fieldset.querySelector('legend').textContent = rowTitles[index];
+  document.getElementById('rows').append(fieldset);
+  const fields = {};
+  for (const element of fieldset.querySelectorAll('[data-field]')) fields[element.dataset.field] = element;
+  for (const element of Object.values(fields)) element.id = `${key}-${element.dataset.field}`;
+  fill(fields.era, [...tables.eras.map((era) => [era.name, era.name]), [tables.western, tables.western]]);
+  fill(fields.month, Array.from({ length: 12 }, (_, i) => [String(i + 1), String(i + 1)]));
+  fill(fields.period, tables.periods.map((text, i) => [String(i), text.trim()]));
+  fill(fields.place, [['', '指定しない'], ...tables.prefectures.map((name) => [name, name]), [longitudeChoice, '経度で指定（海外など）']]);
+  const row = { key, index, fieldset, fields };
+  fields.era.addEventListener('change', () => {
+    showYearList(row, yearOf(row));
+    changed();
+  });
+  fields.month.addEventListener('change', () => {
+    showDayList(row);
+    changed();
+  });
+  fields['era-year'].addEventListener('change', () => {
+    showDayList(row);
+    changed();
+  });
+  fields.time.addEventListener('input', changed);
+  fields.place.addEventListener('change', () => {
+    showPlaceFields(row);
+    changed();
+  });
+  for (const name of ['name', 'year', 'day', 'period', 'sex', 'lon', 'utc', 'pass'])
+    fields[name].addEventListener(fields[name].tagName === 'SELECT' ? 'change' : 'input', changed);
+  return row;
+}
+
+// The year as the fields hold it: the era list's western year, or the typed one (full-width
+// digits are the module's to read; a year not read stays as typed).
+function yearOf(row) {
+  const { era, year } = row.fields;
+  if (era.value !== tables.western) return Number(row.fields['era-year'].value);
+  const digits = year.value.replace(/[０-９]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0xfee0)).trim();
+  return /^\d{4}$/.test(digits) ? Number(digits) : NaN;
+}
+
+function showYearList(row, year) {
+  const { era, ['era-year']: eraYear, year: western } = row.fields;
+  const japanese = tables.eras.find((entry) => entry.name === era.value);
+  eraYear.hidden = !japanese;
+  western.hidden = Boolean(japanese);
+  if (japanese) {
+    fill(eraYear, Array.from({ length: japanese.years }, (_, i) => [String(japanese.baseYear + i), i === 0 ? '元' : String(i + 1)]));
+    const offered = year >= japanese.baseYear && year < japanese.baseYear + japanese.years;
+    eraYear.value = String(offered ? year : japanese.baseYear);
+  } else if (Number.isFinite(year)) {
+    western.value = String(year);
+  }
+  showDayList(row);
+}
+
+function showDayList(row) {
+  const year = yearOf(row);
+  const days = daysInMonth(Number.isFinite(year) ? year : 2001, Number(row.fields.month.value));
+  const day = row.fields.day.value;
+  fill(row.fields.day, Array.from({ length: days }, (_, i) => [String(i + 1), String(i + 1)]));
+  row.fields.day.value = Number(day) <= days ? day : String(days);
+}
+
+function showPlaceFields(row) {
+  const byLongitude = row.fields.place.value === longitudeChoice;
+  row.fields.lon.disabled = !byLongitude;
+  row.fields.utc.disabled = !byLongitude;
+}
+
+function makeConventions() {
+  const list = document.getElementById('convention-list');
+  const selects = {};
+  for (const convention of tables.conventions) {
+    const label = document.createElement('label');
+    const select = document.createElement('select');
+    select.id = `convention-${convention.key}`;
+    fill(select, convention.choices.map((choice) => [choice.word, choice.name]));
+    select.addEventListener('change', changed);
+    label.append(`${convention.title} `, select);
+    list.append(label);
+    selects[convention.key] = select;
+  }
+  return selects;
+}
+
+function makeChart(row) {
+  const section = document.getElementById('chart-template').content.firstElementChild.cloneNode(true);
+  document.getElementById('charts').append(section);
+  const part = (selector) => section.querySelector(selector);
+  const body = part('tbody');
+  const cells = [];
+  for (let pillar = 0; pillar < 4; pillar += 1) {
+    const tr = document.createElement('tr');
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = tables.pillars[pillar];
+    tr.append(th);
+    for (let column = 0; column < 4; column += 1) {
+      const td = document.createElement('td');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'cell';
+      button.dataset.pillar = String(pillar);
+      button.dataset.column = String(column);
+      button.addEventListener('click', () => showWhy(chart, button));
+      td.append(button);
+      tr.append(td);
+      cells.push(button);
+    }
+    body.append(tr);
+  }
+  const chart = { row, section, part, cells, answer: null, chosen: null };
+  return chart;
+}
+
+// The birth as the request gives it to the module.
+function birthOf(row) {
+  const f = row.fields;
+  const year = f.era.value === tables.western ? f.year.value.trim() : f['era-year'].value;
+  const birth = {
+    date: `${year.padStart(4, '0')}-${f.month.value.padStart(2, '0')}-${f.day.value.padStart(2, '0')}`,
+    era: f.era.value,
+    period: Number(f.period.value),
+  };
+  for (const name of ['time', 'name', 'sex']) if (f[name].value.trim()) birth[name] = f[name].value.trim();
+  if (f.place.value === longitudeChoice) {
+    if (f.lon.value.trim()) birth.lon = f.lon.value.trim();
+    if (f.utc.value.trim()) birth.utc = f.utc.value.trim();
+  } else if (f.place.value) {
+    birth.place = f.place.value;
+  }
+  if (f.pass.value) birth.pass = Number(f.pass.value);
+  return birth;
+}
+
+function conventionsOf() {
+  const chosen = {};
+  for (const [key, select] of Object.entries(conventionSelects))
+    if (select.selectedIndex > 0) chosen[key] = select.value;
+  return chosen;
+}
+
+const columnKeys = ['basic', 'gods', 'stages', 'stars'];
+
+function showChart(chart) {
+  const { row, part } = chart;
+  const shown = row.index === 0 || !upperOnly.checked;
+  chart.section.hidden = !shown;
+  row.fieldset.hidden = !shown;
+  if (!shown) return;
+  const request = { birth: birthOf(row), conventions: conventionsOf(), classical: classical.checked };
+  const answer = kazane.chart(request);
+  chart.answer = answer;
+  const name = row.fields.name.value.trim();
+  part('h2').textContent = name ? `${rowTitles[row.index]}　${name}` : rowTitles[row.index];
+  part('.message').textContent = answer.accepted ? answer.error ?? '' : answer.message;
+  part('.line').textContent = answer.accepted ? [answer.line, answer.details].filter(Boolean).join('　') : '';
+  part('.notice').textContent = answer.accepted ? answer.noticeLine : '';
+  const headings = classical.checked ? tables.classicalHeadings : tables.headings;
+  part('thead tr').querySelectorAll('th').forEach((th, i) => {
+    th.textContent = i === 0 ? '' : headings[i - 1];
+  });
+  for (const cell of chart.cells) {
+    const column = answer.cells?.[columnKeys[Number(cell.dataset.column)]];
+    const entry = column?.[Number(cell.dataset.pillar)];
+    cell.textContent = entry ? entry.text.trim() : '';
+    cell.disabled = !entry || entry.why.length === 0;
+  }
+  if (answer.accepted && answer.period !== Number(row.fields.period.value) && row.fields.time.value.trim())
+    row.fields.period.value = String(answer.period);
+  if (chart.chosen) showWhy(chart, chart.chosen);
+  else part('.why').replaceChildren();
+}
+
+// The cell's 根拠: each paragraph's heading in brackets, then its lines.
+function showWhy(chart, button) {
+  chart.chosen = button;
+  for (const cell of chart.cells) cell.classList.toggle('chosen', cell === button);
+  const column = chart.answer?.cells?.[columnKeys[Number(button.dataset.column)]];
+  const entry = column?.[Number(button.dataset.pillar)];
+  const blocks = [];
+  for (const index of entry?.why ?? []) {
+    const paragraph = chart.answer.paragraphs[index];
+    const heading = document.createElement('h3');
+    heading.textContent = `【${paragraph.heading}】`;
+    const lines = document.createElement('p');
+    lines.textContent = paragraph.lines.join('\n');
+    blocks.push(heading, lines);
+  }
+  chart.part('.why').replaceChildren(...blocks);
+}
+
+// The fragment of the page's state: the births, the notation and the conventions.
+function fragmentOf() {
+  const params = new URLSearchParams();
+  for (const row of rows) {
+    if (row.index > 0 && upperOnly.checked) continue;
+    const birth = birthOf(row);
+    const when = birth.time ? `T${birth.time}` : birth.period ? `P${birth.period}` : '';
+    params.set(row.key, birth.date + when);
+    for (const [key, value] of [['sex', birth.sex], ['place', birth.place], ['lon', birth.lon], ['utc', birth.utc], ['pass', birth.pass], ['name', birth.name]])
+      if (value !== undefined) params.set(`${row.key}.${key}`, String(value));
+  }
+  if (classical.checked) params.set('classical', '1');
+  for (const [key, word] of Object.entries(conventionsOf())) params.set(key, word);
+  return params.toString();
+}
+
+function readFragment() {
+  const params = new URLSearchParams(location.hash.slice(1));
+  upperOnly.checked = !params.has('b');
+  classical.checked = params.get('classical') === '1';
+  for (const [key, select] of Object.entries(conventionSelects)) if (params.has(key)) select.value = params.get(key);
+  for (const row of rows) {
+    const f = row.fields;
+    const match = /^(\d{4})-(\d{2})-(\d{2})(?:T(\d{1,2}:\d{2})|P(\d{1,2}))?$/.exec(params.get(row.key) ?? '');
+    const year = match ? Number(match[1]) : 2001;
+    f.era.value = eraOfYear(year)?.name ?? tables.western;
+    f.month.value = String(match ? Number(match[2]) : 1);
+    showYearList(row, year);
+    f.day.value = String(match ? Number(match[3]) : 1);
+    f.time.value = match?.[4] ?? '';
+    f.period.value = match?.[5] ?? '0';
+    f.name.value = params.get(`${row.key}.name`) ?? '';
+    f.sex.value = params.get(`${row.key}.sex`) ?? '';
+    const lon = params.get(`${row.key}.lon`);
+    f.place.value = lon ? longitudeChoice : params.get(`${row.key}.place`) ?? '';
+    f.lon.value = lon ?? '';
+    f.utc.value = params.get(`${row.key}.utc`) ?? '';
+    f.pass.value = params.get(`${row.key}.pass`) ?? '';
+    showPlaceFields(row);
+  }
+}
+
+function changed() {
+  for (const chart of charts) showChart(chart);
+  const fragment = fragmentOf();
+  if (location.hash.slice(1) !== fragment) history.replaceState(null, '', `#${fragment}`);
+}
+
+classical.addEventListener('change', changed);
+upperOnly.addEventListener('change', changed);
+window.addEventListener('hashchange', () => {
+  readFragment();
+  changed();
+});
+readFragment();
+changed();
+document.getElementById('loading').hidden = true;
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
