@@ -26,12 +26,13 @@ run: build
 	@scripts/run $(BUILD)
 
 # The tests; every test again under AddressSanitizer and UndefinedBehaviorSanitizer, the window
-# tests included (any report fails its test); a short fuzzing run of the chart-file reader. The
-# summary of the main test run comes last.
+# tests included (any report fails its test); a short fuzzing run of the chart-file reader; the web
+# edition's module under node. The summary of the main test run comes last.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS) -O ctest.log
 	@$(MAKE) --no-print-directory test-sanitize
 	@BUILD_FUZZ=$(CURDIR)/$(BUILD)-fuzz fuzz/run-smoke 20
+	@$(MAKE) --no-print-directory test-web
 	@grep -E "tests passed|tests failed" $(BUILD)/ctest.log
 
 test-sanitize: deps
@@ -56,7 +57,7 @@ web: deps
 # The module's tests under node, against the native kazane-chart.
 test-web: web configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kazane-chart
-	@KAZANE_CHART=$(CURDIR)/$(BUILD)/cli/kazane-chart KAZANE_WEB=$(CURDIR)/$(WEB) node --test web/tests/
+	@KAZANE_CHART=$(CURDIR)/$(BUILD)/cli/kazane-chart KAZANE_WEB=$(CURDIR)/$(WEB) node --test web/tests/*.test.mjs
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log $(WEB)
