@@ -84,6 +84,11 @@ std::string tablesCall() {
                                {"luck", convention.scope == ConventionScope::Luck},
                                {"choices", choices}});
     }
+    // The sixty pillars, 甲子 first, in both notations: a search names them by their places.
+    Json sixty = Json::array();
+    for (int place = 0; place < 60; ++place)
+        sixty.push_back({utf8(ganzhiText(place % StemCount, place % BranchCount, false)),
+                         utf8(ganzhiText(place % StemCount, place % BranchCount, true))});
     const Json tables = {{"eras", eras},
                          {"western", utf8(WesternEraText)},
                          {"firstYear", FirstInputYear},
@@ -93,7 +98,8 @@ std::string tablesCall() {
                          {"conventions", conventions},
                          {"pillars", utf8List(PillarNames)},
                          {"headings", utf8List(GridHeadings)},
-                         {"classicalHeadings", utf8List(ClassicalGridHeadings)}};
+                         {"classicalHeadings", utf8List(ClassicalGridHeadings)},
+                         {"sixty", sixty}};
     return tables.dump();
 }
 

@@ -21,6 +21,11 @@ extern "C" {
 
 const char* kz_tables() { return keep(kazane::web::tablesCall()); }
 const char* kz_chart(const char* request) { return keep(kazane::web::chartCall(request)); }
+const char* kz_full(const char* request) { return keep(kazane::web::fullCall(request)); }
+const char* kz_luck(const char* request) { return keep(kazane::web::luckCall(request)); }
+const char* kz_month(const char* request) { return keep(kazane::web::monthCall(request)); }
+const char* kz_find(const char* request) { return keep(kazane::web::findCall(request)); }
+const char* kz_readings(const char* request) { return keep(kazane::web::readingsCall(request)); }
 // The lines are bytes as read, not JSON: a batch line need not be UTF-8, and its message shows
 // what it holds.
 const char* kz_batch(const char* request, const char* lines, int length) {

@@ -37,6 +37,11 @@ export async function loadKazane(options = {}) {
   return {
     tables: () => answerAt(engine._kz_tables()),
     chart: (request) => call('chart', request),
+    full: (request) => call('full', request),
+    luck: (request) => call('luck', request),
+    month: (request) => call('month', request),
+    find: (request) => call('find', request),
+    readings: (request) => call('readings', request),
     // A block of whole --batch lines as bytes: { out, err } as kazane-chart writes them.
     batch(request, lines) {
       const at = copyIn(lines);

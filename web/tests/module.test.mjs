@@ -165,3 +165,84 @@ test('kazane-batch.mjs writes what kazane-chart --batch writes, byte for byte', 
     assert.equal(native.status, 1);
   }
 });
+
+// kazane-chart's comma-separated records, CR LF.
+function records(text) {
+  return text.split('\r\n').filter(Boolean).map((line) => line.split(','));
+}
+
+test('the luck pillars and the 年運 are the ones kazane-chart luck gives', () => {
+  const cases = [
+    { birth: { date: '1975-03-12', time: '11:23', sex: 'f', place: '東京都' }, conventions: {} },
+    { birth: { date: '1990-07-04', time: '14:05', sex: 'm' }, conventions: { 'luck-method': 'minutes' } },
+  ];
+  for (const { birth, conventions } of cases) {
+    for (const classical of [false, true]) {
+      const args = ['luck', '--csv', '--years=2025-2034', ...commandLine(birth, conventions, classical)];
+      const native = run(chartProgram, args, '', { ...english, KAZANE_TODAY: '2025-06-15' });
+      assert.equal(native.status, 0, native.err);
+      const lines = records(native.out);
+      const answer = kazane.luck({ birth, conventions, classical, today: '2025-06-15', firstYear: 2025, lastYear: 2034 });
+      assert.deepEqual(answer.pillars.slice(1).map((row) => row.columns), lines.filter((r) => r[0] === '大運').map((r) => r.slice(6, 13)));
+      assert.deepEqual(answer.years.map((row) => row.columns), lines.filter((r) => r[0] === '年運').map((r) => r.slice(2, 9)));
+    }
+  }
+  const noSex = kazane.luck({ birth: { date: '1975-03-12' }, today: '2025-06-15' });
+  assert.equal(noSex.needsSex, true);
+});
+
+test('a month of the 万年暦 is the one kazane-chart calendar gives, with each day\'s 日運', () => {
+  for (const [month, classical] of [['2024-02', false], ['1600-01', true], ['2199-12', false]]) {
+    const native = run(chartProgram, ['calendar', '--csv', ...(classical ? ['--classical'] : []), month]);
+    assert.equal(native.status, 0, native.err);
+    const answer = kazane.month({ month, classical, birth: { date: '1975-03-12', time: '11:23' } });
+    const days = answer.days.map((day) => [day.date, day.weekday, day.year, day.month, day.day, day.term ?? '', day.termTime ?? '']);
+    assert.deepEqual(days, records(native.out));
+    for (const day of answer.days) assert.equal(day.dayLuck[0], day.day);
+  }
+  assert.throws(() => kazane.month({ month: '2200-01' }), /month/);
+});
+
+test('the search from pillars finds the dates kazane-chart find finds, and words an impossible query alike', () => {
+  const sixty = kazane.tables().sixty.map((names) => names[1]);
+  for (const query of [{ year: 0, month: 2, day: 0 }, { year: 51, month: 15, day: 53, hour: 42 }]) {
+    const names = [query.year, query.month, query.day, query.hour].filter((p) => p !== undefined).map((p) => sixty[p]);
+    const native = run(chartProgram, ['find', '--csv', ...names]);
+    assert.equal(native.status, 0, native.err);
+    const answer = kazane.find(query);
+    assert.ok(answer.matches.length > 0, answer.message);
+    assert.deepEqual(answer.matches.map((m) => [m.date, m.period ? String(m.period) : '']), records(native.out));
+  }
+  const impossible = kazane.find({ year: 0, month: 50, day: 0, classical: true });
+  const native = run(chartProgram, ['find', sixty[0], sixty[50], sixty[0]], '', japanese);
+  assert.ok(native.err.endsWith(`${impossible.message}\n`), `${native.err} / ${impossible.message}`);
+});
+
+test('the readings of two births come as texts; a name stays as it was typed', () => {
+  const name = '<img src=x onerror=alert(1)>';
+  const answer = kazane.readings({ a: { date: '1975-03-12', time: '11:23', sex: 'f' }, b: { date: '1980-07-01', period: 5, name }, today: '2025-06-15' });
+  assert.equal(answer.readings.length, 12);
+  const personality = answer.readings.find((reading) => reading.name === 'personality');
+  assert.deepEqual(personality.blocks.map((block) => block.heading), ['上段', name]);
+  const refused = kazane.readings({ a: { date: '1975-03-12', time: '25:00' }, today: '2025-06-15' });
+  assert.deepEqual([refused.accepted, refused.row], [false, 'a']);
+});
+
+test('the full chart and its relations to a second birth are the ones kazane-chart full gives', () => {
+  for (const classical of [false, true]) {
+    const native = run(chartProgram, ['full', '--csv', ...(classical ? ['--classical'] : []), '--with=1980-07-01/10:00', '1975-03-12', '11:23']);
+    assert.equal(native.status, 0, native.err);
+    const expected = records(native.out).map((r) => (r[0] === '関係' || r[0] === '相互' ? r.slice(0, -1) : r));
+    const answer = kazane.full({ birth: { date: '1975-03-12', time: '11:23' }, with: { date: '1980-07-01', time: '10:00' }, classical });
+    const got = [];
+    for (const p of answer.pillars) for (const h of p.hidden) got.push(['蔵干', p.name, h.stem, h.god, String(h.fromDay), h.toDay < 0 ? '' : String(h.toDay), h.chosen ? '1' : '0']);
+    for (const p of answer.pillars) got.push(['納音', p.name, p.nayin]);
+    got.push(['胎元', answer.conception], ['命宮', answer.lifePalace], ['身宮', answer.bodyPalace]);
+    for (const r of answer.relations) got.push(['関係', r.kind, r.pillars.join('+')]);
+    got.push(['五行', ...answer.elements.flatMap((e) => [e.name, String(e.visible)])]);
+    got.push(['五行蔵干', ...answer.elements.flatMap((e) => [e.name, String(e.withHidden)])]);
+    got.push(['十二運エネルギー', ...answer.pillars.flatMap((p) => [p.name, String(p.energy)]), '合計', String(answer.energyTotal)]);
+    for (const m of answer.mutual) got.push(['相互', m.kind, m.first, m.second]);
+    assert.deepEqual(got, expected);
+  }
+});
