@@ -54,12 +54,13 @@ Json cellsJson(const ChartCells& cells, const ChartExplanation& explanation) {
     return columns;
 }
 
-// The birth as the window's row shows it once taken: its line and its details' summary.
+// The birth as the window shows it once taken: its line, and its details beside it (the clock
+// time is in the line).
 Json birthJson(const CheckedBirth& checked) {
     const BirthInput& row = checked.row;
     return {{"accepted", true},
             {"line", utf8(birthLine(row))},
-            {"details", utf8(detailsSummary(row.details))},
+            {"details", utf8(detailsSummary(row.details, false))},
             {"period", row.hourIndex},
             {"passUnanswered", checked.passUnanswered}};
 }

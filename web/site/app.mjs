@@ -29,9 +29,10 @@ function fill(select, options) {
   select.replaceChildren(...options.map(([value, text]) => option(value, text)));
 }
 
-// The western year a Japanese era's year list offers, or none.
+// The Japanese era whose year list offers the year, the later one where two do (1989 平成元年),
+// or none.
 function eraOfYear(year) {
-  return tables.eras.find((era) => year >= era.baseYear && year < era.baseYear + era.years);
+  return [...tables.eras].reverse().find((era) => year >= era.baseYear && year < era.baseYear + era.years);
 }
 
 function daysInMonth(year, month) {
@@ -49,9 +50,16 @@ function makeRow(key, index) {
   fill(fields.month, Array.from({ length: 12 }, (_, i) => [String(i + 1), String(i + 1)]));
   fill(fields.period, tables.periods.map((text, i) => [String(i), text.trim()]));
   fill(fields.place, [['', '指定しない'], ...tables.prefectures.map((name) => [name, name]), [longitudeChoice, '経度で指定（海外など）']]);
-  const row = { key, index, fieldset, fields };
+  // The year last read, which an era change keeps where the new list offers it.
+  const row = { key, index, fieldset, fields, year: 2001 };
   fields.era.addEventListener('change', () => {
-    showYearList(row, yearOf(row));
+    showYearList(row, row.year);
+    changed();
+  });
+  // Another period than the clock time's clears the time, as the desktop window does.
+  fields.period.addEventListener('change', () => {
+    const answer = charts[index].answer;
+    if (fields.time.value.trim() && answer?.accepted && Number(fields.period.value) !== answer.period) fields.time.value = '';
     changed();
   });
   fields.month.addEventListener('change', () => {
@@ -67,7 +75,7 @@ function makeRow(key, index) {
     showPlaceFields(row);
     changed();
   });
-  for (const name of ['name', 'year', 'day', 'period', 'sex', 'lon', 'utc', 'pass'])
+  for (const name of ['name', 'year', 'day', 'sex', 'lon', 'utc', 'pass'])
     fields[name].addEventListener(fields[name].tagName === 'SELECT' ? 'change' : 'input', changed);
   return row;
 }
@@ -160,10 +168,11 @@ function makeChart(row) {
 function birthOf(row) {
   const f = row.fields;
   const year = f.era.value === tables.western ? f.year.value.trim() : f['era-year'].value;
+  // A clock time chooses its own period.
   const birth = {
     date: `${year.padStart(4, '0')}-${f.month.value.padStart(2, '0')}-${f.day.value.padStart(2, '0')}`,
     era: f.era.value,
-    period: Number(f.period.value),
+    period: f.time.value.trim() ? 0 : Number(f.period.value),
   };
   for (const name of ['time', 'name', 'sex']) if (f[name].value.trim()) birth[name] = f[name].value.trim();
   if (f.place.value === longitudeChoice) {
@@ -209,8 +218,9 @@ function showChart(chart) {
     cell.textContent = entry ? entry.text.trim() : '';
     cell.disabled = !entry || entry.why.length === 0;
   }
-  if (answer.accepted && answer.period !== Number(row.fields.period.value) && row.fields.time.value.trim())
-    row.fields.period.value = String(answer.period);
+  if (answer.accepted && row.fields.time.value.trim()) row.fields.period.value = String(answer.period);
+  const year = yearOf(row);
+  if (Number.isFinite(year)) row.year = year;
   if (chart.chosen) showWhy(chart, chart.chosen);
   else part('.why').replaceChildren();
 }
@@ -258,6 +268,7 @@ function readFragment() {
     const f = row.fields;
     const match = /^(\d{4})-(\d{2})-(\d{2})(?:T(\d{1,2}:\d{2})|P(\d{1,2}))?$/.exec(params.get(row.key) ?? '');
     const year = match ? Number(match[1]) : 2001;
+    row.year = year;
     f.era.value = eraOfYear(year)?.name ?? tables.western;
     f.month.value = String(match ? Number(match[2]) : 1);
     showYearList(row, year);
@@ -269,7 +280,8 @@ function readFragment() {
     const lon = params.get(`${row.key}.lon`);
     f.place.value = lon ? longitudeChoice : params.get(`${row.key}.place`) ?? '';
     f.lon.value = lon ?? '';
-    f.utc.value = params.get(`${row.key}.utc`) ?? '';
+    // A "+" typed into a link reads as a space.
+    f.utc.value = (params.get(`${row.key}.utc`) ?? '').replace(/^ /, '+');
     f.pass.value = params.get(`${row.key}.pass`) ?? '';
     showPlaceFields(row);
   }
