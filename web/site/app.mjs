@@ -167,7 +167,10 @@ function makeChart(row) {
 // The birth as the request gives it to the module.
 function birthOf(row) {
   const f = row.fields;
-  const year = f.era.value === tables.western ? f.year.value.trim() : f['era-year'].value;
+  // A year typed in full-width digits goes as ASCII (the address keeps it so); one that does not
+  // read goes as typed, for the module to refuse.
+  const read = yearOf(row);
+  const year = Number.isFinite(read) ? String(read) : f.year.value.trim();
   // A clock time chooses its own period.
   const birth = {
     date: `${year.padStart(4, '0')}-${f.month.value.padStart(2, '0')}-${f.day.value.padStart(2, '0')}`,
