@@ -54,10 +54,17 @@ web: deps
 	  > $(WEB).configure.log 2>&1 || { cat $(WEB).configure.log; exit 1; }
 	@$(WEB_ENV) cmake --build $(WEB)/module -j $(WEB_JOBS)
 
-# The module's tests under node, against the native kazane-chart.
+# The module's tests under node, then the page's in the system's chromium (one browser for them
+# all, run at a lower priority), both against the native kazane-chart. The pictures of the page's
+# main views go to $(WEB)/screenshots.
+WEB_TEST_ENV = KAZANE_CHART=$(CURDIR)/$(BUILD)/cli/kazane-chart KAZANE_WEB=$(CURDIR)/$(WEB) \
+  CHROMIUM=$(CHROMIUM) PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+CHROMIUM ?= /usr/bin/chromium
+
 test-web: web configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kazane-chart
-	@KAZANE_CHART=$(CURDIR)/$(BUILD)/cli/kazane-chart KAZANE_WEB=$(CURDIR)/$(WEB) node --test web/tests/*.test.mjs
+	@$(WEB_TEST_ENV) node --test web/tests/module.test.mjs
+	@$(WEB_TEST_ENV) nice node --test web/tests/page.test.mjs
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)*.configure.log $(WEB)
