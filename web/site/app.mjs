@@ -290,8 +290,92 @@ function readFragment() {
   }
 }
 
+// Today's date as the readings take it, from the device's clock.
+function today() {
+  const now = new Date();
+  return `${String(now.getFullYear()).padStart(4, '0')}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+}
+
+const readingsPanel = document.getElementById('readings');
+const readingList = document.getElementById('reading-list');
+const readingView = document.getElementById('reading');
+let readingChosen = null;
+
+// The future reading's yearly symbol: the strength's stars, then the diamond and the heart.
+function yearSymbol(code) {
+  if (code < 0) return '';
+  const strength = ['★★★', '★★', '★', '☆', '☆☆', '☆☆☆'][(code >> 8) & 15] ?? '';
+  const diamond = ['', '♦', '♢'][(code >> 4) & 15] ?? '';
+  const heart = ['', '♥', '♡'][code & 15] ?? '';
+  return `${diamond}${heart}${strength}`;
+}
+
+function element(tag, text, className) {
+  const made = document.createElement(tag);
+  if (text !== undefined) made.textContent = text;
+  if (className) made.className = className;
+  return made;
+}
+
+// One reading's sheet: a block a person or a part, its labelled lines, and the future reading's
+// yearly symbols as a table.
+function showReading(reading) {
+  readingChosen = reading.name;
+  for (const button of readingList.querySelectorAll('button')) button.setAttribute('aria-pressed', String(button.dataset.name === reading.name));
+  const parts = [element('h3', reading.title)];
+  for (const block of reading.blocks) {
+    const section = element('section');
+    if (block.heading) section.append(element('h4', block.heading));
+    const list = element('dl');
+    for (const line of block.lines) {
+      if (line.label) list.append(element('dt', line.label));
+      list.append(element('dd', line.text, line.label ? '' : 'plain'));
+    }
+    section.append(list);
+    if (block.pictures.length) {
+      const table = element('table', undefined, 'symbols');
+      const head = element('tr');
+      head.append(element('th'), ...block.columnLabels.map((label) => element('th', label)));
+      table.append(head);
+      for (const picture of block.pictures) {
+        const tr = element('tr');
+        tr.append(element('th', picture.label), ...picture.codes.map((code) => element('td', yearSymbol(code))));
+        table.append(tr);
+      }
+      section.append(table);
+    }
+    parts.push(section);
+  }
+  readingView.replaceChildren(...parts);
+}
+
+// The readings of the births shown, for today; computed only while their panel is open.
+function showReadings() {
+  if (!readingsPanel.open) return;
+  const request = { a: birthOf(rows[0]), today: today(), conventions: conventionsOf(), classical: classical.checked };
+  if (!upperOnly.checked) request.b = birthOf(rows[1]);
+  const answer = kazane.readings(request);
+  const message = document.getElementById('readings-message');
+  message.textContent = answer.accepted ? '' : `${rowTitles[rowKeys.indexOf(answer.row)]}：${answer.refusal?.message ?? ''}`;
+  const readings = answer.accepted ? answer.readings : [];
+  readingList.replaceChildren(
+    ...readings.map((reading) => {
+      const button = element('button', reading.title);
+      button.type = 'button';
+      button.dataset.name = reading.name;
+      button.addEventListener('click', () => showReading(reading));
+      return button;
+    }),
+  );
+  const chosen = readings.find((reading) => reading.name === readingChosen);
+  if (chosen) showReading(chosen);
+  else readingView.replaceChildren();
+}
+readingsPanel.addEventListener('toggle', showReadings);
+
 function changed() {
   for (const chart of charts) showChart(chart);
+  showReadings();
   const fragment = fragmentOf();
   if (location.hash.slice(1) !== fragment) history.replaceState(null, '', `#${fragment}`);
 }
