@@ -349,6 +349,103 @@ function showReading(reading) {
   readingView.replaceChildren(...parts);
 }
 
+const fullPanel = document.getElementById('full');
+const fullView = document.getElementById('full-view');
+const svgSpace = 'http://www.w3.org/2000/svg';
+
+function svgElement(tag, attributes, text) {
+  const made = document.createElementNS(svgSpace, tag);
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+// The five elements at the corners of a pentagon in their generating order (木 at the top), the
+// generating cycle round its sides and the controlling one across it; each corner's circle grows
+// with the element's count and names it with the counts of the stems and branches and of the
+// hidden stems with them.
+function pentagon(elements) {
+  const size = 264;
+  const centre = size / 2;
+  const radius = 84;
+  const svg = svgElement('svg', { viewBox: `0 0 ${size} ${size}`, class: 'pentagon', role: 'img', 'aria-label': '五行のバランス' });
+  const corners = elements.map((_, i) => {
+    const angle = -Math.PI / 2 + (i * 2 * Math.PI) / 5;
+    return [centre + radius * Math.cos(angle), centre + radius * Math.sin(angle)];
+  });
+  for (let i = 0; i < 5; i += 1) {
+    const [x1, y1] = corners[i];
+    const [x2, y2] = corners[(i + 1) % 5];
+    const [x3, y3] = corners[(i + 2) % 5];
+    svg.append(svgElement('line', { x1, y1, x2, y2, class: 'generates' }));
+    svg.append(svgElement('line', { x1, y1, x2: x3, y2: y3, class: 'controls' }));
+  }
+  elements.forEach((element, i) => {
+    const [x, y] = corners[i];
+    const group = svgElement('g', { class: `element element-${i}` });
+    group.append(svgElement('circle', { cx: x, cy: y, r: 14 + 3 * Math.min(element.withHidden, 8) }));
+    group.append(svgElement('text', { x, y: y - 2, class: 'name' }, element.name));
+    group.append(svgElement('text', { x, y: y + 13, class: 'count' }, `${element.visible}（${element.withHidden}）`));
+    svg.append(group);
+  });
+  return svg;
+}
+
+function tableOf(headings, rows, className) {
+  const table = element('table', undefined, className);
+  const head = element('tr');
+  head.append(...headings.map((heading) => element('th', heading)));
+  table.append(head);
+  for (const cells of rows) {
+    const tr = element('tr');
+    tr.append(...cells.map((cell, i) => element(i === 0 ? 'th' : 'td', cell)));
+    table.append(tr);
+  }
+  return table;
+}
+
+// One person's full chart: the pillars with their hidden stems (the chosen one marked), 納音,
+// 十二運 and its energy; 胎元, 命宮 and 身宮; the relations among the pillars; the pentagon.
+function fullChartView(chart, title) {
+  const section = element('section', undefined, 'full-chart');
+  section.append(element('h3', title));
+  const hidden = (pillar) => pillar.hidden.map((h) => `${h.chosen ? '◎' : ''}${h.stem}${h.god}（${h.fromDay}～${h.toDay < 0 ? '' : h.toDay}日）`).join('\n');
+  section.append(
+    tableOf(
+      ['', '干支', '蔵干', '納音', '十二運', 'エネルギー'],
+      chart.pillars.map((p) => [p.name, p.ganzhi, hidden(p), p.nayin, p.stage, p.ganzhi ? String(p.energy) : '']),
+      'full-pillars',
+    ),
+  );
+  section.append(element('p', `胎元 ${chart.conception}　命宮 ${chart.lifePalace}　身宮 ${chart.bodyPalace}　エネルギー合計 ${chart.energyTotal}（${chart.energyBand}）`, 'palaces'));
+  const relations = chart.relations.map((r) => `${r.kind}：${r.pillars.join('・')}`);
+  section.append(element('p', relations.length ? `合冲刑破害 ${relations.join('　')}` : '合冲刑破害 なし', 'relations'));
+  section.append(pentagon(chart.elements));
+  return section;
+}
+
+function showFull() {
+  if (!fullPanel.open) return;
+  const request = { birth: birthOf(rows[0]), conventions: conventionsOf(), classical: classical.checked };
+  if (!upperOnly.checked) request.with = birthOf(rows[1]);
+  const answer = kazane.full(request);
+  const message = document.getElementById('full-message');
+  message.textContent = answer.accepted ? answer.with?.message ?? '' : `${rowTitles[0]}：${answer.message}`;
+  if (!answer.accepted) {
+    fullView.replaceChildren();
+    return;
+  }
+  const titled = (row) => [rowTitles[row.index], row.fields.name.value.trim()].filter(Boolean).join('　');
+  const parts = [fullChartView(answer, titled(rows[0]))];
+  if (answer.with?.pillars) parts.push(fullChartView(answer.with, titled(rows[1])));
+  if (answer.mutual) {
+    parts.push(element('h3', '二人の関係'));
+    parts.push(tableOf(['関係', rowTitles[0], rowTitles[1]], answer.mutual.map((m) => [m.kind, m.first, m.second]), 'mutual'));
+  }
+  fullView.replaceChildren(...parts);
+}
+fullPanel.addEventListener('toggle', showFull);
+
 // The readings of the births shown, for today; computed only while their panel is open.
 function showReadings() {
   if (!readingsPanel.open) return;
@@ -375,6 +472,7 @@ readingsPanel.addEventListener('toggle', showReadings);
 
 function changed() {
   for (const chart of charts) showChart(chart);
+  showFull();
   showReadings();
   const fragment = fragmentOf();
   if (location.hash.slice(1) !== fragment) history.replaceState(null, '', `#${fragment}`);

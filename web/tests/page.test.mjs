@@ -343,3 +343,29 @@ test('every reading opens with the text the native readings code gives for the s
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the full chart shows what kazane-chart full gives, with the pentagon and the relations of two births', async () => {
+  const { context, page, errors } = await open({ fragment: '#a=1975-03-12T11:23&b=1980-07-01T10:00&classical=1' });
+  await page.click('#full > summary');
+  const native = run(['full', '--csv', '--classical', '--with=1980-07-01/10:00', '1975-03-12', '11:23'])
+    .split('\r\n')
+    .filter(Boolean)
+    .map((line) => line.split(','));
+  const field = (kind) => native.filter((record) => record[0] === kind);
+  const first = page.locator('.full-chart').first();
+  assert.deepEqual(await first.locator('.full-pillars tr td:nth-child(4)').allTextContents(), field('納音').map((r) => r[2]));
+  const palaces = await first.locator('.palaces').textContent();
+  for (const kind of ['胎元', '命宮', '身宮']) assert.ok(palaces.includes(`${kind} ${field(kind)[0][1]}`), palaces);
+  const [elements] = field('五行');
+  const [withHidden] = field('五行蔵干');
+  const corners = await first.locator('svg.pentagon g.element').evaluateAll((groups) => groups.map((g) => [...g.querySelectorAll('text')].map((t) => t.textContent)));
+  assert.deepEqual(corners, [0, 1, 2, 3, 4].map((i) => [elements[1 + 2 * i], `${elements[2 + 2 * i]}（${withHidden[2 + 2 * i]}）`]));
+  const relations = field('関係').map((r) => `${r[1]}：${r[2].replace('+', '・')}`);
+  assert.equal(await first.locator('.relations').textContent(), `合冲刑破害 ${relations.join('　')}`);
+  const mutual = await page.locator('.mutual tr').evaluateAll((trs) => trs.slice(1).map((tr) => [...tr.children].map((cell) => cell.textContent)));
+  assert.deepEqual(mutual, field('相互').map((r) => r.slice(1, 4)));
+  assert.equal(await page.locator('.full-chart').count(), 2);
+  await page.locator('#full').screenshot({ path: path.join(shots, 'web-full.png') });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
