@@ -446,6 +446,66 @@ function showFull() {
 }
 fullPanel.addEventListener('toggle', showFull);
 
+const luckPanel = document.getElementById('luck');
+const luckView = document.getElementById('luck-view');
+
+// The luck pillars along the years of a life: a band a pillar, as wide as its years, the pillar of
+// today marked.
+function luckTimeline(pillars) {
+  const spans = pillars.map((row) => {
+    const [from, to] = (row.ages.match(/\d+/g) ?? ['0', '0']).map(Number);
+    return { row, from, to: to ?? from };
+  });
+  const end = Math.max(...spans.map((span) => span.to + 1), 1);
+  const width = 720;
+  const scale = width / end;
+  const svg = svgElement('svg', { viewBox: `0 0 ${width} 64`, class: 'timeline', role: 'img', 'aria-label': '大運の流れ' });
+  for (const { row, from, to } of spans) {
+    const x = from * scale;
+    const group = svgElement('g', { class: row.current ? 'band current' : 'band' });
+    group.append(svgElement('rect', { x, y: 4, width: (to + 1 - from) * scale, height: 36 }));
+    group.append(svgElement('text', { x: x + 3, y: 27, class: 'pillar' }, row.columns[0]));
+    group.append(svgElement('text', { x: x + 2, y: 56, class: 'age' }, String(from)));
+    svg.append(group);
+  }
+  return svg;
+}
+
+function luckTable(headings, rows, first) {
+  const table = tableOf([...first, ...headings], rows.map((row) => [row.label, row.ages, row.years, ...row.columns].filter((_, i) => i < first.length || i >= 3)), 'luck-table');
+  rows.forEach((row, i) => table.rows[i + 1].classList.toggle('current', row.current));
+  // A phone scrolls the table, never the page.
+  const scroller = element('div', undefined, 'luck-scroll');
+  scroller.append(table);
+  return scroller;
+}
+
+// The upper birth's luck: the start age and how it was counted, the luck pillars on a timeline
+// and as a table, the 年運 of ten years from this one and the 月運 of this year.
+function showLuck() {
+  if (!luckPanel.open) return;
+  const year = Number(today().slice(0, 4));
+  const answer = kazane.luck({ birth: birthOf(rows[0]), conventions: conventionsOf(), classical: classical.checked, today: today(), firstYear: year, lastYear: year + 9, monthYear: year });
+  const message = document.getElementById('luck-message');
+  message.textContent = answer.accepted ? answer.problem : `${rowTitles[0]}：${answer.message}`;
+  if (!answer.accepted || !answer.shown || answer.needsSex) {
+    luckView.replaceChildren();
+    return;
+  }
+  luckView.replaceChildren(
+    element('p', `${answer.startAge}　${answer.direction}`, 'luck-start'),
+    element('p', `${answer.method}\n${answer.startAgeWhy}`, 'luck-why'),
+    luckTimeline(answer.pillars),
+    element('h3', '大運'),
+    luckTable(answer.headings, answer.pillars, ['', '年齢', '年']),
+    element('h3', '年運'),
+    luckTable(answer.headings, answer.years, ['年', '年齢', '大運']),
+    element('h3', `月運（${year}年）`),
+    luckTable(answer.headings, answer.months, ['節', '節入り']),
+  );
+}
+luckPanel.addEventListener('toggle', showLuck);
+
 // The readings of the births shown, for today; computed only while their panel is open.
 function showReadings() {
   if (!readingsPanel.open) return;
@@ -473,6 +533,7 @@ readingsPanel.addEventListener('toggle', showReadings);
 function changed() {
   for (const chart of charts) showChart(chart);
   showFull();
+  showLuck();
   showReadings();
   const fragment = fragmentOf();
   if (location.hash.slice(1) !== fragment) history.replaceState(null, '', `#${fragment}`);

@@ -247,11 +247,13 @@ test('a 360×740 phone scrolls only downwards, with both rows, the details and a
   const { context, page, errors } = await open({
     width: 360,
     height: 740,
-    fragment: '#a=1990-07-04T14:05&a.lon=-74.01&a.utc=-05:00&a.name=%E3%83%8B%E3%83%A5%E3%83%BC%E3%83%A8%E3%83%BC%E3%82%AF%E7%94%9F%E3%81%BE%E3%82%8C%E3%81%AE%E9%95%B7%E3%81%84%E5%90%8D%E5%89%8D&b=1949-06-15T08:30&b.sex=m&b.place=%E5%8C%97%E6%B5%B7%E9%81%93',
+    fragment: '#a=1990-07-04T14:05&a.sex=f&a.lon=-74.01&a.utc=-05:00&a.name=%E3%83%8B%E3%83%A5%E3%83%BC%E3%83%A8%E3%83%BC%E3%82%AF%E7%94%9F%E3%81%BE%E3%82%8C%E3%81%AE%E9%95%B7%E3%81%84%E5%90%8D%E5%89%8D&b=1949-06-15T08:30&b.sex=m&b.place=%E5%8C%97%E6%B5%B7%E9%81%93',
   });
   await page.screenshot({ path: path.join(shots, 'web-phone.png') });
   await page.evaluate(() => document.querySelectorAll('details').forEach((details) => (details.open = true)));
   await page.click('.chart .cell[data-pillar="1"][data-column="0"]');
+  assert.ok((await page.locator('#luck-view table').count()) > 0);
+  assert.ok((await page.locator('#full-view svg').count()) > 0);
   const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
   assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in a ${widths[1]}-pixel window`);
   await page.screenshot({ path: path.join(shots, 'web-phone-full.png'), fullPage: true });
@@ -366,6 +368,31 @@ test('the full chart shows what kazane-chart full gives, with the pentagon and t
   assert.deepEqual(mutual, field('相互').map((r) => r.slice(1, 4)));
   assert.equal(await page.locator('.full-chart').count(), 2);
   await page.locator('#full').screenshot({ path: path.join(shots, 'web-full.png') });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the luck pillars, their timeline and the 年運 are the ones kazane-chart luck gives', async () => {
+  const { context, page, errors } = await open({ fragment: '#a=1975-03-12T11:23&a.place=%E6%9D%B1%E4%BA%AC%E9%83%BD' });
+  await page.clock.setFixedTime(new Date('2025-06-15T12:00:00'));
+  await page.click('#luck > summary');
+  assert.equal(await page.locator('#luck-view table').count(), 0, 'no luck without a sex');
+  assert.notEqual(await page.textContent('#luck-message'), '');
+  await page.click('#a-name');
+  await page.evaluate(() => (document.querySelector('fieldset.row .details').open = true));
+  await page.selectOption('#a-sex', 'f');
+  const result = spawnSync(chartProgram, ['luck', '--csv', '--years=2025-2034', '--sex=f', '--place=東京都', '1975-03-12', '11:23'], {
+    env: { ...process.env, LC_ALL: 'C', LANGUAGE: '', KAZANE_TODAY: '2025-06-15' },
+  });
+  const native = result.stdout.toString().split('\r\n').filter(Boolean).map((line) => line.split(','));
+  const tables = page.locator('#luck-view table');
+  const cells = (at, from) => tables.nth(at).locator('tr').evaluateAll((trs, skip) => trs.slice(1).map((tr) => [...tr.children].slice(skip).map((cell) => cell.textContent)), from);
+  assert.deepEqual((await cells(0, 3)).slice(1), native.filter((r) => r[0] === '大運').map((r) => r.slice(6, 13)));
+  assert.deepEqual(await cells(1, 3), native.filter((r) => r[0] === '年運').map((r) => r.slice(2, 9)));
+  const bands = await page.locator('svg.timeline g.band text.pillar').allTextContents();
+  assert.deepEqual(bands.slice(1), native.filter((r) => r[0] === '大運').map((r) => r[6]));
+  assert.equal(await page.locator('svg.timeline g.current text.pillar').textContent(), native.find((r) => r[0] === '大運' && Number(r[4]) <= 2025 && 2025 <= Number(r[5]))[6]);
+  await page.locator('#luck').screenshot({ path: path.join(shots, 'web-luck.png') });
   assert.deepEqual(errors, []);
   await context.close();
 });
