@@ -506,6 +506,93 @@ function showLuck() {
 }
 luckPanel.addEventListener('toggle', showLuck);
 
+const almanacPanel = document.getElementById('almanac');
+const almanacYear = document.getElementById('almanac-year');
+const almanacMonth = document.getElementById('almanac-month');
+const findSelects = ['year', 'month', 'day', 'hour'].map((key) => document.getElementById(`find-${key}`));
+fill(almanacMonth, Array.from({ length: 12 }, (_, i) => [String(i + 1), String(i + 1)]));
+almanacYear.value = today().slice(0, 4);
+almanacMonth.value = String(Number(today().slice(5, 7)));
+
+// A month of the 万年暦: each day's three pillars and 節, and the upper birth's 日運 of the day.
+function showAlmanac() {
+  if (!almanacPanel.open) return;
+  const year = Number(almanacYear.value.replace(/[０-９]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0xfee0)).trim());
+  const message = document.getElementById('almanac-message');
+  const table = document.getElementById('almanac-days');
+  const opening = document.getElementById('almanac-opening');
+  if (!Number.isInteger(year) || year < tables.firstYear || year > tables.lastYear) {
+    message.textContent = `年は ${tables.firstYear}～${tables.lastYear} の西暦で入力してください。`;
+    table.replaceChildren();
+    opening.textContent = '';
+    return;
+  }
+  message.textContent = '';
+  const month = `${String(year).padStart(4, '0')}-${almanacMonth.value.padStart(2, '0')}`;
+  const answer = kazane.month({ month, birth: birthOf(rows[0]), conventions: conventionsOf(), classical: classical.checked });
+  opening.textContent = `節入り ${answer.opening}　月柱 ${answer.solarMonth}`;
+  const luck = answer.days.some((day) => day.dayLuck);
+  const headings = ['日付', '曜日', '年柱', '月柱', '日柱', '節', ...(luck ? answer.dayLuckHeadings.slice(1).map((h) => `日運 ${h}`) : [])];
+  const body = answer.days.map((day) => [day.date.slice(8), day.weekday, day.year, day.month, day.day, day.term ? `${day.term} ${day.termTime}` : '', ...(luck ? (day.dayLuck ?? []).slice(1) : [])]);
+  table.replaceChildren(...tableOf(headings, body).children);
+  answer.days.forEach((day, i) => table.rows[i + 1].classList.toggle('current', day.date === today()));
+}
+
+function moveMonth(step) {
+  let year = Number(almanacYear.value);
+  let month = Number(almanacMonth.value) + step;
+  if (month < 1) [year, month] = [year - 1, 12];
+  if (month > 12) [year, month] = [year + 1, 1];
+  if (year < tables.firstYear || year > tables.lastYear) return;
+  almanacYear.value = String(year);
+  almanacMonth.value = String(month);
+  showAlmanac();
+}
+
+function fillFindSelects() {
+  const names = tables.sixty.map((pair) => pair[classical.checked ? 1 : 0]);
+  findSelects.forEach((select, i) => {
+    const chosen = select.value;
+    fill(select, [...(i === 3 ? [['', '指定しない']] : []), ...names.map((name, index) => [String(index), name])]);
+    if (chosen !== '') select.value = chosen;
+  });
+}
+
+// The dates (and periods) whose pillars are the chosen ones; a date found opens in the upper row.
+function find() {
+  const query = { classical: classical.checked, conventions: conventionsOf() };
+  ['year', 'month', 'day', 'hour'].forEach((key, i) => {
+    if (findSelects[i].value !== '') query[key] = Number(findSelects[i].value);
+  });
+  const answer = kazane.find(query);
+  document.getElementById('find-message').textContent = answer.message ?? '';
+  const list = document.getElementById('find-matches');
+  list.replaceChildren(
+    ...(answer.matches ?? []).map((match) => {
+      const item = element('li');
+      const button = element('button', match.text);
+      button.type = 'button';
+      button.dataset.date = match.date;
+      button.dataset.period = String(match.period);
+      button.addEventListener('click', () => {
+        const params = new URLSearchParams(location.hash.slice(1));
+        params.set('a', `${match.date}${match.period ? `P${match.period}` : ''}`);
+        location.hash = params.toString();
+      });
+      item.append(button);
+      return item;
+    }),
+  );
+}
+
+almanacPanel.addEventListener('toggle', showAlmanac);
+almanacYear.addEventListener('input', showAlmanac);
+almanacMonth.addEventListener('change', showAlmanac);
+document.getElementById('almanac-previous').addEventListener('click', () => moveMonth(-1));
+document.getElementById('almanac-next').addEventListener('click', () => moveMonth(1));
+document.getElementById('find-go').addEventListener('click', find);
+fillFindSelects();
+
 // The readings of the births shown, for today; computed only while their panel is open.
 function showReadings() {
   if (!readingsPanel.open) return;
@@ -534,6 +621,8 @@ function changed() {
   for (const chart of charts) showChart(chart);
   showFull();
   showLuck();
+  showAlmanac();
+  fillFindSelects();
   showReadings();
   const fragment = fragmentOf();
   if (location.hash.slice(1) !== fragment) history.replaceState(null, '', `#${fragment}`);

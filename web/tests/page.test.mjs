@@ -396,3 +396,48 @@ test('the luck pillars, their timeline and the 年運 are the ones kazane-chart 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the 万年暦 and the search from pillars to dates are the ones kazane-chart calendar and find give', async () => {
+  const { context, page, errors } = await open({ fragment: '#a=1975-03-12T11:23' });
+  const records = (args) => run(args).split('\r\n').filter(Boolean).map((line) => line.split(','));
+  await page.click('#almanac > summary');
+  await page.fill('#almanac-year', '2024');
+  await page.selectOption('#almanac-month', '3');
+  await page.click('#almanac-previous');
+  const days = await page.locator('#almanac-days tr').evaluateAll((trs) => trs.slice(1).map((tr) => [...tr.children].map((cell) => cell.textContent)));
+  const native = records(['calendar', '--csv', '2024-02']);
+  assert.deepEqual(
+    days.map((cells) => cells.slice(0, 6)),
+    native.map((r) => [r[0].slice(8), r[1], r[2], r[3], r[4], r[5] ? `${r[5]} ${r[6]}` : '']),
+  );
+  assert.ok(days.every((cells) => cells.length === 12 && cells[8] !== ''), 'each day has its 日運 for the upper birth');
+  await page.fill('#almanac-year', '1599');
+  assert.notEqual(await page.textContent('#almanac-message'), '');
+
+  const sixty = await page.evaluate(() => [...document.querySelectorAll('#find-year option')].map((option) => option.textContent));
+  for (const pillars of [[51, 15, 53, 42], [0, 2, 0], [0, 50, 0]]) {
+    for (const [i, key] of ['year', 'month', 'day', 'hour'].entries()) await page.selectOption(`#find-${key}`, pillars[i] === undefined ? '' : String(pillars[i]));
+    await page.focus('#find-go');
+    await page.keyboard.press('Enter');
+    const found = await page.locator('#find-matches button').evaluateAll((buttons) => buttons.map((b) => [b.dataset.date, b.dataset.period === '0' ? '' : b.dataset.period]));
+    const result = spawnSync(chartProgram, ['find', '--csv', ...pillars.map((p) => sixty[p])], { env: { ...process.env, LC_ALL: 'ja_JP.UTF-8', LANGUAGE: '' } });
+    const expected = result.stdout.toString().split('\r\n').filter(Boolean).map((line) => line.split(','));
+    assert.deepEqual(found, expected, pillars.join(' '));
+    if (!found.length) assert.ok(result.stderr.toString().endsWith(`${await page.textContent('#find-message')}\n`), result.stderr.toString());
+    else assert.equal(await page.textContent('#find-message'), '');
+  }
+  // A date found opens in the upper row.
+  await page.selectOption('#find-year', '51');
+  await page.selectOption('#find-month', '15');
+  await page.selectOption('#find-day', '53');
+  await page.selectOption('#find-hour', '42');
+  await page.click('#find-go');
+  await page.fill('#almanac-year', '2024');
+  await page.locator('#almanac').screenshot({ path: path.join(shots, 'web-almanac.png') });
+  await page.click('#find-matches button >> nth=0');
+  await page.waitForFunction(() => location.hash.includes('a=') && !location.hash.startsWith('#a=1975'));
+  const grid = await pageGrid(page);
+  assert.deepEqual(grid.columns[0].map((cell) => cell.slice(0, 2)), [sixty[51], sixty[15], sixty[53], sixty[42]]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
