@@ -126,7 +126,10 @@ function makeConventions() {
     const select = document.createElement('select');
     select.id = `convention-${convention.key}`;
     fill(select, convention.choices.map((choice) => [choice.word, choice.name]));
-    select.addEventListener('change', changed);
+    select.addEventListener('change', () => {
+      saveSettings();
+      changed();
+    });
     label.append(`${convention.title} `, select);
     list.append(label);
     selects[convention.key] = select;
@@ -262,11 +265,41 @@ function fragmentOf() {
   return params.toString();
 }
 
+// The settings (the conventions and the notation) kept in the browser: a page opened without a
+// chart in its address takes them; a link decides for itself.
+const settingsKey = 'kazane.settings';
+
+function saveSettings() {
+  try {
+    localStorage.setItem(settingsKey, JSON.stringify({ conventions: conventionsOf(), classical: classical.checked }));
+  } catch {
+    // Storage refused (a private window): the settings last as long as the page.
+  }
+}
+
+function savedSettings() {
+  try {
+    const saved = JSON.parse(localStorage.getItem(settingsKey) ?? '{}');
+    const params = new URLSearchParams();
+    for (const [key, word] of Object.entries(saved.conventions ?? {}))
+      if (conventionSelects[key] && [...conventionSelects[key].options].some((o) => o.value === word)) params.set(key, word);
+    if (saved.classical === true) params.set('classical', '1');
+    return params;
+  } catch {
+    return new URLSearchParams();
+  }
+}
+
 function readFragment() {
-  const params = new URLSearchParams(location.hash.slice(1));
+  const params = location.hash.length > 1 ? new URLSearchParams(location.hash.slice(1)) : savedSettings();
   upperOnly.checked = !params.has('b');
   classical.checked = params.get('classical') === '1';
-  for (const [key, select] of Object.entries(conventionSelects)) if (params.has(key)) select.value = params.get(key);
+  // A convention the address does not name is at its default (the first choice).
+  for (const [key, select] of Object.entries(conventionSelects)) {
+    select.selectedIndex = 0;
+    if (params.has(key)) select.value = params.get(key);
+    if (select.selectedIndex < 0) select.selectedIndex = 0;
+  }
   for (const row of rows) {
     const f = row.fields;
     const match = /^(\d{4})-(\d{2})-(\d{2})(?:T(\d{1,2}:\d{2})|P(\d{1,2}))?$/.exec(params.get(row.key) ?? '');
@@ -628,7 +661,10 @@ function changed() {
   if (location.hash.slice(1) !== fragment) history.replaceState(null, '', `#${fragment}`);
 }
 
-classical.addEventListener('change', changed);
+classical.addEventListener('change', () => {
+  saveSettings();
+  changed();
+});
 upperOnly.addEventListener('change', changed);
 window.addEventListener('hashchange', () => {
   readFragment();

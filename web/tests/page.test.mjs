@@ -441,3 +441,21 @@ test('the 万年暦 and the search from pillars to dates are the ones kazane-cha
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the settings are kept in the browser for the next visit, while a link keeps its own', async () => {
+  const { context, page } = await open();
+  await page.click('#conventions > summary');
+  await page.selectOption('#convention-term-rule', 'time');
+  await page.selectOption('#convention-day-change', '23');
+  await page.check('#classical');
+  const again = await context.newPage();
+  await again.goto(`${origin}/index.html`);
+  await again.waitForSelector('#loading', { state: 'hidden' });
+  assert.deepEqual(await again.evaluate(() => [document.getElementById('convention-term-rule').value, document.getElementById('convention-day-change').value, document.getElementById('classical').checked]), ['time', '23', true]);
+  assert.match(again.url(), /term-rule=time/);
+  await again.goto(`${origin}/index.html#a=2000-02-29`);
+  await again.reload();
+  await again.waitForSelector('#loading', { state: 'hidden' });
+  assert.deepEqual(await again.evaluate(() => [document.getElementById('convention-term-rule').value, document.getElementById('classical').checked]), ['day', false]);
+  await context.close();
+});
