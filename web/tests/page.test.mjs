@@ -459,3 +459,22 @@ test('the settings are kept in the browser for the next visit, while a link keep
   assert.deepEqual(await again.evaluate(() => [document.getElementById('convention-term-rule').value, document.getElementById('classical').checked]), ['day', false]);
   await context.close();
 });
+
+test('the page prints on A4 and B5 with the charts and the open reading, without the entry fields', async () => {
+  const { context, page } = await open({ fragment: '#a=1975-03-12T11:23&a.sex=f&b=1980-07-01P5&a.name=%E5%B1%B1%E7%94%B0' });
+  await page.clock.setFixedTime(new Date('2025-06-15T12:00:00'));
+  await page.click('#readings > summary');
+  await page.click('#reading-list button >> nth=0');
+  await page.emulateMedia({ media: 'print' });
+  const shown = await page.evaluate(() => ['#births', '.chart', '#reading', 'header'].map((selector) => getComputedStyle(document.querySelector(selector)).display !== 'none'));
+  assert.deepEqual(shown, [false, true, true, false]);
+  // A4, and the B5 of Japanese paper (JIS, 182 × 257 mm).
+  for (const [format, width, height] of [['A4', '210mm', '297mm'], ['B5', '182mm', '257mm']]) {
+    const file = path.join(shots, `web-print-${format}.pdf`);
+    await page.pdf({ path: file, width, height, printBackground: true });
+    const text = spawnSync('pdftotext', ['-layout', file, '-']).stdout.toString();
+    for (const expected of ['上段', '山田', '下段', '年柱', '時柱', '性格']) assert.ok(text.includes(expected), `${format}: ${expected}`);
+    assert.ok(!text.includes('時間帯'), `${format}: the entry fields are printed`);
+  }
+  await context.close();
+});
