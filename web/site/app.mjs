@@ -507,9 +507,13 @@ function luckTimeline(pillars) {
 function luckTable(headings, rows, first) {
   const table = tableOf([...first, ...headings], rows.map((row) => [row.label, row.ages, row.years, ...row.columns].filter((_, i) => i < first.length || i >= 3)), 'luck-table');
   rows.forEach((row, i) => table.rows[i + 1].classList.toggle('current', row.current));
-  // A phone scrolls the table, never the page.
+  return scrolling(table);
+}
+
+// A phone scrolls a wide table or picture inside its box, never the page.
+function scrolling(wide) {
   const scroller = element('div', undefined, 'luck-scroll');
-  scroller.append(table);
+  scroller.append(wide);
   return scroller;
 }
 
@@ -528,7 +532,7 @@ function showLuck() {
   luckView.replaceChildren(
     element('p', `${answer.startAge}　${answer.direction}`, 'luck-start'),
     element('p', `${answer.method}\n${answer.startAgeWhy}`, 'luck-why'),
-    luckTimeline(answer.pillars),
+    scrolling(luckTimeline(answer.pillars)),
     element('h3', '大運'),
     luckTable(answer.headings, answer.pillars, ['', '年齢', '年']),
     element('h3', '年運'),
