@@ -250,16 +250,19 @@ function showWhy(chart, button) {
 }
 
 // The fragment of the page's state: the births, the notation and the conventions.
+// A birth into the address's fields of a row (key "a" or "b"), replacing what they held.
+function setBirthParams(params, key, birth) {
+  const when = birth.time ? `T${birth.time}` : birth.period ? `P${birth.period}` : '';
+  params.set(key, birth.date + when);
+  for (const detail of ['sex', 'place', 'lon', 'utc', 'pass', 'name']) {
+    if (birth[detail] !== undefined) params.set(`${key}.${detail}`, String(birth[detail]));
+    else params.delete(`${key}.${detail}`);
+  }
+}
+
 function fragmentOf() {
   const params = new URLSearchParams();
-  for (const row of rows) {
-    if (row.index > 0 && upperOnly.checked) continue;
-    const birth = birthOf(row);
-    const when = birth.time ? `T${birth.time}` : birth.period ? `P${birth.period}` : '';
-    params.set(row.key, birth.date + when);
-    for (const [key, value] of [['sex', birth.sex], ['place', birth.place], ['lon', birth.lon], ['utc', birth.utc], ['pass', birth.pass], ['name', birth.name]])
-      if (value !== undefined) params.set(`${row.key}.${key}`, String(value));
-  }
+  for (const row of rows) if (row.index === 0 || !upperOnly.checked) setBirthParams(params, row.key, birthOf(row));
   if (classical.checked) params.set('classical', '1');
   for (const [key, word] of Object.entries(conventionsOf())) params.set(key, word);
   return params.toString();
@@ -629,6 +632,75 @@ document.getElementById('almanac-previous').addEventListener('click', () => move
 document.getElementById('almanac-next').addEventListener('click', () => moveMonth(1));
 document.getElementById('find-go').addEventListener('click', find);
 fillFindSelects();
+
+// The person list, kept in the browser's IndexedDB: the upper row's birth saved under its name,
+// opened into the upper row again, or removed. Names are shown as text, always.
+const personList = document.getElementById('person-list');
+
+function personStore(mode) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open('kazane', 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore('persons', { keyPath: 'id', autoIncrement: true });
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => resolve(opening.result.transaction('persons', mode).objectStore('persons'));
+  });
+}
+
+function requestDone(request) {
+  return new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+async function showPersons() {
+  const message = document.getElementById('persons-message');
+  try {
+    const persons = await requestDone((await personStore('readonly')).getAll());
+    message.textContent = persons.length ? '' : '保存した人はいません。';
+    personList.replaceChildren(
+      ...persons.map((person) => {
+        const item = element('li');
+        const open = element('button', person.birth.name ?? '（名前なし）', 'person-open');
+        open.type = 'button';
+        open.addEventListener('click', () => {
+          const params = new URLSearchParams(location.hash.slice(1));
+          setBirthParams(params, 'a', person.birth);
+          location.hash = params.toString();
+        });
+        const remove = element('button', '削除', 'person-remove');
+        remove.type = 'button';
+        remove.setAttribute('aria-label', `${person.birth.name ?? ''} を削除`);
+        remove.addEventListener('click', async () => {
+          await requestDone((await personStore('readwrite')).delete(person.id));
+          showPersons();
+        });
+        item.append(open, element('span', `　${person.line}`, 'person-line'), remove);
+        return item;
+      }),
+    );
+  } catch {
+    message.textContent = 'このブラウザーでは人の一覧を保存できません。';
+  }
+}
+
+async function savePerson() {
+  const answer = charts[0].answer;
+  const message = document.getElementById('persons-message');
+  if (!answer?.accepted) {
+    message.textContent = '上段の生年月日を正しく入力してから保存してください。';
+    return;
+  }
+  try {
+    await requestDone((await personStore('readwrite')).add({ birth: birthOf(rows[0]), line: answer.line }));
+    showPersons();
+  } catch {
+    message.textContent = 'このブラウザーでは人の一覧を保存できません。';
+  }
+}
+
+document.getElementById('save-person').addEventListener('click', savePerson);
+document.getElementById('persons').addEventListener('toggle', showPersons);
 
 // The readings of the births shown, for today; computed only while their panel is open.
 function showReadings() {

@@ -478,3 +478,34 @@ test('the page prints on A4 and B5 with the charts and the open reading, without
   }
   await context.close();
 });
+
+test('a person saved in the browser stays after a reload, opens into the upper row and shows its name as text', async () => {
+  const name = '<img src=x onerror=alert(1)>';
+  const { context, page, errors } = await open({ fragment: `#a=1949-06-15T08:30&a.sex=f&a.name=${encodeURIComponent(name)}` });
+  let dialogs = 0;
+  page.on('dialog', (dialog) => {
+    dialogs += 1;
+    dialog.dismiss();
+  });
+  await page.click('#persons > summary');
+  await page.click('#save-person');
+  await page.waitForSelector('#person-list li');
+  await page.goto(`${origin}/index.html#a=2000-02-29`);
+  await page.reload();
+  await page.waitForSelector('#loading', { state: 'hidden' });
+  await page.click('#persons > summary');
+  const opener = page.locator('#person-list .person-open');
+  await opener.waitFor();
+  assert.equal(await opener.textContent(), name);
+  assert.equal(await page.locator('#person-list img').count(), 0);
+  await opener.click();
+  await page.waitForFunction(() => location.hash.includes('1949-06-15'));
+  assert.deepEqual(await pageGrid(page), nativeGrid({ year: 1949, month: 6, day: 15, time: '08:30', sex: 'f' }));
+  assert.equal(await page.inputValue('#a-name'), name);
+  await page.locator('#persons').screenshot({ path: path.join(shots, 'web-persons.png') });
+  await page.click('#person-list .person-remove');
+  await page.waitForSelector('#person-list li', { state: 'detached' });
+  assert.equal(dialogs, 0);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
