@@ -39,7 +39,7 @@ bool isCompanionStar(TenGod star) { return star == 0 || star == 1; }  // 比肩 
 std::u16string bracketed(Stage stage) { return u"〔" + std::u16string(stageText(stage)) + u"〕"; }
 
 std::u16string starLine(Topic topic, TenGod star, bool classical) {
-    return starWord(star, classical) + std::u16string(TopicSuffixes[topic]);
+    return starWord(star, classical) + std::u16string(TopicSuffixes[static_cast<std::size_t>(topic)]);
 }
 
 // Each builder fills the lines, the page and the labels of one person; the frame does the rest.
@@ -103,7 +103,9 @@ int topicOfReading(int readingIndex) {
     return entry ? entry->topic : -1;
 }
 
-int topicStarPage(Topic topic, TenGod star) { return StarPages[topic][static_cast<std::size_t>(handbookOrder(star))]; }
+int topicStarPage(Topic topic, TenGod star) {
+    return StarPages[static_cast<std::size_t>(topic)][static_cast<std::size_t>(handbookOrder(star))];
+}
 
 // Inside the table for any value: a stage outside 長生…養 counts as the first group.
 int sexualityPage(Stage dayStage) {
