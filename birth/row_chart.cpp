@@ -2,49 +2,35 @@
 // The chart of a row.
 #include "birth/row_chart.h"
 
-#include <algorithm>
-
 #include "birth/birth_check.h"
 
 namespace kazane {
+namespace {
 
-CivilDate rowDate(const BirthInput& input) {
-    const int year = gregorianYear(input);
-    return {year, input.monthIndex + 1, std::min(input.dayIndex + 1, daysInMonth(year, input.monthIndex + 1))};
+Birth keptBirth(Birth birth, const BirthVerdict& verdict) {
+    birth.details = verdict.details;
+    return birth;
 }
 
-BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese) {
-    int era = japanese ? japaneseEraOfYear(date.year) : -1;
-    if (era >= 0 && date.year - EraTable[static_cast<std::size_t>(era)].baseYear >=
-                        EraTable[static_cast<std::size_t>(era)].yearsOffered)
-        era = -1;
-    if (era < 0) era = centuryEraOf(date.year);
-    input.eraIndex = era;
-    input.yearIndex = date.year - EraTable[static_cast<std::size_t>(era)].baseYear;
-    input.monthIndex = date.month - 1;
-    input.dayIndex = date.day - 1;
-    return input;
-}
+}  // namespace
 
-BirthDetails checkedDetails(const BirthInput& input) {
-    return checkBirth(birthEntryOf(rowDate(input), input.hourIndex, input.details)).details;
-}
+Birth checkedBirth(const Birth& birth) { return keptBirth(birth, checkBirth(birth)); }
 
 BirthChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
-    const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
-    const BirthVerdict verdict = checkBirth(entry);
-    BirthChart chart = computeBirthChart(input, verdict.details, settings);
+    const BirthVerdict verdict = checkBirth(input.birth);
+    BirthChart chart = computeBirthChart(keptBirth(input.birth, verdict), settings);
     std::vector<std::u16string> notices;
     for (const ReadNotice& notice : input.readNotices) notices.push_back(readNoticeMessage(notice));
-    for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
+    if (!verdict.problems.empty()) {
+        const BirthEntry entry = birthEntryOf(input.birth);
+        for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
+    }
     chart.notices.insert(chart.notices.begin(), notices.begin(), notices.end());
     return chart;
 }
 
 ExplainedChart explainRowChart(const BirthInput& input, const ChartSettings& settings, bool classical) {
-    const CivilDate date = rowDate(input);
-    const BirthVerdict verdict = checkBirth(birthEntryOf(date, input.hourIndex, input.details));
-    return explainChart(date.year, date.month, date.day, input.hourIndex, verdict.details, settings, classical);
+    return explainChart(checkedBirth(input.birth), settings, classical);
 }
 
 }  // namespace kazane

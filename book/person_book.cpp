@@ -21,8 +21,10 @@ std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 }  // namespace
 
 bool sameBirthAndName(const BirthInput& a, const BirthInput& b) {
-    return a.name == b.name && gregorianYear(a) == gregorianYear(b) && a.monthIndex == b.monthIndex &&
-           a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
+    const Birth first = birthOf(a);
+    const Birth second = birthOf(b);
+    return a.name == b.name && first.year == second.year && first.month == second.month && first.day == second.day &&
+           first.hourIndex == second.hourIndex;
 }
 
 std::u16string searchKey(const Person& person) {
@@ -119,16 +121,17 @@ bool PersonBook::holds(const BirthInput& input) const {
     sqlite::Statement& query = db_->prepared(
         "SELECT 1 FROM persons WHERE name = ?1 AND era = ?2 AND year = ?3 AND month = ?4 AND day = ?5 AND hour = ?6 "
         "LIMIT 1");
-    const int year = gregorianYear(input);
+    const Birth birth = birthOf(input);
+    const int year = birth.year;
     for (int era = 0; era <= LastEraIndex; ++era) {
         const int yearIndex = year - EraTable[static_cast<std::size_t>(era)].baseYear;
         if (yearIndex < 0 || yearIndex > LastYearIndex) continue;
         query.bind(1, input.name)
             .bind(2, std::int64_t{era})
             .bind(3, std::int64_t{yearIndex})
-            .bind(4, std::int64_t{input.monthIndex})
-            .bind(5, std::int64_t{input.dayIndex})
-            .bind(6, std::int64_t{input.hourIndex});
+            .bind(4, std::int64_t{birth.month - 1})
+            .bind(5, std::int64_t{birth.day - 1})
+            .bind(6, std::int64_t{birth.hourIndex});
         const bool found = query.step();
         query.reset();
         if (found) return true;

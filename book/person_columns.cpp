@@ -4,10 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 #include "birth/birth_check.h"
+#include "birth/birth_ranges.h"
 #include "book/sqlite.h"
 
 namespace kazane {
@@ -36,6 +38,36 @@ enum class Column {
 };
 
 constexpr int ColumnCount = static_cast<int>(Column::Count);
+
+// The era and year columns: the era's place in EraTable (a century for a year entered as 西暦, or
+// for an era that does not hold the year) and the year's place in that era's list.
+struct StoredYear {
+    int era;
+    int year;
+};
+StoredYear storedYearOf(const Birth& birth) {
+    int era = centuryEraOf(std::clamp(birth.year, FirstInputYear, LastInputYear));
+    for (int index = 0; index < FirstCenturyEra; ++index) {
+        const Era& entry = EraTable[static_cast<std::size_t>(index)];
+        if (entry.name == birth.era.name && birth.era.year >= 1 && birth.era.year <= entry.yearsOffered &&
+            entry.baseYear + birth.era.year - 1 == birth.year)
+            era = index;
+    }
+    return {era, birth.year - EraTable[static_cast<std::size_t>(era)].baseYear};
+}
+
+// The birth of the era and year columns and the rest of the six inputs; "era" or "year" when
+// those columns lie outside their lists.
+const char* storedBirth(int era, int year, int month, int day, Birth& birth) {
+    if (era < 0 || era > LastEraIndex) return "era";
+    const Era& entry = EraTable[static_cast<std::size_t>(era)];
+    if (year < 0 || year > std::min(entry.yearsOffered - 1, LastYearIndex)) return "year";
+    birth.year = entry.baseYear + year;
+    birth.era = era < FirstCenturyEra ? EnteredEra{std::u16string(entry.name), year + 1} : westernEra(birth.year);
+    birth.month = month + 1;
+    birth.day = day + 1;
+    return nullptr;
+}
 
 constexpr std::array<const char*, ColumnCount> ColumnNames = {
     "name",
@@ -107,15 +139,17 @@ std::string updatePerson() {
 
 void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t created, std::int64_t changed) {
     const BirthInput& input = person.input;
-    const BirthDetails& details = input.details;
+    const Birth birth = birthOf(input);
+    const BirthDetails& details = birth.details;
+    const StoredYear stored = storedYearOf(birth);
     const auto at = [](Column column) { return static_cast<int>(column) + 1; };
     statement.bind(at(Column::Name), input.name)
         .bind(at(Column::Furigana), person.furigana)
-        .bind(at(Column::Era), std::int64_t{input.eraIndex})
-        .bind(at(Column::Year), std::int64_t{input.yearIndex})
-        .bind(at(Column::Month), std::int64_t{input.monthIndex})
-        .bind(at(Column::Day), std::int64_t{input.dayIndex})
-        .bind(at(Column::Hour), std::int64_t{input.hourIndex})
+        .bind(at(Column::Era), std::int64_t{stored.era})
+        .bind(at(Column::Year), std::int64_t{stored.year})
+        .bind(at(Column::Month), std::int64_t{birth.month - 1})
+        .bind(at(Column::Day), std::int64_t{birth.day - 1})
+        .bind(at(Column::Hour), std::int64_t{birth.hourIndex})
         .bind(at(Column::ClockMinute), presentOrNull(details.clockMinute))
         .bind(at(Column::Sex), presentOrNull(details.sex))
         .bind(at(Column::Prefecture), presentOrNull(details.prefecture))
@@ -151,12 +185,14 @@ PersonRow readPersonRow(const sqlite::Statement& row) {
     BirthInput& input = person.input;
     input.name = row.text(at(Column::Name));
     person.furigana = row.text(at(Column::Furigana));
-    input.eraIndex = number(Column::Era, false).value_or(0);
-    input.yearIndex = number(Column::Year, false).value_or(0);
-    input.monthIndex = number(Column::Month, false).value_or(0);
-    input.dayIndex = number(Column::Day, false).value_or(0);
-    input.hourIndex = number(Column::Hour, false).value_or(0);
-    BirthDetails& details = input.details;
+    Birth birth;
+    const int era = number(Column::Era, false).value_or(0);
+    const int year = number(Column::Year, false).value_or(0);
+    const int month = number(Column::Month, false).value_or(0);
+    const int day = number(Column::Day, false).value_or(0);
+    const char* yearFault = storedBirth(era, year, month, day, birth);
+    birth.hourIndex = number(Column::Hour, false).value_or(0);
+    BirthDetails& details = birth.details;
     details.clockMinute = number(Column::ClockMinute, true).value_or(-1);
     details.sex = number(Column::Sex, true).value_or(-1);
     details.prefecture = number(Column::Prefecture, true).value_or(-1);
@@ -167,7 +203,8 @@ PersonRow readPersonRow(const sqlite::Statement& row) {
     person.group = row.text(at(Column::Group));
     person.created = row.integer(at(Column::Created));
     person.changed = row.integer(at(Column::Changed));
-    if (read.fault == nullptr) read.fault = storedBirthFault(input);
+    setBirth(input, birth);
+    if (read.fault == nullptr) read.fault = yearFault != nullptr ? yearFault : storedBirthFault(birth);
     return read;
 }
 

@@ -138,9 +138,9 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
         if (input) {
             // The common line, a date and a period under the default settings, is the plain chart
             // exactly; the detailed computation's notices are no part of a batch's output.
-            const PersonChart chart = input->details.empty() && options.chart.settings == ChartSettings{}
-                                          ? computeChart(*input)
-                                          : computeBirthChart(*input, input->details, options.chart.settings).chart;
+            const PersonChart chart = input->birth.details.empty() && options.chart.settings == ChartSettings{}
+                                          ? computeChart(input->birth)
+                                          : computeBirthChart(input->birth, options.chart.settings).chart;
             appendChartLineUtf8(block.output, *input, chart, options.classical);
             return;
         }

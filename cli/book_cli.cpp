@@ -124,9 +124,10 @@ std::string field(std::u16string_view text) { return terminalText(encodeUtf8(tex
 
 // "1985-04-12 10:30", or the date and the two-hour period when no clock time was given.
 std::string birthText(const BirthInput& input) {
-    const std::u16string time = input.details.clockMinute >= 0 ? clockFieldText(input.details.clockMinute)
-                                                               : std::u16string(hourFieldText(input.hourIndex));
-    return encodeUtf8(dateText({gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1}) + u" " + time);
+    const std::u16string time = input.birth.details.clockMinute >= 0
+                                    ? clockFieldText(input.birth.details.clockMinute)
+                                    : std::u16string(hourFieldText(input.birth.hourIndex));
+    return encodeUtf8(dateText(enteredDate(input.birth)) + u" " + time);
 }
 
 void listPersons(const std::vector<Person>& persons, std::ostream& out) {

@@ -40,7 +40,7 @@ struct ExplainedChart {
 };
 ExplainedChart explainChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
                             const ChartSettings& settings, bool classical);
-ExplainedChart explainChart(const BirthInput& input, const ChartSettings& settings, bool classical);
+ExplainedChart explainChart(const Birth& birth, const ChartSettings& settings, bool classical);
 
 // The paragraphs as text: each 【heading】 on a line of its own, then its lines; a blank line
 // between paragraphs; LF line ends.

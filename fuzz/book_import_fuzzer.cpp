@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(persons.size() == report.added.size());
         for (const Person& person : persons) {
             const BirthInput& input = person.input;
-            require(input.eraIndex >= 0 && input.eraIndex < EraCount);
-            require(input.monthIndex >= 0 && input.monthIndex < 12 && input.dayIndex >= 0 && input.dayIndex < 31);
-            require(input.hourIndex >= 0 && input.hourIndex < HourChoiceCount);
+            require(gregorianYear(input.birth.era) == input.birth.year);
+            require(input.birth.month >= 1 && input.birth.month <= 12 && input.birth.day >= 1 && input.birth.day <= 31);
+            require(input.birth.hourIndex >= 0 && input.birth.hourIndex < HourChoiceCount);
         }
         long previous = 0;
         for (const ImportProblem& problem : report.problems) {
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(back.size() == persons.size());
         for (std::size_t i = 0; i < back.size(); ++i) {
             require(sameInputs(back[i].input, persons[i].input));
-            require(back[i].input.details == persons[i].input.details);
+            require(back[i].input.birth.details == persons[i].input.birth.details);
             require(back[i].furigana == persons[i].furigana && back[i].group == persons[i].group &&
                     back[i].memo == persons[i].memo);
         }

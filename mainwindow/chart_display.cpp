@@ -17,7 +17,7 @@ void CKazaneDlg::computeCharts() {
         BirthInput& input = rows_.inputs[row];
         // What the row no longer holds (a minute outside a period chosen since) goes; a detail the
         // check drops on reading (a clock time that never existed in a file) leads the notices.
-        input.details = checkedDetails(input);
+        input.birth = checkedBirth(input.birth);
         const BirthChart chart = computeRowChart(input, rows_.settings);
         rows_.charts[row] = chart.chart;
         rows_.notices[row] = chart.noticeLine();
@@ -31,7 +31,7 @@ void CKazaneDlg::showCharts() {
         const auto r = static_cast<std::size_t>(row);
         ChartCells cells;  // all empty: the lower row in upper-only mode
         if (row == 0 || !rows_.upperOnly)
-            cells = chartCells(rows_.charts[r], rows_.inputs[r].hourIndex, rows_.stemNotation);
+            cells = chartCells(rows_.charts[r], rows_.inputs[r].birth.hourIndex, rows_.stemNotation);
         const std::array<const std::array<std::u16string, PillarCount>*, resources::ChartColumnCount> columns = {
             &cells.basic, &cells.gods, &cells.stages, &cells.stars};
         for (int column = 0; column < resources::ChartColumnCount; ++column)

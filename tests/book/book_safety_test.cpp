@@ -248,7 +248,7 @@ TEST(Transactions, AFailedBeginLeavesTheNextChangeWhole) {
         other.execute("COMMIT");
     }
     Person bad = named(u"範囲外");
-    bad.input.monthIndex = 12;  // refused by the table's check
+    bad.input.birth.month = 13;  // refused by the table's check
     EXPECT_THROW(book->inOneChange([&] {
         book->add(named(u"先"));
         book->add(bad);

@@ -24,16 +24,16 @@ std::unique_ptr<PersonBook> openBook(const std::string& path) {
 std::vector<Person> samplePersons() {
     std::vector<Person> persons(5);
     persons[0].input = test::row(u"山田花子", 2, 49, 3, 11, 6);
-    persons[0].input.details.clockMinute = 9 * 60 + 30;
-    persons[0].input.details.sex = 1;
-    persons[0].input.details.prefecture = 12;
+    persons[0].input.birth.details.clockMinute = 9 * 60 + 30;
+    persons[0].input.birth.details.sex = 1;
+    persons[0].input.birth.details.prefecture = 12;
     persons[1].input = test::row(u"田中,\"次郎\"", 0, 0, 0, 0, 13);
-    persons[1].input.details = {23 * 60 + 10, 0, -1, -7401, -300, 0};
+    persons[1].input.birth.details = {23 * 60 + 10, 0, -1, -7401, -300, 0};
     persons[2].input = test::row(u"佐藤", 7, 50, 8, 11, 0);    // 1850
     persons[3].input = test::row(u"鈴木 𠮷", 4, 5, 1, 28, 1);  // 令和6年2月29日, a name beyond the BMP
     persons[4].input = test::row(u"夏時間", 8, 49, 8, 10, 1);  // 1949-09-11 0:30, the repeated hour
-    persons[4].input.details.clockMinute = 30;
-    persons[4].input.details.repeatedHourPass = 2;
+    persons[4].input.birth.details.clockMinute = 30;
+    persons[4].input.birth.details.repeatedHourPass = 2;
     return persons;
 }
 
@@ -68,7 +68,7 @@ TEST(BookExport, EveryPersonReadsBackThroughTheChartFileReaderAndImportsAgain) {
         BirthInput read;
         ASSERT_EQ(CCsvFile::ReadRow(lines[i].text, read), CCsvFile::RowResult::Complete);
         EXPECT_EQ(test::describe(read), test::describe(p.input));
-        EXPECT_EQ(read.details, p.input.details) << test::describe(p.input);
+        EXPECT_EQ(read.birth.details, p.input.birth.details) << test::describe(p.input);
     }
 
     // The same file imported into another book gives the same persons in the same order.
@@ -80,7 +80,7 @@ TEST(BookExport, EveryPersonReadsBackThroughTheChartFileReaderAndImportsAgain) {
     ASSERT_EQ(imported.size(), persons.size());
     for (std::size_t i = 0; i < persons.size(); ++i) {
         EXPECT_EQ(test::describe(imported[i].input), test::describe(persons[i].input));
-        EXPECT_EQ(imported[i].input.details, persons[i].input.details);
+        EXPECT_EQ(imported[i].input.birth.details, persons[i].input.birth.details);
     }
     // And exported again, byte for byte the first export.
     EXPECT_EQ(test::utf8(exportText(imported, false, {})), test::utf8(exportText(book->list(), false, {})));
@@ -132,9 +132,9 @@ TEST(BookImport, EveryEncodingAddsTheGoodLinesAndReportsTheRestByNumber) {
         ASSERT_EQ(persons.size(), 4u);
         EXPECT_EQ(persons[1].input.name, u"山田花子");
         EXPECT_EQ(persons[2].input.name, u"ﾊﾝｶｸ");
-        EXPECT_EQ(persons[2].input.dayIndex, 27);
-        EXPECT_EQ(persons[2].input.details.clockMinute, 14 * 60 + 20);
-        EXPECT_EQ(persons[2].input.details.sex, 1);
+        EXPECT_EQ(persons[2].input.birth.day, 28);
+        EXPECT_EQ(persons[2].input.birth.details.clockMinute, 14 * 60 + 20);
+        EXPECT_EQ(persons[2].input.birth.details.sex, 1);
         EXPECT_EQ(persons[3].input.name, u"最後");
     }
 }
@@ -201,7 +201,7 @@ TEST(BookExport, FuriganaGroupAndMemoComeBackThroughAnEmptyBook) {
         EXPECT_EQ(before[i].input.name, persons[i].input.name);  // stored as given
         EXPECT_EQ(after[i].input.name, persons[i].input.name);
         EXPECT_EQ(test::describe(after[i].input), test::describe(persons[i].input));
-        EXPECT_EQ(after[i].input.details, persons[i].input.details);
+        EXPECT_EQ(after[i].input.birth.details, persons[i].input.birth.details);
         EXPECT_EQ(after[i].furigana, persons[i].furigana);
         EXPECT_EQ(after[i].group, persons[i].group);
         EXPECT_EQ(after[i].memo, persons[i].memo);
