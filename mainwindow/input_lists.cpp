@@ -47,9 +47,9 @@ QStringList yearListTexts(int eraIndex) {
     return years;
 }
 
-QStringList dayListTexts(int year, int monthIndex) {
+QStringList dayListTexts(int year, int month) {
     QStringList days;
-    for (int day = 1; day <= daysInMonth(year, monthIndex + 1); ++day) days << QString::number(day);
+    for (int day = 1; day <= daysInMonth(year, month); ++day) days << QString::number(day);
     return days;
 }
 

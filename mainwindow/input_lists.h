@@ -27,7 +27,7 @@ Birth birthOfLists(const DateLists& lists, Birth birth);
 // "元", "2" … for a Japanese era; "00" … "99" for a century.
 QStringList yearListTexts(int eraIndex);
 // "1" … "28" to "31", as the month of that Gregorian year has days.
-QStringList dayListTexts(int year, int monthIndex);
+QStringList dayListTexts(int year, int month);
 // The year index after the era changes from previousEra to newEra: the same Gregorian year when
 // the new era or century offers it; otherwise the same digits (era year N ↔ two-digit year N);
 // era to era and century to century keep the index. Clamped to the years offered.

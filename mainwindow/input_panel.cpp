@@ -28,7 +28,7 @@ void CKazaneDlg::fillDayList(int row) {
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
     QComboBox* dayList = comboBox(RowControls[row].day);
     dayList->clear();
-    dayList->addItems(dayListTexts(input.birth.year, input.birth.month - 1));
+    dayList->addItems(dayListTexts(input.birth.year, input.birth.month));
     clampDayToMonth(input.birth);
 }
 

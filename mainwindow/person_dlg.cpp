@@ -145,10 +145,11 @@ void CPersonDlg::eraChanged(int era) {
 
 // A day past the end of the month becomes its last day.
 void CPersonDlg::fillDays() {
-    const int year = birthOfLists({era_->currentIndex(), std::max(0, year_->currentIndex()), 0, 0}, {}).year;
+    const Birth shown =
+        birthOfLists({era_->currentIndex(), std::max(0, year_->currentIndex()), month_->currentIndex(), 0}, {});
     const int day = std::max(0, day_->currentIndex());
     day_->clear();
-    day_->addItems(dayListTexts(year, month_->currentIndex()));
+    day_->addItems(dayListTexts(shown.year, shown.month));
     day_->setCurrentIndex(std::min(day, day_->count() - 1));
 }
 
