@@ -124,13 +124,13 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
                     1);
 
     print::PrintJob job;
-    job.rows.inputs[1].eraIndex = -1;  // untouched unless the file has a second line
-    std::error_code unknown;           // set where the file's presence cannot be told (a folder not searchable)
+    job.rows.inputs[1].birth.year = 0;  // a year no line gives: untouched unless the file has a second line
+    std::error_code unknown;            // set where the file's presence cannot be told (a folder not searchable)
     if (!std::filesystem::exists(parsed->chartFile, unknown) && !unknown)
         return fail(parsed->chartFile.substr(0, 200) + ": " + text("no such file"), 1);
     if (CCsvFile(&job.rows).ReadChart(parsed->chartFile) == 0)
         return fail(parsed->chartFile.substr(0, 200) + ": " + text("not a chart file"), 1);
-    if (job.rows.inputs[1].eraIndex < 0) {
+    if (job.rows.inputs[1].birth.year == 0) {
         job.rows.inputs[1] = BirthInput{};
         job.rows.upperOnly = true;
     }
@@ -138,7 +138,7 @@ std::optional<int> runPdfCommand(int argc, char** argv) {
     job.rows.stemNotation = parsed->classical;
     job.explain = parsed->explain;
     for (std::size_t row = 0; row < 2; ++row) {
-        clampDayToMonth(job.rows.inputs[row]);
+        clampDayToMonth(job.rows.inputs[row].birth);
         // One computation a row: the chart printed and, when asked, its explanations.
         const TracedRowChart chart = traceRowChart(job.rows.inputs[row], job.rows.settings);
         job.rows.charts[row] = chart.shown.chart;

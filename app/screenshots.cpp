@@ -75,24 +75,21 @@ namespace {
 
 struct SampleRow {
     const char16_t* name;
-    int eraIndex;
-    int yearIndex;
-    int monthIndex;
-    int dayIndex;
+    CivilDate date;
+    bool japanese;  // the year entered in its Japanese era
     int hourIndex;
 };
 constexpr SampleRow SamplePair[2] = {
-    {u"山田 花子", 9, 0, 0, 0, 7},    // 2000-01-01, 午前11時～午後1時
-    {u"佐藤 一郎", 2, 48, 6, 29, 0},  // 昭和49 (1974)-07-30, 不明
+    {u"山田 花子", {2000, 1, 1}, false, 7},  // 2000-01-01, 午前11時～午後1時
+    {u"佐藤 一郎", {1974, 7, 30}, true, 0},  // 昭和49 (1974)-07-30, 不明
 };
 
 void enterSamplePair(CKazaneDlg& window) {
     for (std::size_t row = 0; row < 2; ++row) {
         BirthInput& input = window.rows().inputs[row];
         const SampleRow& sample = SamplePair[row];
-        input = {
-            sample.name, sample.eraIndex, sample.yearIndex, sample.monthIndex, sample.dayIndex, sample.hourIndex, {},
-            {}};
+        input = {sample.name, withDate(Birth{}, sample.date, sample.japanese), {}};
+        input.birth.hourIndex = sample.hourIndex;
         window.fillYearList(static_cast<int>(row));
         window.fillDayList(static_cast<int>(row));
     }
@@ -133,8 +130,8 @@ void saveReadings(ScreenshotWriter& writer, CKazaneDlg& window) {
         if (Readings[static_cast<std::size_t>(index)].dialog == ReadingDialogKind::Luck) {
             // The sample pair has no sex: the reading asks for it, then shows 花子 and 一郎.
             saveReading(writer, name + QStringLiteral("-asks-sex"), window, rows);
-            rows.inputs[0].details.sex = 1;
-            rows.inputs[1].details.sex = 0;
+            rows.inputs[0].birth.details.sex = 1;
+            rows.inputs[1].birth.details.sex = 0;
         }
         saveReading(writer, name, window, rows);
         rows.stemNotation = true;
@@ -182,16 +179,10 @@ void saveFileDialogs(ScreenshotWriter& writer, CKazaneDlg& window) {
 // row, the notices under the charts and in a reading.
 void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     BirthInput& upper = window.rows().inputs[0];
-    upper.eraIndex = 4;  // 令和6 (2024)
-    upper.yearIndex = 5;
-    upper.monthIndex = 1;
-    upper.dayIndex = 3;
+    upper.birth = withDate(upper.birth, {2024, 2, 4}, true);  // 令和6
     BirthInput& lower = window.rows().inputs[1];
-    lower.eraIndex = 2;  // 昭和25 (1950)
-    lower.yearIndex = 24;
-    lower.monthIndex = 6;
-    lower.dayIndex = 14;
-    lower.hourIndex = 7;
+    lower.birth = withDate(lower.birth, {1950, 7, 15}, true);  // 昭和25
+    lower.birth.hourIndex = 7;
     for (int row = 0; row < 2; ++row) {
         window.fillYearList(row);
         window.fillDayList(row);
@@ -204,8 +195,8 @@ void saveDetails(ScreenshotWriter& writer, CKazaneDlg& window) {
     CBirthDetailsDlg dialog(&window, details, 2024, 2, 4);
     writer.save(QStringLiteral("details"), dialog);
     dialog.accept();
-    upper.details = dialog.details();
-    upper.hourIndex = hourIndexOfMinute(upper.details.clockMinute);
+    upper.birth.details = dialog.details();
+    upper.birth.hourIndex = hourIndexOfMinute(upper.birth.details.clockMinute);
     window.UpdateData(false);
     window.button(resources::IdcCompute)->click();
     writer.save(QStringLiteral("main-details"), window);
@@ -231,22 +222,29 @@ void savePersonBook(ScreenshotWriter& writer, CKazaneDlg& window) {
         if (!opened.book) return;
         struct Sample {
             std::u16string_view name, furigana, group, memo;
-            int era, year, month, day, hour, clock, sex;
+            CivilDate date;  // entered in its Japanese era
+            int hour, clock, sex;
         };
         constexpr Sample Samples[] = {
-            {u"佐藤 一郎", u"さとう いちろう", u"お客様", u"山田様のご紹介", 2, 48, 6, 29, 0, -1, 0},
-            {u"鈴木 美咲", u"すずき みさき", u"友人", u"", 3, 7, 2, 2, 8, 13 * 60 + 40, 1},
-            {u"田中 健太", u"たなか けんた", u"お客様", u"転職の相談（2024年）\n再鑑定の予定", 2, 59, 10, 22, 11, -1,
+            {u"佐藤 一郎", u"さとう いちろう", u"お客様", u"山田様のご紹介", {1974, 7, 30}, 0, -1, 0},
+            {u"鈴木 美咲", u"すずき みさき", u"友人", u"", {1996, 3, 3}, 8, 13 * 60 + 40, 1},
+            {u"田中 健太",
+             u"たなか けんた",
+             u"お客様",
+             u"転職の相談（2024年）\n再鑑定の予定",
+             {1985, 11, 23},
+             11,
+             -1,
              0},
-            {u"高橋 恵子", u"たかはし けいこ", u"家族", u"", 2, 22, 4, 5, 3, 3 * 60 + 15, 1},
-            {u"伊藤 翔", u"いとう しょう", u"", u"", 4, 1, 7, 8, 0, -1, 0},
+            {u"高橋 恵子", u"たかはし けいこ", u"家族", u"", {1948, 5, 6}, 3, 3 * 60 + 15, 1},
+            {u"伊藤 翔", u"いとう しょう", u"", u"", {2020, 8, 9}, 0, -1, 0},
         };
         for (const Sample& sample : Samples) {
             Person person;
-            person.input = {
-                std::u16string(sample.name), sample.era, sample.year, sample.month, sample.day, sample.hour, {}, {}};
-            person.input.details.clockMinute = sample.clock;
-            person.input.details.sex = sample.sex;
+            person.input = {std::u16string(sample.name), withDate(Birth{}, sample.date, true), {}};
+            person.input.birth.hourIndex = sample.hour;
+            person.input.birth.details.clockMinute = sample.clock;
+            person.input.birth.details.sex = sample.sex;
             person.furigana = sample.furigana;
             person.group = sample.group;
             person.memo = sample.memo;

@@ -60,12 +60,13 @@ void fillBook(const std::string& path) {
             kazane::Person person;
             person.input.name = std::u16string(family.first) + u' ' + std::u16string(given.first);
             person.furigana = std::u16string(family.second) + u' ' + std::u16string(given.second);
-            person.input.eraIndex = 1 + next(9);  // 大正 … 21
-            person.input.yearIndex = next(
-                static_cast<unsigned>(kazane::EraTable[static_cast<std::size_t>(person.input.eraIndex)].yearsOffered));
-            person.input.monthIndex = next(12);
-            person.input.dayIndex = next(28);
-            person.input.hourIndex = next(14);
+            const int eraIndex = 1 + next(9);  // 大正 … 21
+            const kazane::Era& era = kazane::EraTable[static_cast<std::size_t>(eraIndex)];
+            const int year = era.baseYear + next(static_cast<unsigned>(era.yearsOffered));
+            const int month = 1 + next(12);
+            const int day = 1 + next(28);
+            person.input.birth = kazane::withDate({}, {year, month, day}, eraIndex < kazane::FirstCenturyEra);
+            person.input.birth.hourIndex = next(14);
             person.group = Groups[next(std::size(Groups))];
             if (next(4) == 0)
                 person.memo = u"紹介: " + std::u16string(Families[next(std::size(Families))].first) + u"様";

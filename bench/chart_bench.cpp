@@ -30,8 +30,8 @@ BENCHMARK(CompleteChart);
 void ChartFileLine(benchmark::State& state) {
     kazane::BirthInput input;
     input.name = u"山田 花子";
-    input.hourIndex = 7;
-    const kazane::PersonChart chart = kazane::computeChart(input);
+    input.birth.hourIndex = 7;
+    const kazane::PersonChart chart = kazane::computeChart(input.birth);
     for (auto _ : state) benchmark::DoNotOptimize(kazane::encodeUtf8(kazane::chartLine(input, chart, false)));
 }
 BENCHMARK(ChartFileLine);
@@ -40,8 +40,8 @@ BENCHMARK(ChartFileLine);
 void ChartFileLineUtf8(benchmark::State& state) {
     kazane::BirthInput input;
     input.name = u"山田 花子";
-    input.hourIndex = 7;
-    const kazane::PersonChart chart = kazane::computeChart(input);
+    input.birth.hourIndex = 7;
+    const kazane::PersonChart chart = kazane::computeChart(input.birth);
     std::string bytes;
     for (auto _ : state) {
         bytes.clear();

@@ -13,63 +13,72 @@
 namespace kazane {
 namespace {}  // namespace
 
-BirthVerdict checkBirth(const BirthEntry& entry) {
+namespace {
+
+// The detail fields that could not be read: a typed text that is no value, or a stored value out
+// of its range. Such a field is left out of the details and counts as its problem.
+struct Unreadable {
+    bool clock = false;
+    bool longitude = false;
+    bool offset = false;
+};
+
+// The check of the values: `birth.details` holds what was read, every unreadable field empty.
+BirthVerdict checkValues(const Birth& birth, const Unreadable& unreadable) {
     BirthVerdict verdict;
-    verdict.hourIndex = entry.hourIndex >= 0 && entry.hourIndex < HourChoiceCount ? entry.hourIndex : 0;
+    verdict.hourIndex = birth.hourIndex >= 0 && birth.hourIndex < HourChoiceCount ? birth.hourIndex : 0;
+    const BirthDetails& given = birth.details;
     BirthDetails& details = verdict.details;
     const auto fail = [&verdict](BirthProblem problem) { verdict.problems.push_back(problem); };
 
-    const CivilDate& date = entry.date;
-    const bool dateInRange = isValidDate(date) && date.year >= FirstInputYear && date.year <= LastInputYear;
+    // The date as entered: a day past its month's end counts on into the next month, as the
+    // chart counts it.
+    const bool dateInRange = birth.year >= FirstInputYear && birth.year <= LastInputYear && birth.month >= 1 &&
+                             birth.month <= 12 && birth.day >= 1 && birth.day <= 31;
     if (!dateInRange) fail(BirthProblem::DateOutOfRange);
 
-    // The clock time: readable, inside the period chosen (which it chooses when none was), and a
-    // time that existed on the day.
-    if (!entry.clock.empty()) {
-        const int minute = parseClockText(entry.clock);
-        if (minute < 0) {
-            fail(BirthProblem::ClockUnreadable);
-        } else if (verdict.hourIndex != 0 && hourIndexOfMinute(minute) != verdict.hourIndex) {
+    // The clock time: inside the period chosen (which it chooses when none was), and a time that
+    // existed on the day.
+    if (unreadable.clock) {
+        fail(BirthProblem::ClockUnreadable);
+    } else if (given.clockMinute >= 0) {
+        if (verdict.hourIndex != 0 && hourIndexOfMinute(given.clockMinute) != verdict.hourIndex) {
             fail(BirthProblem::ClockOutsidePeriod);
         } else {
-            details.clockMinute = minute;
-            verdict.hourIndex = hourIndexOfMinute(minute);
+            details.clockMinute = given.clockMinute;
+            verdict.hourIndex = hourIndexOfMinute(given.clockMinute);
         }
     }
 
-    details.sex = entry.sex == 0 || entry.sex == 1 ? entry.sex : -1;
-    details.prefecture = entry.prefecture >= 0 && entry.prefecture < PrefectureCount ? entry.prefecture : -1;
-    if (!entry.longitude.empty()) {
-        details.longitudeHundredths = parseLongitudeText(entry.longitude);
-        if (!details.longitudeHundredths) fail(BirthProblem::LongitudeUnreadable);
-    }
+    details.sex = given.sex == 0 || given.sex == 1 ? given.sex : -1;
+    details.prefecture = given.prefecture >= 0 && given.prefecture < PrefectureCount ? given.prefecture : -1;
+    details.longitudeHundredths = given.longitudeHundredths;
+    if (unreadable.longitude) fail(BirthProblem::LongitudeUnreadable);
     // A longitude wins over a prefecture: the one typed is the more exact.
     if (details.longitudeHundredths && details.prefecture >= 0) {
         fail(BirthProblem::PlaceAndLongitude);
         details.prefecture = -1;
     }
-    if (!entry.utcOffset.empty()) {
-        const std::optional<int> offset = parseUtcOffsetText(entry.utcOffset);
-        if (!offset) {
-            fail(BirthProblem::OffsetUnreadable);
-        } else if (*offset != JapanUtcOffsetMinutes) {
-            if (details.longitudeHundredths)
-                details.utcOffsetMinutes = offset;
-            else
-                fail(BirthProblem::OffsetWithoutLongitude);
-        }
+    if (unreadable.offset) {
+        fail(BirthProblem::OffsetUnreadable);
+    } else if (given.utcOffsetMinutes && *given.utcOffsetMinutes != JapanUtcOffsetMinutes) {
+        if (details.longitudeHundredths)
+            details.utcOffsetMinutes = given.utcOffsetMinutes;
+        else
+            fail(BirthProblem::OffsetWithoutLongitude);
     }
 
     // Summer time concerns a clock of Japan only.
     if (details.clockMinute >= 0 && dateInRange && utcOffsetOf(details) == JapanUtcOffsetMinutes) {
-        switch (summerClockOf(date.year, date.month, date.day, details.clockMinute)) {
+        const CivilDate day = calendarDate(birth);
+        switch (summerClockOf(day.year, day.month, day.day, details.clockMinute)) {
             case SummerClock::Skipped:
                 fail(BirthProblem::SkippedHour);
                 details.clockMinute = -1;
                 break;
             case SummerClock::Repeated:
-                if (entry.repeatedHourPass == 1 || entry.repeatedHourPass == 2)
-                    details.repeatedHourPass = entry.repeatedHourPass;
+                if (given.repeatedHourPass == 1 || given.repeatedHourPass == 2)
+                    details.repeatedHourPass = given.repeatedHourPass;
                 else
                     verdict.passUnanswered = true;
                 break;
@@ -78,6 +87,57 @@ BirthVerdict checkBirth(const BirthEntry& entry) {
         }
     }
     return verdict;
+}
+
+}  // namespace
+
+BirthVerdict checkBirth(const BirthEntry& entry) {
+    Birth birth;
+    birth.year = entry.date.year;
+    birth.month = entry.date.month;
+    birth.day = entry.date.day;
+    birth.hourIndex = entry.hourIndex;
+    BirthDetails& details = birth.details;
+    details.sex = entry.sex;
+    details.prefecture = entry.prefecture;
+    details.repeatedHourPass = entry.repeatedHourPass;
+    Unreadable unreadable;
+    if (!entry.clock.empty()) {
+        details.clockMinute = parseClockText(entry.clock);
+        unreadable.clock = details.clockMinute < 0;
+    }
+    if (!entry.longitude.empty()) {
+        details.longitudeHundredths = parseLongitudeText(entry.longitude);
+        unreadable.longitude = !details.longitudeHundredths;
+    }
+    if (!entry.utcOffset.empty()) {
+        details.utcOffsetMinutes = parseUtcOffsetText(entry.utcOffset);
+        unreadable.offset = !details.utcOffsetMinutes;
+    }
+    return checkValues(birth, unreadable);
+}
+
+BirthVerdict checkBirth(const Birth& birth) {
+    // A stored value out of its range reads as a field that cannot be read.
+    Birth values = birth;
+    BirthDetails& details = values.details;
+    Unreadable unreadable;
+    if (details.clockMinute != -1 && (details.clockMinute < 0 || details.clockMinute > LastClockMinute)) {
+        unreadable.clock = true;
+        details.clockMinute = -1;
+    }
+    const auto outside = [](const std::optional<int>& value, int largest) {
+        return value && (*value < -largest || *value > largest);
+    };
+    if (outside(details.longitudeHundredths, LongestLongitudeHundredths)) {
+        unreadable.longitude = true;
+        details.longitudeHundredths.reset();
+    }
+    if (outside(details.utcOffsetMinutes, LargestUtcOffsetMinutes)) {
+        unreadable.offset = true;
+        details.utcOffsetMinutes.reset();
+    }
+    return checkValues(values, unreadable);
 }
 
 std::u16string birthProblemMessage(BirthProblem problem, const BirthEntry& entry, MessageLanguage language) {
@@ -168,10 +228,11 @@ std::u16string readNoticeMessage(const ReadNotice& notice, MessageLanguage langu
     return birthProblemMessage(notice.problem, entry, language);
 }
 
-BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails& details) {
+BirthEntry birthEntryOf(const Birth& birth) {
     BirthEntry entry;
-    entry.date = date;
-    entry.hourIndex = hourIndex;
+    entry.date = enteredDate(birth);
+    entry.hourIndex = birth.hourIndex;
+    const BirthDetails& details = birth.details;
     if (details.clockMinute >= 0 && details.clockMinute < MinutesPerDay)
         entry.clock = clockFieldText(details.clockMinute);
     entry.sex = details.sex;
@@ -182,16 +243,11 @@ BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails
     return entry;
 }
 
-const char* storedBirthFault(const BirthInput& input) {
+const char* storedBirthFault(const Birth& birth) {
     const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
-    if (!within(input.eraIndex, 0, LastEraIndex)) return "era";
-    const int years = EraTable[static_cast<std::size_t>(input.eraIndex)].yearsOffered;
-    if (!within(input.yearIndex, 0, std::min(years - 1, LastYearIndex))) return "year";
-    if (!within(input.monthIndex, 0, LastMonthIndex) || !within(input.dayIndex, 0, LastDayIndex) ||
-        !isValidDate({gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1}))
-        return "date";
-    if (!within(input.hourIndex, 0, LastHourIndex)) return "period";
-    const BirthDetails& details = input.details;
+    if (!isValidDate(enteredDate(birth)) || !within(birth.year, FirstInputYear, LastInputYear)) return "date";
+    if (!within(birth.hourIndex, 0, LastHourIndex)) return "period";
+    const BirthDetails& details = birth.details;
     if (!within(details.clockMinute, -1, LastClockMinute)) return "clock time";
     if (!within(details.sex, -1, 1)) return "sex";
     if (!within(details.prefecture, -1, LastPrefectureIndex)) return "prefecture";

@@ -42,7 +42,11 @@ struct BirthVerdict {
     bool accepted() const { return problems.empty(); }
 };
 
+// A typed birth: its texts are read, then checked as values.
 BirthVerdict checkBirth(const BirthEntry& entry);
+// A birth held as values (a row of the window, a chart file's or the book's): its details are
+// checked as they are; a value outside its range counts as a field that cannot be read.
+BirthVerdict checkBirth(const Birth& birth);
 
 // The message of a problem, the same wherever the birth came in; `entry` fills in its date and
 // time. The window speaks Japanese; a command line speaks the language of its messages.
@@ -55,14 +59,13 @@ ReadNotice readNotice(BirthProblem problem, const BirthEntry& entry);
 // language of its messages for a command line.
 std::u16string readNoticeMessage(const ReadNotice& notice, MessageLanguage language = MessageLanguage::Japanese);
 
-// The entry of a birth already held as values (the book, a row of the window), so that it can be
-// checked again, after a date change for example.
-BirthEntry birthEntryOf(const CivilDate& date, int hourIndex, const BirthDetails& details);
+// The words of a stored birth's problems quote its details as an entry would hold them typed.
+BirthEntry birthEntryOf(const Birth& birth);
 
-// The first field of a birth read back from the person book that lies outside its named range
-// (birth_ranges.h): "era", "year" (within its era's list), "date", "period", "clock time", "sex",
-// "prefecture", "longitude", "UTC offset" or "repeated-hour pass"; nullptr when every field is in
-// range. A stored row that fails is shown as unreadable and never computed.
-const char* storedBirthFault(const BirthInput& input);
+// The first field of a stored birth that lies outside its named range (birth_ranges.h): "date",
+// "period", "clock time", "sex", "prefecture", "longitude", "UTC offset" or "repeated-hour
+// pass"; nullptr when every field is in range. A stored row that fails is shown as unreadable and
+// never computed.
+const char* storedBirthFault(const Birth& birth);
 
 }  // namespace kazane

@@ -113,28 +113,27 @@ std::u16string longitudeText(int hundredths) {
     return (hundredths < 0 ? u"-" : u"") + decimalText(magnitude / 100) + u"." + twoDigits(magnitude % 100);
 }
 
-std::u16string birthDateText(const BirthInput& input) {
-    const int year = gregorianYear(input);
+std::u16string birthDateText(const Birth& birth) {
     std::u16string text;
-    if (input.eraIndex >= 0 && input.eraIndex < FirstCenturyEra) {
-        text += EraTable[static_cast<std::size_t>(input.eraIndex)].name;
-        text += input.yearIndex == 0 ? u"元" : decimalText(input.yearIndex + 1);
-        text += u"年（" + decimalText(year) + u"年）";
+    if (enteredInJapaneseEra(birth)) {
+        text += birth.era.name;
+        text += birth.era.year == 1 ? u"元" : decimalText(birth.era.year);
+        text += u"年（" + decimalText(birth.year) + u"年）";
     } else {
-        text += decimalText(year) + u"年";
+        text += decimalText(birth.year) + u"年";
     }
-    return text + decimalText(input.monthIndex + 1) + u"月" + decimalText(input.dayIndex + 1) + u"日";
+    return text + decimalText(birth.month) + u"月" + decimalText(birth.day) + u"日";
 }
 
-std::u16string birthTimeText(const BirthInput& input) {
-    const std::u16string clock = clockSummary(input.details);
-    if (input.hourIndex <= 0 || input.hourIndex >= HourChoiceCount) return clock.empty() ? u"不明" : clock;
-    std::u16string text(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
+std::u16string birthTimeText(const Birth& birth) {
+    const std::u16string clock = clockSummary(birth.details);
+    if (birth.hourIndex <= 0 || birth.hourIndex >= HourChoiceCount) return clock.empty() ? u"不明" : clock;
+    std::u16string text(HourChoices[static_cast<std::size_t>(birth.hourIndex)]);
     if (!clock.empty()) text += u"　" + clock;
     return text;
 }
 
-std::u16string birthLine(const BirthInput& input) { return birthDateText(input) + u"　" + birthTimeText(input); }
+std::u16string birthLine(const Birth& birth) { return birthDateText(birth) + u"　" + birthTimeText(birth); }
 
 std::u16string clockSummary(const BirthDetails& details) {
     if (details.clockMinute < 0 || details.clockMinute >= MinutesPerDay) return {};

@@ -35,9 +35,9 @@ std::u16string longitudeText(int hundredths);  // 139.69, -74.01
 // The birth's line as the window, the pages and the book show it: the year as entered (an era's
 // first year written 元年) with the western year beside it, the date, the two-hour period and the
 // clock time: "昭和50年（1975年）3月12日　午前11時～午後1時　11:23". Its two halves on their own.
-std::u16string birthDateText(const BirthInput& input);  // 昭和50年（1975年）3月12日
-std::u16string birthTimeText(const BirthInput& input);  // 午前11時～午後1時　11:23, 不明
-std::u16string birthLine(const BirthInput& input);
+std::u16string birthDateText(const Birth& birth);  // 昭和50年（1975年）3月12日
+std::u16string birthTimeText(const Birth& birth);  // 午前11時～午後1時　11:23, 不明
+std::u16string birthLine(const Birth& birth);
 
 // The clock time typed, with the pass of a repeated summer-time hour: "00:30（夏時刻）"; empty for none.
 std::u16string clockSummary(const BirthDetails& details);

@@ -3,7 +3,6 @@
 #include "birth/pillar_search_text.h"
 
 #include "birth/birth_text.h"
-#include "birth/row_chart.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 
@@ -16,7 +15,7 @@ std::u16string pillarWords(int index, bool classical) {
 
 }  // namespace
 
-std::u16string foundDateText(const CivilDate& date) { return birthDateText(withDate(BirthInput{}, date, true)); }
+std::u16string foundDateText(const CivilDate& date) { return birthDateText(withDate(Birth{}, date, true)); }
 
 std::u16string foundMatchText(const PillarMatch& match) {
     std::u16string text = foundDateText(match.date);

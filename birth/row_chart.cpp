@@ -2,48 +2,25 @@
 // The chart of a row.
 #include "birth/row_chart.h"
 
-#include <algorithm>
-
 #include "birth/birth_check.h"
 
 namespace kazane {
-
-CivilDate rowDate(const BirthInput& input) {
-    const int year = gregorianYear(input);
-    return {year, input.monthIndex + 1, std::min(input.dayIndex + 1, daysInMonth(year, input.monthIndex + 1))};
-}
-
-BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese) {
-    int era = japanese ? japaneseEraOfYear(date.year) : -1;
-    if (era >= 0 && date.year - EraTable[static_cast<std::size_t>(era)].baseYear >=
-                        EraTable[static_cast<std::size_t>(era)].yearsOffered)
-        era = -1;
-    if (era < 0) era = centuryEraOf(date.year);
-    input.eraIndex = era;
-    input.yearIndex = date.year - EraTable[static_cast<std::size_t>(era)].baseYear;
-    input.monthIndex = date.month - 1;
-    input.dayIndex = date.day - 1;
-    return input;
-}
-
-BirthDetails checkedDetails(const BirthInput& input) {
-    return checkBirth(birthEntryOf(rowDate(input), input.hourIndex, input.details)).details;
-}
-
 namespace {
 
-// The row's notices that lead its chart's: the details a reader dropped, then what the check found.
-std::vector<std::u16string> checkNotices(const BirthInput& input, const BirthEntry& entry,
-                                         const BirthVerdict& verdict) {
-    std::vector<std::u16string> notices;
-    for (const ReadNotice& notice : input.readNotices) notices.push_back(readNoticeMessage(notice));
-    for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
-    return notices;
+Birth keptBirth(Birth birth, const BirthVerdict& verdict) {
+    birth.details = verdict.details;
+    return birth;
 }
 
-// The date the chart is computed from: as entered, a day past its month's end counting on.
-CivilDate enteredDate(const BirthInput& input) {
-    return {gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
+// The row's notices that lead its chart's: the details a reader dropped, then what the check found.
+std::vector<std::u16string> checkNotices(const BirthInput& input, const BirthVerdict& verdict) {
+    std::vector<std::u16string> notices;
+    for (const ReadNotice& notice : input.readNotices) notices.push_back(readNoticeMessage(notice));
+    if (!verdict.problems.empty()) {
+        const BirthEntry entry = birthEntryOf(input.birth);
+        for (const BirthProblem problem : verdict.problems) notices.push_back(birthProblemMessage(problem, entry));
+    }
+    return notices;
 }
 
 ShownChart shownRowChart(const BirthChart& chart, std::vector<std::u16string> notices) {
@@ -54,34 +31,33 @@ ShownChart shownRowChart(const BirthChart& chart, std::vector<std::u16string> no
 
 }  // namespace
 
+Birth checkedBirth(const Birth& birth) { return keptBirth(birth, checkBirth(birth)); }
+
 ShownChart computeRowChart(const BirthInput& input, const ChartSettings& settings) {
-    const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
-    const BirthVerdict verdict = checkBirth(entry);
-    return shownRowChart(computeBirthChart(input, verdict.details, settings), checkNotices(input, entry, verdict));
+    const BirthVerdict verdict = checkBirth(input.birth);
+    return shownRowChart(computeBirthChart(keptBirth(input.birth, verdict), settings), checkNotices(input, verdict));
 }
 
 TracedRowChart traceRowChart(const BirthInput& input, const ChartSettings& settings) {
-    const BirthEntry entry = birthEntryOf(rowDate(input), input.hourIndex, input.details);
-    const BirthVerdict verdict = checkBirth(entry);
+    const BirthVerdict verdict = checkBirth(input.birth);
     TracedRowChart row;
     row.input = input;
-    row.input.details = verdict.details;
+    row.input.birth = keptBirth(input.birth, verdict);
     row.settings = settings;
-    const CivilDate entered = enteredDate(input);
-    row.traced = traceChart(entered.year, entered.month, entered.day, input.hourIndex, verdict.details, settings);
-    row.shown = shownRowChart(row.traced.chart, checkNotices(input, entry, verdict));
+    const Birth& birth = row.input.birth;
+    row.traced = traceChart(birth.year, birth.month, birth.day, birth.hourIndex, birth.details, settings);
+    row.shown = shownRowChart(row.traced.chart, checkNotices(input, verdict));
     return row;
 }
 
 ChartExplanation explainTracedRow(const TracedRowChart& row, bool classical) {
-    return explainTracedChart(row.traced, enteredDate(row.input), row.input.hourIndex, row.input.details, row.settings,
-                              classical);
+    const Birth& birth = row.input.birth;
+    return explainTracedChart(row.traced, {birth.year, birth.month, birth.day}, birth.hourIndex, birth.details,
+                              row.settings, classical);
 }
 
 ExplainedChart explainRowChart(const BirthInput& input, const ChartSettings& settings, bool classical) {
-    const CivilDate date = rowDate(input);
-    const BirthVerdict verdict = checkBirth(birthEntryOf(date, input.hourIndex, input.details));
-    return explainChart(date.year, date.month, date.day, input.hourIndex, verdict.details, settings, classical);
+    return explainChart(checkedBirth(input.birth), settings, classical);
 }
 
 }  // namespace kazane

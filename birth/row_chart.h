@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a row, as the window shows it, the pages print it and the book exports it: the
 // row's birth goes through the birth check first, so a detail that cannot be used (a clock time
-// that never existed, an unreadable longitude) gives way and its reason leads the notices.
+// that never existed, a longitude out of range) gives way and its reason leads the notices.
 #pragma once
 
 #include "engine/birth_chart.h"
@@ -10,15 +10,9 @@
 
 namespace kazane {
 
-// The row's date as the day list shows it: a day past the end of its month is its last day.
-CivilDate rowDate(const BirthInput& input);
-
-// A date as a row holds it: the year in its Japanese era when `japanese` and an era list offers
-// the year, else by its century; the rest of the row kept.
-BirthInput withDate(BirthInput input, const CivilDate& date, bool japanese);
-
-// The row's details through the birth check, as a stored birth's are.
-BirthDetails checkedDetails(const BirthInput& input);
+// The row's birth through the birth check, as a stored birth's is: the details and the period it
+// keeps, the date as entered.
+Birth checkedBirth(const Birth& birth);
 
 ShownChart computeRowChart(const BirthInput& input, const ChartSettings& settings);
 

@@ -96,7 +96,7 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
             person.furigana = wellFormed(fields.furigana, replaced);
             person.group = wellFormed(fields.group, replaced);
             person.memo = wellFormed(fields.memo, replaced);
-            clampDayToMonth(person.input);
+            clampDayToMonth(person.input.birth);
             if (book.holds(person.input)) {
                 report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name, {}});
                 continue;

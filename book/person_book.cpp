@@ -22,8 +22,8 @@ std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 }  // namespace
 
 bool sameBirthAndName(const BirthInput& a, const BirthInput& b) {
-    const Birth first = birthOf(a);
-    const Birth second = birthOf(b);
+    const Birth first = a.birth;
+    const Birth second = b.birth;
     return a.name == b.name && first.year == second.year && first.month == second.month && first.day == second.day &&
            first.hourIndex == second.hourIndex && first.details == second.details;
 }
@@ -130,7 +130,7 @@ bool PersonBook::holds(const BirthInput& input) const {
         "SELECT 1 FROM persons WHERE name = ?1 AND year = ?2 AND month = ?3 AND day = ?4 AND hour = ?5 AND "
         "clock_minute IS ?6 AND sex IS ?7 AND prefecture IS ?8 AND longitude IS ?9 AND utc_offset IS ?10 AND "
         "repeated_hour_pass = ?11 LIMIT 1");
-    const Birth birth = birthOf(input);
+    const Birth birth = input.birth;
     const BirthDetails& details = birth.details;
     const auto presentOrNull = [](int value) { return value >= 0 ? std::optional<int>(value) : std::nullopt; };
     query.bind(1, input.name)

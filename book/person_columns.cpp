@@ -105,7 +105,7 @@ std::string updatePerson() {
 }
 
 void bindPerson(sqlite::Statement& statement, const Person& person, std::int64_t created, std::int64_t changed) {
-    const Birth birth = birthOf(person.input);
+    const Birth birth = person.input.birth;
     const BirthDetails& details = birth.details;
     const auto at = [](Column column) { return static_cast<int>(column) + 1; };
     statement.bind(at(Column::Name), person.input.name)
@@ -199,7 +199,7 @@ PersonRow readPersonRow(const sqlite::Statement& row) {
     if (year && month && day && hour && within(*year, FirstInputYear, LastInputYear) &&
         isValidDate({*year, *month, *day}) && within(*hour, 0, LastHourIndex))
         read.birth = birth;
-    setBirth(person.input, birth);
+    person.input.birth = birth;
     return read;
 }
 

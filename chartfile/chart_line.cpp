@@ -16,6 +16,20 @@
 namespace kazane {
 namespace {
 
+// Fields 2 and 3, the era and the year: the Japanese era the birth was entered in (its place in
+// EraTable) with the year in that era, or 西暦 (FirstCenturyEra) with the western year. An era
+// that does not hold the birth's year is written as 西暦.
+struct EraFields {
+    int era;
+    int year;
+};
+EraFields eraFieldsOf(const Birth& birth) {
+    if (enteredInJapaneseEra(birth) && gregorianYear(birth.era) == birth.year)
+        for (int era = 0; era < FirstCenturyEra; ++era)
+            if (EraTable[static_cast<std::size_t>(era)].name == birth.era.name) return {era, birth.era.year};
+    return {FirstCenturyEra, birth.year};
+}
+
 // Escapes `text` onto the end of `line`: the rules of CCsvFile::EscapeCsvField, without a copy.
 void appendEscaped(std::u16string& line, std::u16string_view text) {
     const std::size_t start = line.size();
@@ -272,17 +286,19 @@ template <typename Line>
 void appendLine(Line& line, const BirthInput& input, const PersonChart& chart, bool classical,
                 const BookFields* book = nullptr) {
     using Char = typename Line::value_type;
+    const Birth& birth = input.birth;
     Texts<Char>::escaped(line, input.name);
     line += Char(',');
-    line += Texts<Char>::era(input.eraIndex);
+    const EraFields era = eraFieldsOf(birth);
+    line += Texts<Char>::era(era.era);
     line += Char(',');
-    appendNumber(line, input.eraIndex < FirstCenturyEra ? input.yearIndex + 1 : gregorianYear(input));
+    appendNumber(line, era.year);
     line += Char(',');
-    appendNumber(line, input.monthIndex + 1);
+    appendNumber(line, birth.month);
     line += Char(',');
-    appendNumber(line, input.dayIndex + 1);
+    appendNumber(line, birth.day);
     line += Char(',');
-    line += Texts<Char>::hour(input.hourIndex);
+    line += Texts<Char>::hour(birth.hourIndex);
     line += Char(',');
 
     const FourPillars& p = chart.pillars;
@@ -294,7 +310,7 @@ void appendLine(Line& line, const BirthInput& input, const PersonChart& chart, b
     line += Char(',');
     appendPillarFields(line, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
     line += Char(',');
-    if (input.hourIndex > 0) {
+    if (birth.hourIndex > 0) {
         appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3],
                            classical, false);
     } else {
@@ -304,9 +320,9 @@ void appendLine(Line& line, const BirthInput& input, const PersonChart& chart, b
     }
     // The birth details in fields 23-28 and the book's fields in 29-31, when there are any;
     // trailing empty fields are not written.
-    if (!input.details.empty() || (book != nullptr && !(*book == BookFields{}))) {
+    if (!birth.details.empty() || (book != nullptr && !(*book == BookFields{}))) {
         std::array<std::u16string, 9> fields;
-        const std::array<std::u16string, 6> details = detailFields(input.details);
+        const std::array<std::u16string, 6> details = detailFields(birth.details);
         std::copy(details.begin(), details.end(), fields.begin());
         if (book != nullptr) {
             fields[6] = bookFieldText(book->furigana);

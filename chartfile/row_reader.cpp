@@ -57,48 +57,46 @@ std::ptrdiff_t CCsvFile::ParseCsvField(std::u16string_view line, std::ptrdiff_t 
 }
 
 CCsvFile::RowResult CCsvFile::ReadRow(std::u16string_view line, BirthInput& row) {
-    std::u16string name, era, field;
+    std::u16string name, eraName, field;
     std::ptrdiff_t next = ParseCsvField(line, 0, name);
     if (next < 0) return RowResult::Rejected;
-    next = ParseCsvField(line, next, era);
+    next = ParseCsvField(line, next, eraName);
     if (next < 0) return RowResult::Rejected;
-    const bool western = era == WesternEraText;
-    int eraIndex = western ? -1 : eraIndexOf(era, 0, FirstCenturyEra - 1);
-    if (!western && eraIndex < 0) return RowResult::Rejected;
+    // The era as the file names it: 西暦 with the western year, or a Japanese era with a year its
+    // list offers.
+    const bool western = eraName == WesternEraText;
+    const int japanese = western ? -1 : eraIndexOf(eraName, 0, FirstCenturyEra - 1);
+    if (!western && japanese < 0) return RowResult::Rejected;
 
     next = ParseCsvField(line, next, field);
-    const long long year = leadingInteger(field);
-    int yearIndex = 0;
-    if (western) {
-        eraIndex = centuryEraOf(year);
-        if (eraIndex < 0) return RowResult::Rejected;
-        yearIndex = static_cast<int>(year % 100);  // [0, 99]
-    } else {
-        if (year < 1 || year > EraTable[static_cast<std::size_t>(eraIndex)].yearsOffered) return RowResult::Rejected;
-        yearIndex = static_cast<int>(year - 1);  // 元年 is year index 0
-    }
+    const long long yearField = leadingInteger(field);
+    if (western ? centuryEraOf(yearField) < 0
+                : yearField < 1 || yearField > EraTable[static_cast<std::size_t>(japanese)].yearsOffered)
+        return RowResult::Rejected;
+    const EnteredEra era{eraName, static_cast<int>(yearField)};
     // From here on the line is taken: a later defect stops the reading and keeps what is stored.
+    Birth& birth = row.birth;
     row.name = name;
-    row.eraIndex = eraIndex;
-    row.yearIndex = yearIndex;
-    row.details = {};
+    birth.era = era;
+    birth.year = gregorianYear(era).value_or(birth.year);
+    birth.details = {};
     if (next < 0) return RowResult::Stopped;
 
     next = ParseCsvField(line, next, field);
     if (next < 0) return RowResult::Stopped;
-    const long long month = leadingInteger(field) - 1;
-    if (month < 0 || month > 11) return RowResult::Stopped;
+    const long long month = leadingInteger(field);
+    if (month < 1 || month > 12) return RowResult::Stopped;
     next = ParseCsvField(line, next, field);
-    const long long day = leadingInteger(field) - 1;
-    if (day < 0 || day > 30) return RowResult::Stopped;
-    row.monthIndex = static_cast<int>(month);
-    row.dayIndex = static_cast<int>(day);
+    const long long day = leadingInteger(field);
+    if (day < 1 || day > 31) return RowResult::Stopped;
+    birth.month = static_cast<int>(month);
+    birth.day = static_cast<int>(day);
     if (next < 0) return RowResult::Stopped;
 
     next = ParseCsvField(line, next, field);
     const int hourIndex = hourIndexOf(field);
     if (hourIndex < 0) return RowResult::Stopped;
-    row.hourIndex = hourIndex;
+    birth.hourIndex = hourIndex;
 
     // Fields 7-22 hold the chart, recomputed anyway; the birth details follow in 23-28.
     for (int skipped = 7; skipped <= 22 && next >= 0; ++skipped) next = ParseCsvField(line, next, field);
@@ -108,9 +106,10 @@ CCsvFile::RowResult CCsvFile::ReadRow(std::u16string_view line, BirthInput& row)
         next = ParseCsvField(line, next, detail);
     }
     row.readNotices.clear();
-    const CivilDate date{gregorianYear(row), row.monthIndex + 1,
-                         std::min(row.dayIndex + 1, daysInMonth(gregorianYear(row), row.monthIndex + 1))};
-    row.details = parseDetailFields(details, date, hourIndex, row.readNotices);
+    // The details are checked on the date the row opens with, its day kept within its month.
+    Birth opened = birth;
+    clampDayToMonth(opened);
+    birth.details = parseDetailFields(details, enteredDate(opened), hourIndex, row.readNotices);
     return RowResult::Complete;
 }
 

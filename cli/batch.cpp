@@ -17,6 +17,7 @@
 #include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
+#include "cli/batch_line.h"
 #include "cli/options.h"
 #include "cli/terminal_text.h"
 #include "engine/birth_chart.h"
@@ -107,46 +108,10 @@ private:
     bool ended_ = false;
 };
 
-// The next word of `rest`, words being separated by spaces and tabs; empty at the end.
-std::string_view nextWord(std::string_view& rest) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t start = 0;
-    while (start < rest.size() && isBlank(rest[start])) ++start;
-    std::size_t end = start;
-    while (end < rest.size() && !isBlank(rest[end])) ++end;
-    const std::string_view word = rest.substr(start, end - start);
-    rest.remove_prefix(end);
-    return word;
-}
-
 // One "DATE [HOUR]" line without its LF: its chart-file line goes to `block.output`, or a
 // message naming it to `block.messages`.
 void convertLine(std::string_view line, long lineNumber, const BatchOptions& options, Block& block) {
-    std::string error;
-    if (line.size() > MaxBatchLineLength) {
-        error = text("longer than {1} bytes", {std::to_string(MaxBatchLineLength)});
-    } else {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string_view rest = line;
-        const std::string_view dateWord = nextWord(rest);
-        if (dateWord.empty()) return;
-        const std::string_view hourWord = nextWord(rest);
-        if (!nextWord(rest).empty()) error = text("expected DATE [HOUR]");
-        RefusedPart refused = RefusedPart::Birth;
-        std::optional<BirthInput> input;
-        if (error.empty()) input = birthOfOperands(dateWord, hourWord, options.chart, error, refused);
-        if (input) {
-            // The common line, a date and a period under the default settings, is the plain chart
-            // exactly; the detailed computation's notices are no part of a batch's output.
-            const PersonChart chart = input->details.empty() && options.chart.settings == ChartSettings{}
-                                          ? computeChart(*input)
-                                          : computeBirthChart(*input, input->details, options.chart.settings).chart;
-            appendChartLineUtf8(block.output, *input, chart, options.classical);
-            return;
-        }
-    }
-    block.messages +=
-        "kazane-chart: " + text("line {1}", {std::to_string(lineNumber)}) + ": " + echoed(line) + ": " + error + "\n";
+    convertBatchLine(line, lineNumber, options.chart, options.classical, block.output, block.messages);
 }
 
 void convertBlock(Block& block, const BatchOptions& options) {

@@ -124,7 +124,7 @@ std::size_t reportUnreadable(const PersonBook& book, const std::string& path, co
 // them) written as escapes.
 std::string field(std::u16string_view text) { return terminalText(encodeUtf8(text)); }
 
-std::string birthText(const BirthInput& input) { return encodeUtf8(westernBirthText(birthOf(input))); }
+std::string birthText(const BirthInput& input) { return encodeUtf8(westernBirthText(input.birth)); }
 
 void listPersons(const std::vector<Person>& persons, std::ostream& out) {
     for (const Person& person : persons)

@@ -18,8 +18,8 @@
 namespace kazane::cli {
 
 std::string birthLineText(const BirthInput& input) {
-    const CivilDate date{gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
-    return encodeUtf8(dateText(date)) + "  " + encodeUtf8(HourChoices[static_cast<std::size_t>(input.hourIndex)]);
+    return encodeUtf8(dateText(enteredDate(input.birth))) + "  " +
+           encodeUtf8(HourChoices[static_cast<std::size_t>(input.birth.hourIndex)]);
 }
 
 void writeGrid(std::ostream& out, const BirthInput& input, const ShownChart& shown, bool classical) {
@@ -80,9 +80,9 @@ int runChart(const CommandLine& line, bool luck, std::ostream& out, std::ostream
         LuckRun run = line.luck;
         run.classical = line.classical;
         run.csv = line.csv;
-        return writeLuck(*input, line.options.settings, run, what, out, err);
+        return writeLuck(input->birth, line.options.settings, run, what, out, err);
     }
-    const BirthChart chart = computeBirthChart(*input, input->details, line.options.settings);
+    const BirthChart chart = computeBirthChart(input->birth, line.options.settings);
     if (line.csv)
         out << encodeUtf8(chartLine(*input, chart.chart, line.classical));
     else

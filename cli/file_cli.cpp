@@ -30,7 +30,7 @@ const char* unreadChartFileReason(const std::string& path) {
 int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool classical, bool csv,
             const ChartSettings& settings) {
     ChartRows rows;
-    rows.inputs[1].eraIndex = -1;  // untouched unless line 2 is read
+    rows.inputs[1].birth.year = 0;  // a year no line gives: untouched unless line 2 is read
     if (CCsvFile(&rows).ReadChart(path) == 0) {
         err << "kazane-chart: " << echoed(path) << ": " << text(unreadChartFileReason(path)) << "\n";
         return 1;
@@ -39,8 +39,8 @@ int runFile(const std::string& path, std::ostream& out, std::ostream& err, bool 
     constexpr const char* warnedRowNames[] = {N_("upper row"), N_("lower row")};
     for (std::size_t row = 0; row < rows.inputs.size(); ++row) {
         BirthInput& input = rows.inputs[row];
-        if (input.eraIndex < 0) continue;
-        clampDayToMonth(input);
+        if (input.birth.year == 0) continue;
+        clampDayToMonth(input.birth);
         for (const ReadNotice& notice : input.readNotices)
             err << "kazane-chart: " << echoed(path) << ": " << text(warnedRowNames[row]) << ": " << text("warning: ")
                 << noticeReason(notice) << "\n";

@@ -17,7 +17,7 @@ namespace {
 // time cannot be used.
 std::optional<BirthChart> chartOrRefusal(const BirthInput& input, const ChartSettings& settings,
                                          const std::string& what, std::ostream& err) {
-    BirthChart chart = computeBirthChart(input, input.details, settings);
+    BirthChart chart = computeBirthChart(input.birth, settings);
     if (chart.error) {
         err << "kazane-chart: " << echoed(what) << ": " << chartRefusal(input) << "\n";
         return std::nullopt;

@@ -61,9 +61,9 @@ bool parseYearSpan(std::string_view operand, LuckRun& run, std::string& error) {
     return true;
 }
 
-int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
+int writeLuck(const Birth& birth, const ChartSettings& settings, const LuckRun& run, std::string_view what,
               std::ostream& out, std::ostream& err) {
-    const LuckCourse course = computeLuck(input, settings);
+    const LuckCourse course = computeLuck(birth, settings);
     const char* problem = nullptr;
     switch (course.problem) {
         case LuckProblem::NoSex: problem = text("the direction of the luck pillars needs --sex=m or --sex=f"); break;

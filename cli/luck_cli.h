@@ -26,7 +26,7 @@ bool parseYearSpan(std::string_view text, LuckRun& run, std::string& error);
 // Writes the course of the birth under the settings, the method of the start age among them; a
 // command line that cannot give one (no sex, no minute for 分単位, a clock time that never existed)
 // gets a one-line message naming `what` and status 2.
-int writeLuck(const BirthInput& input, const ChartSettings& settings, const LuckRun& run, std::string_view what,
+int writeLuck(const Birth& birth, const ChartSettings& settings, const LuckRun& run, std::string_view what,
               std::ostream& out, std::ostream& err);
 
 }  // namespace kazane::cli

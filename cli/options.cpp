@@ -100,7 +100,7 @@ std::string noticeReason(const ReadNotice& notice) {
 }
 
 std::string chartRefusal(const BirthInput& input) {
-    return birthReason(BirthProblem::SkippedHour, birthEntryOf(rowDate(input), input.hourIndex, input.details));
+    return birthReason(BirthProblem::SkippedHour, birthEntryOf(input.birth));
 }
 
 int settingOption(const std::vector<std::string>& args, std::size_t& i, ChartSettings& settings, std::string& error) {
@@ -181,12 +181,7 @@ std::optional<int> parseHour(std::string_view operand, std::string& error, int& 
 
 BirthInput birthInput(const CivilDate& date, int hourIndex, const BirthDetails& details) {
     BirthInput input;
-    input.details = details;
-    input.eraIndex = centuryEraOf(date.year);
-    input.yearIndex = date.year % 100;
-    input.monthIndex = date.month - 1;
-    input.dayIndex = date.day - 1;
-    input.hourIndex = hourIndex;
+    input.birth = {date.year, date.month, date.day, hourIndex, details, westernEra(date.year)};
     return input;
 }
 

@@ -40,8 +40,8 @@ std::optional<int> parseHour(std::string_view text, std::string& error);
 // The same, and the clock time's minutes since midnight in `clockMinute` (−1 for an index).
 std::optional<int> parseHour(std::string_view text, std::string& error, int& clockMinute);
 
-// A birth as the input panel would hold it: the century, the two-digit year, the month, the day,
-// the hour index and the birth's details.
+// The row of a birth typed as a western date: the date, the hour index and the birth's details,
+// the year entered as 西暦.
 BirthInput birthInput(const CivilDate& date, int hourIndex, const BirthDetails& details = {});
 
 // What the options give every chart of the run.

@@ -23,7 +23,7 @@ int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
     int status = 0;
     const std::optional<BirthInput> input = birthOfCommandLine(line, err, status, what);
     if (!input) return status;
-    const ExplainedChart explained = explainChart(*input, line.options.settings, line.classical);
+    const ExplainedChart explained = explainChart(input->birth, line.options.settings, line.classical);
     if (explained.chart.error) {
         err << "kazane-chart: " << what << ": " << chartRefusal(*input) << "\n";
         return 2;

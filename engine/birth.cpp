@@ -8,34 +8,32 @@
 
 namespace kazane {
 
-Birth birthOf(const BirthInput& input) {
-    Birth birth;
-    birth.year = gregorianYear(input);
-    birth.month = input.monthIndex + 1;
-    birth.day = input.dayIndex + 1;
-    birth.hourIndex = input.hourIndex;
-    birth.details = input.details;
-    if (input.eraIndex < FirstCenturyEra)
-        birth.era = {std::u16string(EraTable[static_cast<std::size_t>(input.eraIndex)].name), input.yearIndex + 1};
-    else
-        birth.era = westernEra(birth.year);
+std::optional<int> gregorianYear(const EnteredEra& era) {
+    if (era.name == WesternEraText) return era.year;
+    for (int index = 0; index < FirstCenturyEra; ++index) {
+        const Era& entry = EraTable[static_cast<std::size_t>(index)];
+        if (entry.name == era.name) return entry.baseYear + era.year - 1;
+    }
+    return std::nullopt;
+}
+
+EnteredEra enteredEraOf(int year, bool japanese) {
+    const int index = japanese ? japaneseEraOfYear(year) : -1;
+    if (index >= 0) {
+        const Era& era = EraTable[static_cast<std::size_t>(index)];
+        if (year - era.baseYear < era.yearsOffered) return {std::u16string(era.name), year - era.baseYear + 1};
+    }
+    return westernEra(year);
+}
+
+Birth withDate(Birth birth, const CivilDate& date, bool japanese) {
+    birth.year = date.year;
+    birth.month = date.month;
+    birth.day = date.day;
+    birth.era = enteredEraOf(date.year, japanese);
     return birth;
 }
 
-void setBirth(BirthInput& input, const Birth& birth) {
-    int eraIndex = centuryEraOf(std::clamp(birth.year, FirstInputYear, LastInputYear));
-    for (int index = 0; index < FirstCenturyEra; ++index) {
-        const Era& era = EraTable[static_cast<std::size_t>(index)];
-        if (era.name == birth.era.name && birth.era.year >= 1 && birth.era.year <= era.yearsOffered &&
-            era.baseYear + birth.era.year - 1 == birth.year)
-            eraIndex = index;
-    }
-    input.eraIndex = eraIndex;
-    input.yearIndex = birth.year - EraTable[static_cast<std::size_t>(eraIndex)].baseYear;
-    input.monthIndex = birth.month - 1;
-    input.dayIndex = birth.day - 1;
-    input.hourIndex = birth.hourIndex;
-    input.details = birth.details;
-}
+void clampDayToMonth(Birth& birth) { birth.day = std::min(birth.day, daysInMonth(birth.year, birth.month)); }
 
 }  // namespace kazane

@@ -5,6 +5,7 @@
 // and a book row each convert to and from it in one place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/birth_details.h"
@@ -36,5 +37,29 @@ struct Birth {
 
 // The era entry for a western year entered without an era.
 inline EnteredEra westernEra(int year) { return {std::u16string(WesternEraText), year}; }
+
+// The western year of a year entered in an era (元年 is year 1) or as 西暦; nothing for a name
+// that is no era.
+std::optional<int> gregorianYear(const EnteredEra& era);
+
+// True when the year was entered in a Japanese era, not as a western year.
+inline bool enteredInJapaneseEra(const Birth& birth) { return birth.era.name != WesternEraText; }
+
+// The era a year is shown in: its Japanese era when `japanese` and that era's list offers the
+// year, else 西暦.
+EnteredEra enteredEraOf(int year, bool japanese);
+
+// A date given to a birth, the era shown as above; the period and the details kept.
+Birth withDate(Birth birth, const CivilDate& date, bool japanese);
+
+// The birth's date as entered (the day may lie past its month's end).
+constexpr CivilDate enteredDate(const Birth& birth) { return {birth.year, birth.month, birth.day}; }
+
+// The calendar day the birth falls on: a day past its month's end counts on into the next month.
+constexpr CivilDate calendarDate(const Birth& birth) { return addDays({birth.year, birth.month, 1}, birth.day - 1); }
+
+// A day past the end of its month becomes the month's last day, as the day list shows it after
+// a month change or a chart file gave the 31st to a month of 30 days.
+void clampDayToMonth(Birth& birth);
 
 }  // namespace kazane

@@ -183,9 +183,8 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
     return result;
 }
 
-BirthChart computeBirthChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings) {
-    return computeBirthChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1, input.hourIndex, details,
-                             settings);
+BirthChart computeBirthChart(const Birth& birth, const ChartSettings& settings, ChartTrace* trace) {
+    return computeBirthChart(birth.year, birth.month, birth.day, birth.hourIndex, birth.details, settings, trace);
 }
 
 }  // namespace kazane

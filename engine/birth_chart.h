@@ -90,7 +90,8 @@ struct ChartTrace {
 // `trace`, when given, receives what decided each pillar.
 BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const BirthDetails& details,
                              const ChartSettings& settings, ChartTrace* trace = nullptr);
-BirthChart computeBirthChart(const BirthInput& input, const BirthDetails& details, const ChartSettings& settings);
+// The chart of a birth from its date as entered, its period and its details.
+BirthChart computeBirthChart(const Birth& birth, const ChartSettings& settings, ChartTrace* trace = nullptr);
 
 // The names of the twelve month-opening terms, January's 小寒 first.
 extern const std::array<std::u16string_view, 12> MonthTermNames;

@@ -98,10 +98,6 @@ std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch) {
     return pairs;
 }
 
-void clampDayToMonth(BirthInput& input) {
-    input.dayIndex = std::min(input.dayIndex, daysInMonth(gregorianYear(input), input.monthIndex + 1) - 1);
-}
-
 bool beforeTermByDay(int year, int month, int day) { return beforeTermOnDay(day, termInstant(year, month)); }
 
 void computeDatePillars(int year, int month, int day, FourPillars& pillars) {

@@ -68,8 +68,4 @@ constexpr int pillarYearOf(int year, int month, bool beforeMonthTerm) {
 // 丑 January.
 constexpr int termMonthOfBranch(Branch branch) { return branch == 0 ? 12 : branch; }
 
-// A day past the end of its month becomes the month's last day, as the day list shows it after
-// a chart file gave the 31st to a month of 30 days.
-void clampDayToMonth(BirthInput& input);
-
 }  // namespace kazane

@@ -26,8 +26,8 @@ PersonChart computeChart(int year, int month, int day, int hourIndex) {
     return chart;
 }
 
-PersonChart computeChart(const BirthInput& input) {
-    return computeChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1, input.hourIndex);
+PersonChart computeChart(const Birth& birth) {
+    return computeChart(birth.year, birth.month, birth.day, birth.hourIndex);
 }
 
 }  // namespace kazane

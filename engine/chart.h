@@ -8,6 +8,6 @@
 namespace kazane {
 
 PersonChart computeChart(int year, int month, int day, int hourIndex);
-PersonChart computeChart(const BirthInput& input);
+PersonChart computeChart(const Birth& birth);  // the date as entered and the period
 
 }  // namespace kazane

@@ -44,12 +44,12 @@ LuckColumns luckColumns(const PersonChart& natal, Stem stem, Branch branch) {
     return columns;
 }
 
-LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
+LuckCourse computeLuck(const Birth& birth, const ChartSettings& settings) {
     const LuckMethod method = settings.luckMethod;
     LuckCourse course;
     course.method = method;
-    course.birthYear = gregorianYear(input);
-    const BirthChart detailed = computeBirthChart(input, input.details, settings);
+    course.birthYear = birth.year;
+    const BirthChart detailed = computeBirthChart(birth, settings);
     if (detailed.error) {
         course.problem = LuckProblem::NoChart;
         return course;
@@ -57,7 +57,7 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
     course.natal = detailed.chart;
     const FourPillars& natal = course.natal.pillars;
     course.monthPillar = luckColumns(course.natal, natal.month.stem, natal.month.branch);
-    if (input.details.sex != 0 && input.details.sex != 1) {
+    if (birth.details.sex != 0 && birth.details.sex != 1) {
         course.problem = LuckProblem::NoSex;
         return course;
     }
@@ -65,14 +65,14 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
         course.problem = LuckProblem::NoMinute;
         return course;
     }
-    course.forward = luckRunsForward(natal.year.stem, input.details.sex);
+    course.forward = luckRunsForward(natal.year.stem, birth.details.sex);
 
     // The term that opened the chart's own month (backward) or the next one (forward).
-    const CivilMoment birth{detailed.jstDate, std::max(detailed.jstMinute, 0)};
+    const CivilMoment born{detailed.jstDate, std::max(detailed.jstMinute, 0)};
     course.birthDate = detailed.jstDate;
     course.birthMinute = detailed.jstMinute;
     const int opening = termMonthOfBranch(natal.month.branch);
-    const int openingYear = opening > birth.date.month ? birth.date.year - 1 : birth.date.year;
+    const int openingYear = opening > born.date.month ? born.date.year - 1 : born.date.year;
     course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0));
     long long span = 0;
     if (method == LuckMethod::Days) {
@@ -80,9 +80,9 @@ LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings) {
         // only, never a term.
         course.termDayMoved = settings.termRule == TermRule::Day && termCountsForNextDay(course.term.minuteOfDay);
         const long long termDay = daysOf(course.term) + (course.termDayMoved ? 1 : 0);
-        span = course.forward ? termDay - daysOf(birth) : daysOf(birth) - termDay;
+        span = course.forward ? termDay - daysOf(born) : daysOf(born) - termDay;
     } else {
-        span = course.forward ? toMinutes(course.term) - toMinutes(birth) : toMinutes(birth) - toMinutes(course.term);
+        span = course.forward ? toMinutes(course.term) - toMinutes(born) : toMinutes(born) - toMinutes(course.term);
     }
     // A birth that the day rule puts past a term its minute has not reached yet starts at once.
     course.span = std::max(span, 0LL);

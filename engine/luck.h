@@ -76,9 +76,9 @@ struct LuckCourse {
     std::array<LuckPillar, LuckPillarCount> pillars;
 };
 
-// The course of the birth in `input` (its date, its period and its details, the sex among them)
-// under the settings, the method of the start age among them.
-LuckCourse computeLuck(const BirthInput& input, const ChartSettings& settings);
+// The course of a birth (its date, its period and its details, the sex among them) under the
+// settings, the method of the start age among them.
+LuckCourse computeLuck(const Birth& birth, const ChartSettings& settings);
 
 // Whether the luck pillars step forward: a yang year stem with a man, a yin one with a woman.
 constexpr bool luckRunsForward(Stem yearStem, int sex) { return (yearStem % 2 == 0) == (sex == 0); }

@@ -69,27 +69,14 @@ struct ReadNotice {
     bool operator==(const ReadNotice&) const = default;
 };
 
+// A row of the window, the chart file or the book: a name and its birth.
 struct BirthInput {
     std::u16string name;
-    int eraIndex = 9;   // "20"
-    int yearIndex = 1;  // 2001 with the initial era
-    int monthIndex = 0;
-    int dayIndex = 0;
-    int hourIndex = 0;     // 0: unknown
-    BirthDetails details;  // all empty by default
+    Birth birth;
     // What the birth check left out when the row was read from a file or the book: shown with
     // the chart's notices until the row's birth is entered again.
     std::vector<ReadNotice> readNotices;
 };
-
-constexpr int gregorianYear(const BirthInput& input) {
-    return EraTable[static_cast<std::size_t>(input.eraIndex)].baseYear + input.yearIndex;
-}
-
-// A row's birth as a value, and a row set from one: the era of a birth entered by its century
-// is 西暦; an era name that does not hold the birth's year falls back to the year's century.
-Birth birthOf(const BirthInput& input);
-void setBirth(BirthInput& input, const Birth& birth);
 
 // The pillar of a FourPillars by its position 0..3 (year, month, day, hour).
 const Pillar& pillarAt(const FourPillars& pillars, int index);

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<Person> persons = book->list();
         require(persons.size() == report.added.size());
         for (const Person& person : persons) {
-            const Birth birth = birthOf(person.input);
+            const Birth birth = person.input.birth;
             require(birth.year >= FirstInputYear && birth.year <= LastInputYear);
             require(isValidDate({birth.year, birth.month, birth.day}));
             require(birth.hourIndex >= 0 && birth.hourIndex < HourChoiceCount);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(back.size() == persons.size());
         for (std::size_t i = 0; i < back.size(); ++i) {
             require(sameInputs(back[i].input, persons[i].input));
-            require(back[i].input.details == persons[i].input.details);
+            require(back[i].input.birth.details == persons[i].input.birth.details);
             require(back[i].furigana == persons[i].furigana && back[i].group == persons[i].group &&
                     back[i].memo == persons[i].memo);
         }

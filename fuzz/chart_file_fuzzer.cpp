@@ -20,11 +20,12 @@ using fuzz::sameInputs;
 using fuzz::savedName;
 
 void requireHoldable(const BirthInput& input) {
-    require(input.eraIndex >= 0 && input.eraIndex < EraCount);
-    require(input.yearIndex >= 0 && input.yearIndex < EraTable[static_cast<std::size_t>(input.eraIndex)].yearsOffered);
-    require(input.monthIndex >= 0 && input.monthIndex < 12);
-    require(input.dayIndex >= 0 && input.dayIndex < 31);
-    require(input.hourIndex >= 0 && input.hourIndex < HourChoiceCount);
+    const Birth& birth = input.birth;
+    require(gregorianYear(birth.era) == birth.year);
+    require(birth.year >= FirstInputYear && birth.year <= LastInputYear);
+    require(birth.month >= 1 && birth.month <= 12);
+    require(birth.day >= 1 && birth.day <= 31);
+    require(input.birth.hourIndex >= 0 && input.birth.hourIndex < HourChoiceCount);
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result == 1) {
         // Saved as the window would save it, and read back.
         for (std::size_t r = 0; r < 2; ++r) {
-            clampDayToMonth(rows.inputs[r]);
-            rows.charts[r] = computeChart(rows.inputs[r]);
+            clampDayToMonth(rows.inputs[r].birth);
+            rows.charts[r] = computeChart(rows.inputs[r].birth);
         }
         rows.stemNotation = size % 2 == 1;
         ChartRows again;

@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The rows as the window holds them after the open, saved over an old file whose bytes are
     // the input's.
     ChartRows rows = fromPath;
-    for (BirthInput& row : rows.inputs) clampDayToMonth(row);
-    for (std::size_t r = 0; r < 2; ++r) rows.charts[r] = computeChart(rows.inputs[r]);
+    for (BirthInput& row : rows.inputs) clampDayToMonth(row.birth);
+    for (std::size_t r = 0; r < 2; ++r) rows.charts[r] = computeChart(rows.inputs[r].birth);
     rows.stemNotation = (choice & 2) != 0;
     const bool lowerOnly = (choice & 4) != 0;
     const std::string expected =

@@ -15,8 +15,8 @@ inline void require(bool condition) {
 }
 
 inline bool sameInputs(const BirthInput& a, const BirthInput& b) {
-    return a.name == b.name && a.eraIndex == b.eraIndex && a.yearIndex == b.yearIndex && a.monthIndex == b.monthIndex &&
-           a.dayIndex == b.dayIndex && a.hourIndex == b.hourIndex;
+    return a.name == b.name && a.birth.era == b.birth.era && a.birth.year == b.birth.year &&
+           a.birth.month == b.birth.month && a.birth.day == b.birth.day && a.birth.hourIndex == b.birth.hourIndex;
 }
 
 // What a name becomes in UTF-8: a high surrogate without its low half is written as U+FFFD.

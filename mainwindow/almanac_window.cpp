@@ -251,11 +251,11 @@ void CAlmanacWindow::loadDate(const CivilDate& date, int hourIndex) {
     const int row = std::max(chosenRow(), 0);
     BirthInput input;
     if (!mainWindow_->readRow(row, input)) return;
-    input = withDate(input, date, input.eraIndex < FirstCenturyEra);
-    if (hourIndex >= 0) input.hourIndex = hourIndex;
+    input.birth = withDate(input.birth, date, enteredInJapaneseEra(input.birth));
+    if (hourIndex >= 0) input.birth.hourIndex = hourIndex;
     // A new date keeps the period; the minute and the pass of a repeated hour belonged to the old one.
-    input.details.clockMinute = -1;
-    input.details.repeatedHourPass = 0;
+    input.birth.details.clockMinute = -1;
+    input.birth.details.repeatedHourPass = 0;
     input.readNotices.clear();
     mainWindow_->loadRow(row, input, 0);
     showMonth(date.year, date.month, date.day);

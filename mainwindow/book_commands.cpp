@@ -26,8 +26,9 @@ bool CKazaneDlg::readRow(int row, BirthInput& input) {
     if (!UpdateData(true)) return false;
     input = rows_.inputs[static_cast<std::size_t>(row)];
     // Another period chosen in the hour list since the minute was given: the minute no longer holds.
-    if (input.details.clockMinute >= 0 && hourIndexOfMinute(input.details.clockMinute) != input.hourIndex)
-        input.details.clockMinute = -1;
+    if (input.birth.details.clockMinute >= 0 &&
+        hourIndexOfMinute(input.birth.details.clockMinute) != input.birth.hourIndex)
+        input.birth.details.clockMinute = -1;
     return true;
 }
 

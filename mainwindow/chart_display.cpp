@@ -19,7 +19,7 @@ void CKazaneDlg::computeCharts() {
         // chosen since) goes and its reason leads the notices, as a detail the check dropped on
         // reading does. The chart is kept with its trace, which 根拠 explains.
         chartsOnScreen_[row] = traceRowChart(input, rows_.settings);
-        input.details = chartsOnScreen_[row].input.details;
+        input.birth = chartsOnScreen_[row].input.birth;
         rows_.charts[row] = chartsOnScreen_[row].shown.chart;
         rows_.notices[row] = chartsOnScreen_[row].shown.noticeLine();
     }
@@ -32,7 +32,7 @@ void CKazaneDlg::showCharts() {
         const auto r = static_cast<std::size_t>(row);
         ChartCells cells;  // all empty: the lower row in upper-only mode
         if (row == 0 || !rows_.upperOnly)
-            cells = chartCells(rows_.charts[r], rows_.inputs[r].hourIndex, rows_.stemNotation);
+            cells = chartCells(rows_.charts[r], rows_.inputs[r].birth.hourIndex, rows_.stemNotation);
         const std::array<const std::array<std::u16string, PillarCount>*, resources::ChartColumnCount> columns = {
             &cells.basic, &cells.gods, &cells.stages, &cells.stars};
         for (int column = 0; column < resources::ChartColumnCount; ++column)

@@ -24,13 +24,14 @@ using resources::RowControls;
 void CKazaneDlg::showDetails(int row) {
     if (!UpdateData(true)) return;
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    CBirthDetailsDlg dialog(this, input.details, gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1);
+    CBirthDetailsDlg dialog(this, input.birth.details, input.birth.year, input.birth.month, input.birth.day);
     dialog.setWindowTitle(row == 0 ? QStringLiteral("上段の詳細") : QStringLiteral("下段の詳細"));
     if (dialog.exec() != QDialog::Accepted) return;
-    input.details = dialog.details();
+    input.birth.details = dialog.details();
     input.readNotices.clear();
     // A clock time chooses its period: 0:00-0:59 the early 子, 23:00-23:59 the late one.
-    if (input.details.clockMinute >= 0) input.hourIndex = hourIndexOfMinute(input.details.clockMinute);
+    if (input.birth.details.clockMinute >= 0)
+        input.birth.hourIndex = hourIndexOfMinute(input.birth.details.clockMinute);
     UpdateData(false);
 }
 
@@ -38,21 +39,21 @@ void CKazaneDlg::showDetails(int row) {
 // outside the period, a clock time that never existed on the new date and a pass for an hour
 // that no longer came twice are dropped. What reading the row left out no longer applies.
 void CKazaneDlg::recheckBirth(BirthInput& input) {
-    input.details = checkedDetails(input);
+    input.birth = checkedBirth(input.birth);
     input.readNotices.clear();
 }
 
 // Another period than the clock time's clears the minute at once.
 void CKazaneDlg::hourChanged(int row) {
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    if (!readControlsAfterChoice(RowControls[row].hour, input.hourIndex)) return;
+    if (!readControlsAfterChoice(RowControls[row].hour, input.birth.hourIndex)) return;
     recheckBirth(input);
     UpdateData(false);
 }
 
 // A new date keeps the period; the details follow it.
-void CKazaneDlg::dateChanged(int row, int comboId, int& member) {
-    if (!readControlsAfterChoice(comboId, member)) return;
+void CKazaneDlg::dateChanged(int row) {
+    if (!readDateAfterChoice(row)) return;
     recheckBirth(rows_.inputs[static_cast<std::size_t>(row)]);
     UpdateData(false);
 }
@@ -80,7 +81,8 @@ int groupTitleEnd(const QGroupBox* group) {
 void CKazaneDlg::showDetailSummaries() {
     for (int row = 0; row < 2; ++row) {
         auto* summary = label(RowControls[row].summary);
-        const QString text = platform::toQString(detailsSummary(rows_.inputs[static_cast<std::size_t>(row)].details));
+        const QString text =
+            platform::toQString(detailsSummary(rows_.inputs[static_cast<std::size_t>(row)].birth.details));
         QRect room = toPixels(resources::SummaryRects[row]);
         if (const auto* group = qobject_cast<const QGroupBox*>(control(RowControls[row].group)))
             room.setLeft(std::max(room.left(), groupTitleEnd(group) + summary->fontMetrics().horizontalAdvance(u' ')));

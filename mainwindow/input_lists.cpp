@@ -2,10 +2,37 @@
 // The year and day lists and the year kept across an era change.
 #include "mainwindow/input_lists.h"
 
+#include <algorithm>
+
 #include "engine/calendar.h"
 #include "engine/vocabulary.h"
 
 namespace kazane {
+
+DateLists dateListsOf(const Birth& birth) {
+    DateLists lists;
+    lists.era = centuryEraOf(std::clamp(birth.year, FirstInputYear, LastInputYear));
+    for (int index = 0; index < FirstCenturyEra; ++index) {
+        const Era& era = EraTable[static_cast<std::size_t>(index)];
+        if (era.name == birth.era.name && birth.era.year >= 1 && birth.era.year <= era.yearsOffered &&
+            era.baseYear + birth.era.year - 1 == birth.year)
+            lists.era = index;
+    }
+    lists.year = birth.year - EraTable[static_cast<std::size_t>(lists.era)].baseYear;
+    lists.month = birth.month - 1;
+    lists.day = birth.day - 1;
+    return lists;
+}
+
+Birth birthOfLists(const DateLists& lists, Birth birth) {
+    const Era& era = EraTable[static_cast<std::size_t>(lists.era)];
+    birth.year = era.baseYear + lists.year;
+    birth.era =
+        lists.era < FirstCenturyEra ? EnteredEra{std::u16string(era.name), lists.year + 1} : westernEra(birth.year);
+    birth.month = lists.month + 1;
+    birth.day = lists.day + 1;
+    return birth;
+}
 
 QStringList yearListTexts(int eraIndex) {
     const bool japanese = eraIndex < FirstCenturyEra;
@@ -20,9 +47,9 @@ QStringList yearListTexts(int eraIndex) {
     return years;
 }
 
-QStringList dayListTexts(int year, int monthIndex) {
+QStringList dayListTexts(int year, int month) {
     QStringList days;
-    for (int day = 1; day <= daysInMonth(year, monthIndex + 1); ++day) days << QString::number(day);
+    for (int day = 1; day <= daysInMonth(year, month); ++day) days << QString::number(day);
     return days;
 }
 

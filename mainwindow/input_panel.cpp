@@ -18,10 +18,9 @@ using resources::RowControls;
 
 int CKazaneDlg::fillYearList(int row) {
     const BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    eraIsJapanese_[static_cast<std::size_t>(row)] = input.eraIndex < FirstCenturyEra;
     QComboBox* years = comboBox(RowControls[row].year);
     years->clear();
-    years->addItems(yearListTexts(input.eraIndex));
+    years->addItems(yearListTexts(dateListsOf(input.birth).era));
     return years->count();
 }
 
@@ -29,20 +28,20 @@ void CKazaneDlg::fillDayList(int row) {
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
     QComboBox* dayList = comboBox(RowControls[row].day);
     dayList->clear();
-    dayList->addItems(dayListTexts(gregorianYear(input), input.monthIndex));
-    clampDayToMonth(input);
+    dayList->addItems(dayListTexts(input.birth.year, input.birth.month));
+    clampDayToMonth(input.birth);
 }
 
 void CKazaneDlg::eraChanged(int row) {
     BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-    const int previousEra = input.eraIndex;
-    if (!UpdateData(true)) {
-        comboBox(RowControls[row].era)->setCurrentIndex(previousEra);
-        input.eraIndex = previousEra;
-        return;
-    }
+    const DateLists before = dateListsOf(input.birth);
+    if (!readDateAfterChoice(row)) return;
+    // The year list changes with the era: the year kept is the one yearIndexForEra gives.
+    DateLists lists = dateListsOf(input.birth);
+    lists.era = comboBox(RowControls[row].era)->currentIndex();
+    lists.year = yearIndexForEra(before.era, before.year, lists.era);
+    input.birth = birthOfLists(lists, input.birth);
     fillYearList(row);
-    input.yearIndex = yearIndexForEra(previousEra, input.yearIndex, input.eraIndex);
     recheckBirth(input);
     UpdateData(false);
 }
@@ -55,9 +54,17 @@ bool CKazaneDlg::readControlsAfterChoice(int comboId, int& member) {
     return false;
 }
 
+bool CKazaneDlg::readDateAfterChoice(int row) {
+    BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
+    const Birth previous = input.birth;
+    if (UpdateData(true)) return true;
+    input.birth = previous;
+    UpdateData(false);
+    return false;
+}
+
 void CKazaneDlg::monthChanged(int row) {
-    if (!readControlsAfterChoice(RowControls[row].month, rows_.inputs[static_cast<std::size_t>(row)].monthIndex))
-        return;
+    if (!readDateAfterChoice(row)) return;
     fillDayList(row);
     recheckBirth(rows_.inputs[static_cast<std::size_t>(row)]);
     UpdateData(false);
@@ -86,7 +93,7 @@ void CKazaneDlg::enableLowerRow(bool enabled) {
 
 void CKazaneDlg::swapRows() {
     if (!UpdateData(true)) return;
-    std::swap(rows_.inputs[0], rows_.inputs[1]);  // era, year, month, day, hour and name
+    std::swap(rows_.inputs[0], rows_.inputs[1]);  // the names and the births
     std::swap(rowPersonIds_[0], rowPersonIds_[1]);
     fillYearList(0);
     fillYearList(1);

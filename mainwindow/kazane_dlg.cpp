@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "mainwindow/input_lists.h"
 #include "platform/font_faces.h"
 #include "platform/fonts.h"
 #include "resources/icon.h"
@@ -83,11 +84,8 @@ void CKazaneDlg::connectControls() {
         connect(comboBox(RowControls[row].era), &QComboBox::activated, this, [this, row] { eraChanged(row); });
         connect(comboBox(RowControls[row].month), &QComboBox::activated, this, [this, row] { monthChanged(row); });
         connect(comboBox(RowControls[row].hour), &QComboBox::activated, this, [this, row] { hourChanged(row); });
-        BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-        connect(comboBox(RowControls[row].year), &QComboBox::activated, this,
-                [this, row, &input] { dateChanged(row, RowControls[row].year, input.yearIndex); });
-        connect(comboBox(RowControls[row].day), &QComboBox::activated, this,
-                [this, row, &input] { dateChanged(row, RowControls[row].day, input.dayIndex); });
+        connect(comboBox(RowControls[row].year), &QComboBox::activated, this, [this, row] { dateChanged(row); });
+        connect(comboBox(RowControls[row].day), &QComboBox::activated, this, [this, row] { dateChanged(row); });
         connect(button(RowControls[row].details), &QPushButton::clicked, this, [this, row] { showDetails(row); });
     }
     connect(checkBox(resources::IdcUpperOnly), &QCheckBox::clicked, this, &CKazaneDlg::upperOnlyClicked);
@@ -112,11 +110,14 @@ void CKazaneDlg::DoDataExchange(platform::DataExchange& exchange) {
     for (int row = 0; row < 2; ++row) {
         const auto& ids = RowControls[row];
         BirthInput& input = rows_.inputs[static_cast<std::size_t>(row)];
-        exchange.comboIndex(ids.era, input.eraIndex);
-        exchange.comboIndex(ids.year, input.yearIndex);
-        exchange.comboIndex(ids.month, input.monthIndex);
-        exchange.comboIndex(ids.day, input.dayIndex);
-        exchange.comboIndex(ids.hour, input.hourIndex);
+        // The one place the window's lists and a row's birth meet.
+        DateLists lists = dateListsOf(input.birth);
+        exchange.comboIndex(ids.era, lists.era);
+        exchange.comboIndex(ids.year, lists.year);
+        exchange.comboIndex(ids.month, lists.month);
+        exchange.comboIndex(ids.day, lists.day);
+        if (exchange.fromControls()) input.birth = birthOfLists(lists, input.birth);
+        exchange.comboIndex(ids.hour, input.birth.hourIndex);
         exchange.text(ids.name, input.name);
     }
     exchange.check(resources::IdcUpperOnly, rows_.upperOnly);

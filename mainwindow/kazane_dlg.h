@@ -50,7 +50,7 @@ public:
     // the number of years offered. The selection is not touched: follow with UpdateData(false).
     int fillYearList(int row);
     // Rebuilds the day list of a row for its month and year (28 to 31 days) and clamps the
-    // row's dayIndex to it. Follow with UpdateData(false).
+    // row's day to it. Follow with UpdateData(false).
     void fillDayList(int row);
 
     // The window menu: the items of the window's system menu, opened by the "メニュー" button,
@@ -125,7 +125,7 @@ private:
     void eraChanged(int row);
     void monthChanged(int row);
     void hourChanged(int row);
-    void dateChanged(int row, int comboId, int& member);
+    void dateChanged(int row);
     void upperOnlyClicked();
     void showSettings();
     void stemNotationClicked();
@@ -138,6 +138,9 @@ private:
     // Copies the controls to the members after a list's choice; when that fails, puts the list
     // and its member back to the previous choice and answers false.
     bool readControlsAfterChoice(int comboId, int& member);
+    // The same after a choice in a row's era, year, month or day list: when that fails, the row's
+    // birth and its lists are put back.
+    bool readDateAfterChoice(int row);
     void enableLowerRow(bool enabled);
     void showHeadings();
     // The rows' detail summaries from their details, the notice lines from the last computation.
@@ -149,7 +152,6 @@ private:
     static void recheckBirth(BirthInput& input);
 
     ChartRows rows_;
-    std::array<bool, 2> eraIsJapanese_ = {false, false};
     bool chartComputed_ = false;
     std::array<QString, 32> cells_;  // by cell id − 1021
     QFont chartFont_;

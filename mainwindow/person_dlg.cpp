@@ -44,26 +44,27 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
 }  // namespace
 
 CPersonDlg::CPersonDlg(QWidget* parent, const Person& person, const QStringList& groups)
-    : QDialog(parent), shownEra_(person.input.eraIndex), person_(person) {
+    : QDialog(parent), shownEra_(dateListsOf(person.input.birth).era), person_(person) {
     setWindowTitle(QStringLiteral("名簿の編集"));
     const BirthInput& input = person.input;
-    const BirthDetails& details = input.details;
+    const DateLists lists = dateListsOf(input.birth);
+    const BirthDetails& details = input.birth.details;
 
     name_ = edit(this, platform::toQString(input.name), {});
     furigana_ = edit(this, platform::toQString(person.furigana), QStringLiteral("やまだ はなこ"));
     QStringList eras;
     for (const Era& era : EraTable) eras << platform::toQString(era.name);
-    era_ = list(this, eras, input.eraIndex);
-    year_ = list(this, yearListTexts(input.eraIndex), input.yearIndex);
+    era_ = list(this, eras, lists.era);
+    year_ = list(this, yearListTexts(lists.era), lists.year);
     QStringList months;
     for (int month = 1; month <= 12; ++month) months << QString::number(month);
-    month_ = list(this, months, input.monthIndex);
+    month_ = list(this, months, lists.month);
     day_ = new QComboBox(this);
     fillDays();
-    day_->setCurrentIndex(std::min(input.dayIndex, day_->count() - 1));
+    day_->setCurrentIndex(std::min(lists.day, day_->count() - 1));
     QStringList hours;
     for (const std::u16string_view hour : HourChoices) hours << platform::toQString(hour);
-    hour_ = list(this, hours, input.hourIndex);
+    hour_ = list(this, hours, input.birth.hourIndex);
     clock_ = edit(this, details.clockMinute >= 0 ? platform::toQString(clockFieldText(details.clockMinute)) : QString(),
                   QStringLiteral("9:30"));
     clock_->setMaximumWidth(80);
@@ -144,11 +145,11 @@ void CPersonDlg::eraChanged(int era) {
 
 // A day past the end of the month becomes its last day.
 void CPersonDlg::fillDays() {
-    const int era = era_->currentIndex();
-    const int year = EraTable[static_cast<std::size_t>(era)].baseYear + std::max(0, year_->currentIndex());
+    const Birth shown =
+        birthOfLists({era_->currentIndex(), std::max(0, year_->currentIndex()), month_->currentIndex(), 0}, {});
     const int day = std::max(0, day_->currentIndex());
     day_->clear();
-    day_->addItems(dayListTexts(year, month_->currentIndex()));
+    day_->addItems(dayListTexts(shown.year, shown.month));
     day_->setCurrentIndex(std::min(day, day_->count() - 1));
 }
 
@@ -157,25 +158,23 @@ void CPersonDlg::accept() {
     BirthInput& input = edited.input;
     input.name = name_->text().toStdU16String();
     edited.furigana = furigana_->text().trimmed().toStdU16String();
-    input.eraIndex = era_->currentIndex();
-    input.yearIndex = year_->currentIndex();
-    input.monthIndex = month_->currentIndex();
-    input.dayIndex = day_->currentIndex();
-    input.hourIndex = hour_->currentIndex();
+    input.birth = birthOfLists(
+        {era_->currentIndex(), year_->currentIndex(), month_->currentIndex(), day_->currentIndex()}, input.birth);
+    input.birth.hourIndex = hour_->currentIndex();
 
     BirthEntry entry;
-    entry.date = {gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1};
-    entry.hourIndex = input.hourIndex;
+    entry.date = enteredDate(input.birth);
+    entry.hourIndex = input.birth.hourIndex;
     entry.clock = clock_->text().trimmed().toStdU16String();
     entry.sex = sex_->currentIndex() - 1;
     entry.prefecture = prefecture_->currentIndex() - 1;
     entry.longitude = longitude_->text().trimmed().toStdU16String();
     entry.utcOffset = utcOffset_->text().trimmed().toStdU16String();
     const std::optional<BirthVerdict> verdict =
-        checkTypedBirth(this, entry, person_.input.details.repeatedHourPass, {clock_, longitude_, utcOffset_});
+        checkTypedBirth(this, entry, person_.input.birth.details.repeatedHourPass, {clock_, longitude_, utcOffset_});
     if (!verdict) return;
-    input.details = verdict->details;
-    input.hourIndex = verdict->hourIndex;
+    input.birth.details = verdict->details;
+    input.birth.hourIndex = verdict->hourIndex;
     edited.group = group_->currentText().trimmed().toStdU16String();
     edited.memo = memo_->toPlainText().toStdU16String();
     person_ = std::move(edited);

@@ -15,13 +15,16 @@ namespace {
 
 // The clock minute when it was given, else the first minute of the two-hour period; −1 for 不明.
 int timeOfDay(const BirthInput& input) {
-    if (input.details.clockMinute >= 0) return input.details.clockMinute;
-    return input.hourIndex > 0 && input.hourIndex < HourChoiceCount ? periodMinutes(input.hourIndex).first : -1;
+    if (input.birth.details.clockMinute >= 0) return input.birth.details.clockMinute;
+    return input.birth.hourIndex > 0 && input.birth.hourIndex < HourChoiceCount
+               ? periodMinutes(input.birth.hourIndex).first
+               : -1;
 }
 
 // The birth as one number that sorts in time: year, month, day, then the minute of the day.
 long long birthOrder(const BirthInput& input) {
-    return ((static_cast<long long>(gregorianYear(input)) * 12 + input.monthIndex) * 31 + input.dayIndex) * 1441 +
+    const Birth& birth = input.birth;
+    return ((static_cast<long long>(birth.year) * 12 + birth.month - 1) * 31 + birth.day - 1) * 1441 +
            timeOfDay(input) + 1;
 }
 
@@ -34,9 +37,9 @@ QString firstLine(const std::u16string& text) {
 }  // namespace
 
 int ageOn(const BirthInput& input, const CivilDate& today) {
-    int age = today.year - gregorianYear(input);
-    if (today.month < input.monthIndex + 1 || (today.month == input.monthIndex + 1 && today.day < input.dayIndex + 1))
-        --age;
+    const Birth& birth = input.birth;
+    int age = today.year - birth.year;
+    if (today.month < birth.month || (today.month == birth.month && today.day < birth.day)) --age;
     return age;
 }
 
@@ -114,12 +117,12 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
         case Name: return platform::toQString(input.name);
         case Furigana: return platform::toQString(person->furigana);
-        case Birth: return platform::toQString(birthDateText(input));
+        case Birth: return platform::toQString(birthDateText(input.birth));
         case Age: {
             const int age = ageOn(input, today_);
             return age >= 0 ? QVariant(age) : QVariant();
         }
-        case Time: return platform::toQString(birthTimeText(input));
+        case Time: return platform::toQString(birthTimeText(input.birth));
         case Group: return platform::toQString(person->group);
         case Memo: return role == Qt::ToolTipRole ? platform::toQString(person->memo) : firstLine(person->memo);
         default: return {};

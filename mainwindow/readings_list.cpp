@@ -58,7 +58,7 @@ void CKazaneDlg::readingSelected() {
     // Nothing without a selection. The luck reading may ask for a row's sex: the row keeps it,
     // and its summary shows it at once.
     openReadingDialog(this, rows_, [this](int row, int sex) {
-        rows_.inputs[static_cast<std::size_t>(row)].details.sex = sex;
+        rows_.inputs[static_cast<std::size_t>(row)].birth.details.sex = sex;
         showDetailSummaries();
     });
 }

@@ -148,8 +148,8 @@ private:
         QStringList lines;
         for (std::size_t row : shownRows()) {
             const BirthInput& input = job_.rows.inputs[row];
-            lines << rowName(job_.rows, row) + QStringLiteral("　") + toQString(birthLine(input));
-            const QString details = toQString(detailsSummary(input.details, false));
+            lines << rowName(job_.rows, row) + QStringLiteral("　") + toQString(birthLine(input.birth));
+            const QString details = toQString(detailsSummary(input.birth.details, false));
             if (!details.isEmpty()) lines << QStringLiteral("　　") + details;
         }
         QString settings = job_.rows.stemNotation ? QStringLiteral("表記：甲乙丙丁と通変星")
@@ -196,7 +196,7 @@ private:
     void addChart(std::size_t row) {
         addText(heading_, rowName(job_.rows, row), Gap);
         const bool classical = job_.rows.stemNotation;
-        const ChartCells cells = chartCells(job_.rows.charts[row], job_.rows.inputs[row].hourIndex, classical);
+        const ChartCells cells = chartCells(job_.rows.charts[row], job_.rows.inputs[row].birth.hourIndex, classical);
         std::vector<QStringList> table = {{QString()}};
         for (const std::u16string_view heading : gridHeadings(classical)) table[0] << toQString(heading);
         // The stars' column takes what the others leave; the headings of the ten gods and the

@@ -52,8 +52,7 @@ struct TermPlace {
 
 TermPlace termPlace(const BirthInput& input, const ChartSettings& settings) {
     ChartTrace trace;
-    const BirthChart chart = computeBirthChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1,
-                                               input.hourIndex, checkedDetails(input), settings, &trace);
+    const BirthChart chart = computeBirthChart(checkedBirth(input.birth), settings, &trace);
     TermPlace place;
     place.choices = hiddenStemChoices(trace.date);
     place.daysSinceTerm = std::max(trace.date.daysSinceTerm, 0);

@@ -158,7 +158,7 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
                         : u"分単位（節入りまでの分数を4320分で1年、360分で1か月、12分で1日）";
     ChartSettings settings = rows.settings;
     settings.luckMethod = choices.method;
-    person.course = computeLuck(input, settings);
+    person.course = computeLuck(input.birth, settings);
     const LuckCourse& course = person.course;
     switch (course.problem) {
         case LuckProblem::NoSex:
@@ -175,7 +175,7 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
     }
     const bool yang = course.natal.pillars.year.stem % 2 == 0;
     person.direction = std::u16string(luckDirectionText(course.forward)) + u"（" + (yang ? u"陽年" : u"陰年") + u"・" +
-                       (input.details.sex == 0 ? u"男性" : u"女性") + u"）";
+                       (input.birth.details.sex == 0 ? u"男性" : u"女性") + u"）";
     person.startAge = u"立運 " + startAgeText(course) + u"\u3000" + spanText(course);
     for (const std::u16string& line : startAgeExplanation(course))
         person.startAgeWhy += (person.startAgeWhy.empty() ? u"" : u"\n") + line;

@@ -15,7 +15,7 @@ std::u16string energyRuleText() {
     // The stages from the strongest down.
     std::array<Stage, StageCount> stages{};
     for (int at = 0; at < StageCount; ++at) stages[static_cast<std::size_t>(at)] = static_cast<Stage>(at);
-    std::ranges::sort(stages, [](Stage a, Stage b) { return stageEnergy(a) > stageEnergy(b); });
+    std::stable_sort(stages.begin(), stages.end(), [](Stage a, Stage b) { return stageEnergy(a) > stageEnergy(b); });
     std::u16string scale;
     for (const Stage stage : stages)
         scale += (scale.empty() ? u"" : u" ") + std::u16string(StageNames[static_cast<std::size_t>(stage)]) +

@@ -543,9 +543,8 @@ ExplainedChart explainChart(int year, int month, int day, int hourIndex, const B
     return result;
 }
 
-ExplainedChart explainChart(const BirthInput& input, const ChartSettings& settings, bool classical) {
-    return explainChart(gregorianYear(input), input.monthIndex + 1, input.dayIndex + 1, input.hourIndex, input.details,
-                        settings, classical);
+ExplainedChart explainChart(const Birth& birth, const ChartSettings& settings, bool classical) {
+    return explainChart(birth.year, birth.month, birth.day, birth.hourIndex, birth.details, settings, classical);
 }
 
 std::u16string explanationText(const ChartExplanation& explanation) {

@@ -50,7 +50,7 @@ ExplainedChart traceChart(int year, int month, int day, int hourIndex, const Bir
 // same birth under each default.
 ChartExplanation explainTracedChart(const ExplainedChart& traced, const CivilDate& entered, int hourIndex,
                                     const BirthDetails& details, const ChartSettings& settings, bool classical);
-ExplainedChart explainChart(const BirthInput& input, const ChartSettings& settings, bool classical);
+ExplainedChart explainChart(const Birth& birth, const ChartSettings& settings, bool classical);
 
 // The paragraphs as text: each 【heading】 on a line of its own, then its lines; a blank line
 // between paragraphs; LF line ends.

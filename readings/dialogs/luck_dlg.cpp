@@ -232,7 +232,7 @@ void CLuckDlg::choicesChanged() {
 }
 
 void CLuckDlg::answerSex(int row, int sex) {
-    shown_.inputs[static_cast<std::size_t>(row)].details.sex = sex;
+    shown_.inputs[static_cast<std::size_t>(row)].birth.details.sex = sex;
     if (sexAnswered_) sexAnswered_(row, sex);
     refresh();
 }

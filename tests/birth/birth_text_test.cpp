@@ -38,17 +38,13 @@ TEST(BirthText, OneDateReaderForOperandsAndDialogs) {
 }
 
 TEST(BirthText, TheBirthLineWritesTheYearAsEntered) {
-    BirthInput showa;  // 昭和 1 is 元年 (1926)
-    showa.eraIndex = 2;
-    showa.yearIndex = 0;
-    showa.monthIndex = 11;
-    showa.dayIndex = 25;
+    Birth showa = withDate(Birth{}, {1926, 12, 26}, true);  // 昭和 1 is 元年 (1926)
+    ASSERT_EQ(showa.era, (EnteredEra{u"昭和", 1}));
     showa.hourIndex = 7;
     showa.details.clockMinute = 11 * 60 + 23;
     EXPECT_EQ(encodeUtf8(birthLine(showa)), "昭和元年（1926年）12月26日　午前11時～午後1時　11:23");
-    BirthInput century = showa;  // the same day entered as "19" year 26
-    century.eraIndex = 8;
-    century.yearIndex = 26;
+    Birth century = showa;  // the same day entered as a western year
+    century.era = westernEra(1926);
     century.hourIndex = 0;
     century.details = {};
     EXPECT_EQ(encodeUtf8(birthLine(century)), "1926年12月26日　不明");

@@ -260,9 +260,9 @@ TEST(Transactions, AFailedBeginLeavesTheNextChangeWhole) {
         other.execute("COMMIT");
     }
     Person bad = named(u"範囲外");
-    Birth month13 = birthOf(bad.input);
+    Birth month13 = bad.input.birth;
     month13.month = 13;  // refused by the table's check
-    setBirth(bad.input, month13);
+    bad.input.birth = month13;
     EXPECT_THROW(book->inOneChange([&] {
         book->add(named(u"先"));
         book->add(bad);
@@ -498,7 +498,7 @@ TEST(Salvage, EveryPersonNotMovedIsReportedWithWhatTheIndexesStillHold) {
     const auto stored = [](int i) {
         Person p;
         p.input = test::row(u"人" + decodeUtf8(std::to_string(i)), 2, 49 + i, 3, i - 1, i);
-        p.input.details.clockMinute = i * 61;
+        p.input.birth.details.clockMinute = i * 61;
         p.memo = std::u16string(500, u'メ');
         return p;
     };
@@ -542,7 +542,7 @@ TEST(Salvage, EveryPersonNotMovedIsReportedWithWhatTheIndexesStillHold) {
                 continue;
             }
             ASSERT_TRUE(lost.birth) << lost.id;
-            Birth expected = birthOf(original.input);
+            Birth expected = original.input.birth;
             if (c.version == 3) expected.details.clockMinute = -1;  // version 3's index holds no clock time
             EXPECT_EQ(test::utf8(westernBirthText(*lost.birth)), test::utf8(westernBirthText(expected))) << lost.id;
         }

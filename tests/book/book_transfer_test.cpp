@@ -24,16 +24,16 @@ std::unique_ptr<PersonBook> openBook(const std::string& path) {
 std::vector<Person> samplePersons() {
     std::vector<Person> persons(5);
     persons[0].input = test::row(u"山田花子", 2, 49, 3, 11, 6);
-    persons[0].input.details.clockMinute = 9 * 60 + 30;
-    persons[0].input.details.sex = 1;
-    persons[0].input.details.prefecture = 12;
+    persons[0].input.birth.details.clockMinute = 9 * 60 + 30;
+    persons[0].input.birth.details.sex = 1;
+    persons[0].input.birth.details.prefecture = 12;
     persons[1].input = test::row(u"田中,\"次郎\"", 0, 0, 0, 0, 13);
-    persons[1].input.details = {23 * 60 + 10, 0, -1, -7401, -300, 0};
+    persons[1].input.birth.details = {23 * 60 + 10, 0, -1, -7401, -300, 0};
     persons[2].input = test::row(u"佐藤", 7, 50, 8, 11, 0);    // 1850
     persons[3].input = test::row(u"鈴木 𠮷", 4, 5, 1, 28, 1);  // 令和6年2月29日, a name beyond the BMP
     persons[4].input = test::row(u"夏時間", 8, 49, 8, 10, 1);  // 1949-09-11 0:30, the repeated hour
-    persons[4].input.details.clockMinute = 30;
-    persons[4].input.details.repeatedHourPass = 2;
+    persons[4].input.birth.details.clockMinute = 30;
+    persons[4].input.birth.details.repeatedHourPass = 2;
     return persons;
 }
 
@@ -68,7 +68,7 @@ TEST(BookExport, EveryPersonReadsBackThroughTheChartFileReaderAndImportsAgain) {
         BirthInput read;
         ASSERT_EQ(CCsvFile::ReadRow(lines[i].text, read), CCsvFile::RowResult::Complete);
         EXPECT_EQ(test::describe(read), test::describe(p.input));
-        EXPECT_EQ(read.details, p.input.details) << test::describe(p.input);
+        EXPECT_EQ(read.birth.details, p.input.birth.details) << test::describe(p.input);
     }
 
     // The same file imported into another book gives the same persons in the same order.
@@ -80,7 +80,7 @@ TEST(BookExport, EveryPersonReadsBackThroughTheChartFileReaderAndImportsAgain) {
     ASSERT_EQ(imported.size(), persons.size());
     for (std::size_t i = 0; i < persons.size(); ++i) {
         EXPECT_EQ(test::describe(imported[i].input), test::describe(persons[i].input));
-        EXPECT_EQ(imported[i].input.details, persons[i].input.details);
+        EXPECT_EQ(imported[i].input.birth.details, persons[i].input.birth.details);
     }
     // And exported again, byte for byte the first export.
     EXPECT_EQ(test::utf8(exportText(imported, false, {})), test::utf8(exportText(book->list(), false, {})));
@@ -132,9 +132,9 @@ TEST(BookImport, EveryEncodingAddsTheGoodLinesAndReportsTheRestByNumber) {
         ASSERT_EQ(persons.size(), 4u);
         EXPECT_EQ(persons[1].input.name, u"山田花子");
         EXPECT_EQ(persons[2].input.name, u"ﾊﾝｶｸ");
-        EXPECT_EQ(birthOf(persons[2].input).day, 28);
-        EXPECT_EQ(persons[2].input.details.clockMinute, 14 * 60 + 20);
-        EXPECT_EQ(persons[2].input.details.sex, 1);
+        EXPECT_EQ(persons[2].input.birth.day, 28);
+        EXPECT_EQ(persons[2].input.birth.details.clockMinute, 14 * 60 + 20);
+        EXPECT_EQ(persons[2].input.birth.details.sex, 1);
         EXPECT_EQ(persons[3].input.name, u"最後");
     }
 }
@@ -201,7 +201,7 @@ TEST(BookExport, FuriganaGroupAndMemoComeBackThroughAnEmptyBook) {
         EXPECT_EQ(before[i].input.name, persons[i].input.name);  // stored as given
         EXPECT_EQ(after[i].input.name, persons[i].input.name);
         EXPECT_EQ(test::describe(after[i].input), test::describe(persons[i].input));
-        EXPECT_EQ(after[i].input.details, persons[i].input.details);
+        EXPECT_EQ(after[i].input.birth.details, persons[i].input.birth.details);
         EXPECT_EQ(after[i].furigana, persons[i].furigana);
         EXPECT_EQ(after[i].group, persons[i].group);
         EXPECT_EQ(after[i].memo, persons[i].memo);
@@ -302,16 +302,16 @@ namespace {
 TEST(BookImport, ADuplicateIsTheSameNameBirthClockMinuteAndEveryDetail) {
     Person tokyo;  // 平成31年4月1日 10:15 (the 9:00-10:59 period), 男, 東京都
     tokyo.input = test::row(u"", 3, 30, 3, 0, 6);
-    tokyo.input.details.clockMinute = 10 * 60 + 15;
-    tokyo.input.details.sex = 0;
-    tokyo.input.details.prefecture = 12;
+    tokyo.input.birth.details.clockMinute = 10 * 60 + 15;
+    tokyo.input.birth.details.sex = 0;
+    tokyo.input.birth.details.prefecture = 12;
     Person abroad;  // 1990-01-01 12:00 at 74.01° W, UTC −05:00
     abroad.input = test::row(u"", 8, 90, 0, 0, 7);
-    abroad.input.details = {.clockMinute = 12 * 60, .longitudeHundredths = -7401, .utcOffsetMinutes = -300};
+    abroad.input.birth.details = {.clockMinute = 12 * 60, .longitudeHundredths = -7401, .utcOffsetMinutes = -300};
     Person repeated;  // 1949-09-11 0:30, the hour that came twice, its first pass
     repeated.input = test::row(u"", 8, 49, 8, 10, 1);
-    repeated.input.details.clockMinute = 30;
-    repeated.input.details.repeatedHourPass = 1;
+    repeated.input.birth.details.clockMinute = 30;
+    repeated.input.birth.details.repeatedHourPass = 1;
     struct Case {
         const char* what;
         const Person& base;
@@ -319,13 +319,7 @@ TEST(BookImport, ADuplicateIsTheSameNameBirthClockMinuteAndEveryDetail) {
         bool duplicate;
     };
     const Case cases[] = {
-        {"the same birth entered as 西暦2019", tokyo,
-         [](Person& p) {
-             Birth birth = birthOf(p.input);
-             birth.era = westernEra(2019);
-             setBirth(p.input, birth);
-         },
-         true},
+        {"the same birth entered as 西暦2019", tokyo, [](Person& p) { p.input.birth.era = westernEra(2019); }, true},
         {"another furigana, group and memo", tokyo,
          [](Person& p) {
              p.furigana = u"ほか";
@@ -333,31 +327,25 @@ TEST(BookImport, ADuplicateIsTheSameNameBirthClockMinuteAndEveryDetail) {
              p.memo = u"メモ";
          },
          true},
-        {"a minute later", tokyo, [](Person& p) { p.input.details.clockMinute += 1; }, false},
-        {"no clock time", tokyo, [](Person& p) { p.input.details.clockMinute = -1; }, false},
-        {"女", tokyo, [](Person& p) { p.input.details.sex = 1; }, false},
-        {"no sex", tokyo, [](Person& p) { p.input.details.sex = -1; }, false},
-        {"大阪府", tokyo, [](Person& p) { p.input.details.prefecture = 26; }, false},
-        {"another day", tokyo,
-         [](Person& p) {
-             Birth birth = birthOf(p.input);
-             birth.day = 2;
-             setBirth(p.input, birth);
-         },
-         false},
+        {"a minute later", tokyo, [](Person& p) { p.input.birth.details.clockMinute += 1; }, false},
+        {"no clock time", tokyo, [](Person& p) { p.input.birth.details.clockMinute = -1; }, false},
+        {"女", tokyo, [](Person& p) { p.input.birth.details.sex = 1; }, false},
+        {"no sex", tokyo, [](Person& p) { p.input.birth.details.sex = -1; }, false},
+        {"大阪府", tokyo, [](Person& p) { p.input.birth.details.prefecture = 26; }, false},
+        {"another day", tokyo, [](Person& p) { p.input.birth.day = 2; }, false},
         {"another period", tokyo,
          [](Person& p) {
-             p.input.hourIndex = 7;
-             p.input.details.clockMinute = -1;
-             p.input.details.sex = 1;
+             p.input.birth.hourIndex = 7;
+             p.input.birth.details.clockMinute = -1;
+             p.input.birth.details.sex = 1;
          },
          false},
         {"a name", tokyo, [](Person& p) { p.input.name = u"名"; }, false},
         {"the same abroad", abroad, [](Person&) {}, true},
-        {"another longitude", abroad, [](Person& p) { p.input.details.longitudeHundredths = -7400; }, false},
-        {"another UTC offset", abroad, [](Person& p) { p.input.details.utcOffsetMinutes = -240; }, false},
+        {"another longitude", abroad, [](Person& p) { p.input.birth.details.longitudeHundredths = -7400; }, false},
+        {"another UTC offset", abroad, [](Person& p) { p.input.birth.details.utcOffsetMinutes = -240; }, false},
         {"the same pass", repeated, [](Person&) {}, true},
-        {"the other pass", repeated, [](Person& p) { p.input.details.repeatedHourPass = 2; }, false},
+        {"the other pass", repeated, [](Person& p) { p.input.birth.details.repeatedHourPass = 2; }, false},
     };
     ScratchFolder folder;
     auto book = openBook(folder.file("book.sqlite"));

@@ -111,7 +111,7 @@ TEST(UpgradeToDates, EveryEraAndCenturyOfVersionsOneTwoAndThreeKeepsItsDateAndIt
         std::vector<Person> entered;  // the same persons as the window's rows enter them
         for (std::size_t i = 0; i < persons.size(); ++i) {
             const StoredPerson& p = EveryEra[i];
-            const Birth birth = birthOf(persons[i].input);
+            const Birth birth = persons[i].input.birth;
             EXPECT_EQ(persons[i].id, static_cast<std::int64_t>(i + 1));
             EXPECT_EQ(birth.year, p.western) << i;
             EXPECT_EQ(birth.month, p.westernMonth) << i;
@@ -122,7 +122,7 @@ TEST(UpgradeToDates, EveryEraAndCenturyOfVersionsOneTwoAndThreeKeepsItsDateAndIt
             EXPECT_EQ(birth.details.clockMinute, (i + 1) % 3 == 0 ? 600 : -1) << i;
             Person row;
             row.input = test::row(persons[i].input.name, p.era, p.year, p.month, p.day, p.hour);
-            row.input.details = persons[i].input.details;
+            row.input.birth.details = persons[i].input.birth.details;
             row.group = persons[i].group;
             entered.push_back(row);
         }

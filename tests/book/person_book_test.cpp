@@ -87,8 +87,8 @@ TEST(PersonBookSchema, ABookOfVersionOneIsUpgradedAndKeepsItsPersons) {
     const std::vector<Person> persons = book->list();
     ASSERT_EQ(persons.size(), 1u);
     EXPECT_EQ(persons[0].input.name, u"山田花子");
-    EXPECT_EQ(birthOf(persons[0].input).year, 1975);
-    EXPECT_EQ(persons[0].input.details.sex, 1);
+    EXPECT_EQ(persons[0].input.birth.year, 1975);
+    EXPECT_EQ(persons[0].input.birth.details.sex, 1);
     EXPECT_EQ(persons[0].group, u"家族");
     EXPECT_EQ(persons[0].changed, 200);
     book.reset();
@@ -100,12 +100,12 @@ TEST(PersonBookChanges, AddGetUpdateRemoveAndRestoreKeepEveryField) {
     ScratchFolder folder;
     auto book = openBook(folder.file("book.sqlite"));
     Person full = person(u"佐藤一郎", u"さとういちろう", 3, 9, 7, 14, 7);  // 平成10年8月15日 11:00～12:59
-    full.input.details = {.clockMinute = 11 * 60 + 5,
-                          .sex = 0,
-                          .prefecture = 12,
-                          .longitudeHundredths = -7401,
-                          .utcOffsetMinutes = -300,
-                          .repeatedHourPass = 2};
+    full.input.birth.details = {.clockMinute = 11 * 60 + 5,
+                                .sex = 0,
+                                .prefecture = 12,
+                                .longitudeHundredths = -7401,
+                                .utcOffsetMinutes = -300,
+                                .repeatedHourPass = 2};
     full.memo = u"一行目\n二行目, \"引用\"";
     full.group = u"お客様";
     const std::int64_t first = book->add(full);
@@ -114,19 +114,19 @@ TEST(PersonBookChanges, AddGetUpdateRemoveAndRestoreKeepEveryField) {
 
     std::optional<Person> stored = book->get(first);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->input.details, full.input.details);
+    EXPECT_EQ(stored->input.birth.details, full.input.birth.details);
     EXPECT_EQ(test::describe(stored->input), test::describe(full.input));
     EXPECT_EQ(stored->memo, full.memo);
     EXPECT_EQ(stored->group, full.group);
     EXPECT_GT(stored->created, 0);
 
     stored->input.name = u"佐藤一朗";
-    stored->input.details = {};
+    stored->input.birth.details = {};
     stored->group = u"家族";
     EXPECT_TRUE(book->update(*stored));
     const Person updated = *book->get(first);
     EXPECT_EQ(updated.input.name, u"佐藤一朗");
-    EXPECT_TRUE(updated.input.details.empty());
+    EXPECT_TRUE(updated.input.birth.details.empty());
     EXPECT_EQ(updated.created, stored->created);
     EXPECT_EQ(book->groups(), (std::vector<std::u16string>{u"家族"}));
 
@@ -148,9 +148,9 @@ TEST(PersonBookChanges, AFailedChangeInsideOneChangeLeavesNothing) {
     ScratchFolder folder;
     auto book = openBook(folder.file("book.sqlite"));
     Person bad = person(u"範囲外", u"", 9, 1, 0, 0, 0);
-    Birth month13 = birthOf(bad.input);
+    Birth month13 = bad.input.birth;
     month13.month = 13;  // refused by the table's check
-    setBirth(bad.input, month13);
+    bad.input.birth = month13;
     EXPECT_THROW(book->inOneChange([&] {
         book->add(person(u"先", u"", 9, 1, 0, 0, 0));
         book->add(bad);

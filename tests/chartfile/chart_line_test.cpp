@@ -7,23 +7,18 @@
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/chart.h"
+#include "file_test_support.h"
 
 namespace kazane {
 namespace {
 
+// A row as the era and year lists pick it (EraTable's index, the year's in that era's list).
 BirthInput row(std::u16string name, int eraIndex, int yearIndex, int month, int day, int hourIndex) {
-    BirthInput input;
-    input.name = std::move(name);
-    input.eraIndex = eraIndex;
-    input.yearIndex = yearIndex;
-    input.monthIndex = month - 1;
-    input.dayIndex = day - 1;
-    input.hourIndex = hourIndex;
-    return input;
+    return test::row(std::move(name), eraIndex, yearIndex, month - 1, day - 1, hourIndex);
 }
 
 std::string lineOf(const BirthInput& input, bool classical) {
-    return test::utf8(chartLine(input, computeChart(input), classical));
+    return test::utf8(chartLine(input, computeChart(input.birth), classical));
 }
 
 TEST(ChartLine, WholeLinesInBothNotations) {
@@ -75,7 +70,7 @@ TEST(ChartLine, Utf8LineIsTheUtf16LineEncoded) {
             const std::u16string& name = names[nameIndex++ % std::size(names)];
             const BirthInput input = row(name, eraIndex, (eraIndex * 7 + hourIndex * 5) % 30, 1 + hourIndex % 12,
                                          1 + eraIndex * 2, hourIndex);
-            const PersonChart chart = computeChart(input);
+            const PersonChart chart = computeChart(input.birth);
             for (const bool classical : {false, true}) {
                 std::string bytes = "before\r\n";
                 appendChartLineUtf8(bytes, input, chart, classical);

@@ -19,7 +19,7 @@ const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_
 ChartRows computedRows(const BirthInput& upper, const BirthInput& lower) {
     ChartRows rows;
     rows.inputs = {upper, lower};
-    for (std::size_t i = 0; i < 2; ++i) rows.charts[i] = computeChart(rows.inputs[i]);
+    for (std::size_t i = 0; i < 2; ++i) rows.charts[i] = computeChart(rows.inputs[i].birth);
     return rows;
 }
 
@@ -71,8 +71,8 @@ TEST(WriteChart, RowsAndModes) {
 
 TEST(WriteChart, NotationChangesOnlyTheStemAndGodFields) {
     ChartRows rows = goldenRows();
-    rows.inputs[0].hourIndex = 5;
-    rows.charts[0] = computeChart(rows.inputs[0]);
+    rows.inputs[0].birth.hourIndex = 5;
+    rows.charts[0] = computeChart(rows.inputs[0].birth);
     const std::u16string plain = CCsvFile(&rows).ChartText();
     rows.stemNotation = true;
     const std::u16string classical = CCsvFile(&rows).ChartText();

@@ -69,8 +69,8 @@ TEST(DetailFields, WrittenAfterField22AndReadBack) {
         ChartRows rows;
         rows.upperOnly = true;
         rows.inputs[0] = c.input;
-        rows.inputs[0].details = c.details;
-        rows.charts[0] = computeBirthChart(rows.inputs[0], c.details, {}).chart;
+        rows.inputs[0].birth.details = c.details;
+        rows.charts[0] = computeBirthChart(rows.inputs[0].birth, {}).chart;
         const std::u16string line = CCsvFile(&rows).ChartText();
         EXPECT_EQ(fieldCount(line), c.fields) << test::utf8(line);
         EXPECT_EQ(test::utf8(tailAfter22(line)), test::utf8(c.tail));
@@ -84,7 +84,7 @@ TEST(DetailFields, WrittenAfterField22AndReadBack) {
         read.upperOnly = true;
         ASSERT_EQ(CCsvFile(&read).ReadChartBytes(CCsvFile::Utf8FileBytes(line)), 1);
         EXPECT_EQ(test::describe(read.inputs[0]), test::describe(rows.inputs[0]));
-        EXPECT_TRUE(read.inputs[0].details == c.details);
+        EXPECT_TRUE(read.inputs[0].birth.details == c.details);
     }
 }
 
@@ -120,11 +120,12 @@ TEST(DetailFields, ForeignAndDamagedDetailsReadAsEmpty) {
         SCOPED_TRACE(t.what);
         ChartRows read;
         read.upperOnly = true;
-        read.inputs[0].details = details(600, 0, u"京都", 13000, 60, 2);
+        read.inputs[0].birth.details = details(600, 0, u"京都", 13000, 60, 2);
         const std::u16string line = head + std::u16string(t.tail) + u"\r\n";
         ASSERT_EQ(CCsvFile(&read).ReadChartBytes(CCsvFile::Utf8FileBytes(line)), 1);
-        EXPECT_EQ(read.inputs[0].hourIndex, 5);
-        EXPECT_TRUE(read.inputs[0].details == t.expected) << test::utf8(detailFields(read.inputs[0].details)[0]);
+        EXPECT_EQ(read.inputs[0].birth.hourIndex, 5);
+        EXPECT_TRUE(read.inputs[0].birth.details == t.expected)
+            << test::utf8(detailFields(read.inputs[0].birth.details)[0]);
         EXPECT_EQ(read.inputs[0].readNotices.size(), t.notices);
     }
 }

@@ -27,23 +27,27 @@
 
 namespace kazane::test {
 
-// A row by its indices, as the window holds it.
+// A row as the window's lists pick it: the era list's index (EraTable), the year list's, the
+// month's and the day's, and the period.
 inline BirthInput row(std::u16string name, int era, int year, int month, int day, int hour) {
+    const Era& entry = EraTable[static_cast<std::size_t>(era)];
     BirthInput input;
     input.name = std::move(name);
-    input.eraIndex = era;
-    input.yearIndex = year;
-    input.monthIndex = month;
-    input.dayIndex = day;
-    input.hourIndex = hour;
+    Birth& birth = input.birth;
+    birth.year = entry.baseYear + year;
+    birth.era = era < FirstCenturyEra ? EnteredEra{std::u16string(entry.name), year + 1} : westernEra(birth.year);
+    birth.month = month + 1;
+    birth.day = day + 1;
+    birth.hourIndex = hour;
     return input;
 }
 
-// The six inputs of a row in one line, so that a failed comparison shows them all.
+// The name and the birth of a row in one line, so that a failed comparison shows them all.
 inline std::string describe(const BirthInput& input) {
-    return utf8(input.name) + " era " + std::to_string(input.eraIndex) + " year " + std::to_string(input.yearIndex) +
-           " month " + std::to_string(input.monthIndex) + " day " + std::to_string(input.dayIndex) + " hour " +
-           std::to_string(input.hourIndex);
+    const Birth& birth = input.birth;
+    return utf8(input.name) + " " + utf8(birth.era.name) + " " + std::to_string(birth.era.year) + " (" +
+           std::to_string(birth.year) + ") month " + std::to_string(birth.month) + " day " + std::to_string(birth.day) +
+           " hour " + std::to_string(birth.hourIndex);
 }
 
 inline std::string utf16le(std::u16string_view text) {

@@ -36,12 +36,12 @@ TEST(RoundTrip, EveryEraYearHourAndNameComesBack) {
                 for (std::size_t r = 0; r < 2; ++r) {
                     BirthInput& input = rows.inputs[r];
                     input.name = Names[(static_cast<std::size_t>(era + hour) + r) % std::size(Names)];
-                    input.eraIndex = era;
-                    input.yearIndex = r == 0 ? yearIndex : lastYear - yearIndex;
-                    input.monthIndex = (era + hour + static_cast<int>(r)) % 12;
-                    input.dayIndex = (era * 7 + hour * 3 + static_cast<int>(r)) % 28 + (r == 0 ? 3 : 0);
-                    input.hourIndex = r == 0 ? hour : HourChoiceCount - 1 - hour;
-                    rows.charts[r] = computeChart(input);
+                    input.birth = test::row({}, era, r == 0 ? yearIndex : lastYear - yearIndex,
+                                            (era + hour + static_cast<int>(r)) % 12,
+                                            (era * 7 + hour * 3 + static_cast<int>(r)) % 28 + (r == 0 ? 3 : 0), 0)
+                                      .birth;
+                    input.birth.hourIndex = r == 0 ? hour : HourChoiceCount - 1 - hour;
+                    rows.charts[r] = computeChart(input.birth);
                 }
                 rows.stemNotation = hour % 2 == 1;
                 const std::string bytes = CCsvFile::Utf8FileBytes(CCsvFile(&rows).ChartText());
@@ -65,11 +65,11 @@ TEST(RoundTrip, ThroughFilesAndTheLowerRowCommands) {
     const std::string golden = (DataFolder / "two_rows.csv").string();
     ChartRows read;
     ASSERT_EQ(CCsvFile(&read).ReadChart(golden), 1);
-    EXPECT_EQ(describe(read.inputs[0]), "山田,花子 era 2 year 48 month 6 day 29 hour 0");
-    EXPECT_EQ(describe(read.inputs[1]), "\"吉\"\\n\U00020BB7 era 0 year 0 month 0 day 0 hour 13");
+    EXPECT_EQ(describe(read.inputs[0]), "山田,花子 昭和 49 (1974) month 7 day 30 hour 0");
+    EXPECT_EQ(describe(read.inputs[1]), "\"吉\"\\n\U00020BB7 明治 1 (1868) month 1 day 1 hour 13");
 
     // The lower row saved alone comes back into the lower row of another window.
-    read.charts[1] = computeChart(read.inputs[1]);
+    read.charts[1] = computeChart(read.inputs[1].birth);
     const std::string path = folder.file("lower.csv");
     ASSERT_EQ(CCsvFile(&read).WriteLowerRow(path), 1);
     ChartRows other;

@@ -175,12 +175,12 @@ TEST(ChartCli, TheEnginesRefusalIsWordedInTheLanguageOfTheMessages) {
     BirthDetails details;
     details.clockMinute = 30;
     const BirthInput skipped = birthInput({1948, 5, 2}, 1, details);
-    EXPECT_TRUE(computeBirthChart(skipped, skipped.details, {}).error);
+    EXPECT_TRUE(computeBirthChart(skipped.birth, {}).error);
     EXPECT_EQ(chartRefusal(skipped),
               "the time 00:30 on 1948-05-02 never existed: the clocks went from 0:00 to 1:00 when summer time began");
     details.clockMinute = 90;
     const BirthInput after = birthInput({1948, 5, 2}, 2, details);
-    EXPECT_FALSE(computeBirthChart(after, after.details, {}).error);
+    EXPECT_FALSE(computeBirthChart(after.birth, {}).error);
 }
 
 TEST(ChartCli, AFileThatIsNoChartFileNamesItself) {

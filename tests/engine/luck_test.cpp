@@ -24,16 +24,12 @@ using test::utf8;
 constexpr int Male = 0;
 constexpr int Female = 1;
 
-BirthInput birth(int year, int month, int day, int clockMinute, int sex) {
-    BirthInput input;
-    input.eraIndex = centuryEraOf(year);
-    input.yearIndex = year % 100;
-    input.monthIndex = month - 1;
-    input.dayIndex = day - 1;
-    input.details.sex = sex;
-    input.details.clockMinute = clockMinute;
-    input.hourIndex = clockMinute < 0 ? 0 : hourIndexOfMinute(clockMinute);
-    return input;
+Birth birth(int year, int month, int day, int clockMinute, int sex) {
+    Birth born = withDate(Birth{}, {year, month, day}, false);
+    born.details.sex = sex;
+    born.details.clockMinute = clockMinute;
+    born.hourIndex = clockMinute < 0 ? 0 : hourIndexOfMinute(clockMinute);
+    return born;
 }
 
 std::u16string pillarName(const LuckColumns& columns) {
@@ -72,7 +68,7 @@ TEST(Luck, StartAgeDividesTheDaysByThreeAndRoundsTwoUp) {
 // Each case worked out by hand from the stored term instants (stated per line).
 struct StartCase {
     const char* what;
-    BirthInput input;
+    Birth input;
     ChartSettings settings;
     bool forward;
     long long days;
@@ -127,7 +123,7 @@ TEST(Luck, StartAgesAtTheEdges) {
         EXPECT_EQ(course.start.months, 0);
         EXPECT_EQ(utf8(pillarName(course.pillars[0].columns)), utf8(c.firstPillar));
         EXPECT_EQ(course.pillars[0].fromAge, c.startAge);
-        EXPECT_EQ(course.pillars[0].fromYear, gregorianYear(c.input) + c.startAge);
+        EXPECT_EQ(course.pillars[0].fromYear, c.input.year + c.startAge);
     }
 }
 
@@ -171,7 +167,7 @@ TEST(Luck, WhatCannotBeKnownIsNotShown) {
 
 TEST(Luck, SequencesWrapAroundTheCycleBothWays) {
     struct Case {
-        BirthInput input;
+        Birth input;
         std::u16string_view pillars;  // the ten luck pillars in order
     };
     const Case cases[] = {

@@ -10,16 +10,16 @@ namespace {
 
 TEST(Vocabulary, GregorianYearOfEraAndCentury) {
     struct Case {
-        int eraIndex, yearIndex, year;
+        std::u16string_view era;
+        int yearInEra;
+        std::optional<int> year;
     };
-    const Case cases[] = {{9, 1, 2001}, {0, 0, 1868}, {10, 99, 2199}, {2, 62, 1988}, {3, 0, 1989}, {5, 0, 1600}};
-    for (const Case& c : cases) {
-        BirthInput input;
-        input.eraIndex = c.eraIndex;
-        input.yearIndex = c.yearIndex;
-        EXPECT_EQ(gregorianYear(input), c.year) << c.eraIndex << "/" << c.yearIndex;
-    }
-    EXPECT_EQ(gregorianYear(BirthInput{}), 2001);  // the initial row
+    const Case cases[] = {{u"西暦", 2001, 2001}, {u"明治", 1, 1868},       {u"西暦", 2199, 2199},
+                          {u"昭和", 63, 1988},   {u"平成", 1, 1989},       {u"令和", 99, 2117},
+                          {u"西暦", 1600, 1600}, {u"20", 1, std::nullopt}, {u"天保", 1, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(gregorianYear(EnteredEra{std::u16string(c.era), c.yearInEra}), c.year) << c.yearInEra;
+    EXPECT_EQ(gregorianYear(BirthInput{}.birth.era), 2001);  // the initial row
     // The last year of an era is the first of the next: both stay reachable.
     EXPECT_EQ(EraTable[0].baseYear + EraTable[0].yearsOffered - 1, EraTable[1].baseYear);
 }

@@ -225,14 +225,14 @@ TEST_F(AlmanacWindowTest, TheDayLuckOfTheChosenRow) {
 
 TEST_F(AlmanacWindowTest, EnterOrADoubleClickPutsTheDayIntoTheChosenRow) {
     enter(Upper, u"平成"_s, u"2"_s, u"3"_s, u"4"_s, 7);
-    window.rows().inputs[Upper].details.clockMinute = 11 * 60 + 30;  // 11:30, in the period 7
+    window.rows().inputs[Upper].birth.details.clockMinute = 11 * 60 + 30;  // 11:30, in the period 7
     CAlmanacWindow* almanac = open();
     ASSERT_TRUE(almanac);
     // なし: Enter loads the upper row, in the era it shows, with its period and without the minute.
     key(almanac, Qt::Key_Enter);
     EXPECT_EQ(rowShows(Upper),
               (QStringList{u"令和"_s, u"7"_s, u"6"_s, u"15"_s, window.comboBox(RowControls[Upper].hour)->itemText(7)}));
-    EXPECT_EQ(window.rows().inputs[Upper].details.clockMinute, -1);
+    EXPECT_EQ(window.rows().inputs[Upper].birth.details.clockMinute, -1);
     EXPECT_TRUE(window.chartComputed());
     EXPECT_EQ(window.rows().charts[Upper].pillars.day.stem, 1);  // 乙卯
     EXPECT_EQ(window.rows().charts[Upper].pillars.day.branch, 3);
@@ -301,9 +301,9 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
     // A double click as the mouse makes it: the first click, then the second.
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, first);
-    EXPECT_EQ(window.rows().inputs[Lower].monthIndex, 5);
-    EXPECT_EQ(window.rows().inputs[Lower].dayIndex, 14);
-    EXPECT_EQ(window.rows().inputs[Lower].hourIndex, 1);
+    EXPECT_EQ(window.rows().inputs[Lower].birth.month, 6);
+    EXPECT_EQ(window.rows().inputs[Lower].birth.day, 15);
+    EXPECT_EQ(window.rows().inputs[Lower].birth.hourIndex, 1);
     EXPECT_EQ(window.rows().charts[Lower].pillars.hour.stem, 2);  // 丙子
     EXPECT_EQ(window.rows().charts[Lower].pillars.hour.branch, 0);
 
@@ -314,8 +314,8 @@ TEST_F(AlmanacWindowTest, TheSearchFromPillarsFindsTheDatesAndSaysWhenThereAreNo
     results->setFocus();
     QTest::keyClick(results, Qt::Key_Return);
     EXPECT_EQ(results->count(), 1);
-    EXPECT_EQ(window.rows().inputs[Upper].monthIndex, 5);
-    EXPECT_EQ(window.rows().inputs[Upper].dayIndex, 14);
+    EXPECT_EQ(window.rows().inputs[Upper].birth.month, 6);
+    EXPECT_EQ(window.rows().inputs[Upper].birth.day, 15);
     EXPECT_TRUE(search->statusLine()->text().endsWith(u"を入力しました。"_s));
 
     // Another year keeps the month's branch: 甲辰's 午 month is 庚午. Another day keeps the

@@ -134,10 +134,7 @@ TEST(BirthCheckEntryPoints, TheBooksEditDialogRefusesWithTheMessage) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.what);
         Person person;
-        person.input.eraIndex = centuryEraOf(c.date.year);
-        person.input.yearIndex = c.date.year % 100;
-        person.input.monthIndex = c.date.month - 1;
-        person.input.dayIndex = c.date.day - 1;
+        person.input.birth = withDate(Birth{}, c.date, false);
         CPersonDlg dialog(nullptr, person, {});
         dialog.clockEdit()->setText(platform::toQString(c.clock));
         dialog.hourList()->setCurrentIndex(0);
@@ -158,7 +155,7 @@ TEST(BirthCheckEntryPoints, TheBooksEditDialogRefusesWithTheMessage) {
             EXPECT_TRUE(dialog.isVisible());
         } else {
             EXPECT_FALSE(dialog.isVisible());
-            EXPECT_EQ(dialog.person().input.details.clockMinute, c.clockKept);
+            EXPECT_EQ(dialog.person().input.birth.details.clockMinute, c.clockKept);
         }
     }
 }
@@ -198,7 +195,7 @@ TEST(BirthCheckEntryPoints, TheChartFileReaderKeepsTheRowAndNamesTheDroppedField
         rows.upperOnly = true;
         ASSERT_EQ(CCsvFile(&rows).ReadChartBytes(CCsvFile::Utf8FileBytes(chartLineOf(c))), 1);
         const BirthInput& read = rows.inputs[0];
-        EXPECT_EQ(read.details.clockMinute, c.clockKept);
+        EXPECT_EQ(read.birth.details.clockMinute, c.clockKept);
         if (c.problem) {
             ASSERT_EQ(read.readNotices.size(), 1u);
             EXPECT_EQ(encodeUtf8(readNoticeMessage(read.readNotices[0])), encodeUtf8(expectedMessage(c)));
@@ -221,7 +218,7 @@ TEST(BirthCheckEntryPoints, TheBooksImportAddsThePersonAndReportsTheDroppedField
         ASSERT_TRUE(opened.book);
         const ImportReport report = importChartFile(*opened.book, file);
         ASSERT_EQ(report.added.size(), 1u);
-        EXPECT_EQ(opened.book->list().at(0).input.details.clockMinute, c.clockKept);
+        EXPECT_EQ(opened.book->list().at(0).input.birth.details.clockMinute, c.clockKept);
         if (c.problem) {
             ASSERT_EQ(report.problems.size(), 1u);
             EXPECT_EQ(report.problems[0].kind, ImportProblem::Kind::DetailDropped);

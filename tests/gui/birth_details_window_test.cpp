@@ -107,7 +107,7 @@ protected:
                        dialog->accept();
                    });
     }
-    BirthDetails details(int row) const { return window.rows().inputs[static_cast<std::size_t>(row)].details; }
+    BirthDetails details(int row) const { return window.rows().inputs[static_cast<std::size_t>(row)].birth.details; }
 
     CKazaneDlg window;
 };
@@ -513,8 +513,8 @@ TEST_F(BirthDetailsWindowTest, ChartFileRoundTripThroughTheWindowKeepsTheDetails
     reopened.show();
     reopened.OpenChartFile(false);
     platform::FileDialog::answerWith({});
-    EXPECT_EQ(reopened.rows().inputs[Upper].details, upper);
-    EXPECT_EQ(reopened.rows().inputs[Lower].details, lower);
+    EXPECT_EQ(reopened.rows().inputs[Upper].birth.details, upper);
+    EXPECT_EQ(reopened.rows().inputs[Lower].birth.details, lower);
     EXPECT_EQ(reopened.label(RowControls[Upper].summary)->text(), u"00:30（標準時） 女 北海道"_s);
     EXPECT_EQ(reopened.label(RowControls[Lower].summary)->text(), u"23:45 男 西経74.01° UTC-05:00"_s);
     EXPECT_EQ(reopened.comboBox(RowControls[Lower].hour)->currentIndex(), 13);

@@ -139,12 +139,7 @@ protected:
     }
     Person stored(const std::u16string& name, int era, int year, int month, int day, int hour) {
         Person person;
-        person.input.name = name;
-        person.input.eraIndex = era;
-        person.input.yearIndex = year;
-        person.input.monthIndex = month;
-        person.input.dayIndex = day;
-        person.input.hourIndex = hour;
+        person.input = test::row(name, era, year, month, day, hour);
         return person;
     }
 
@@ -215,18 +210,18 @@ TEST_F(BookWindowTest, RegisterARowLoadItBackAndUpdateThePersonItCameFrom) {
     EXPECT_EQ(listed(book), (QStringList{u"山田花子"_s, u"別人"_s}));
     const std::optional<Person> updated = book->book().get(id);
     ASSERT_TRUE(updated);
-    EXPECT_EQ(updated->input.dayIndex, 12);
+    EXPECT_EQ(updated->input.birth.day, 13);
 
     // A double click loads into the upper row, with the details the person has.
     Person detailed = *updated;
-    detailed.input.details.clockMinute = 9 * 60 + 45;
-    detailed.input.details.sex = 1;
+    detailed.input.birth.details.clockMinute = 9 * 60 + 45;
+    detailed.input.birth.details.sex = 1;
     book->book().update(detailed);
     book->reload();
     const QModelIndex first = book->model()->index(0, 0);
     book->table()->setCurrentIndex(first);
     emit book->table()->doubleClicked(first);
-    EXPECT_EQ(window.rows().inputs[Upper].details, detailed.input.details);
+    EXPECT_EQ(window.rows().inputs[Upper].birth.details, detailed.input.birth.details);
     EXPECT_EQ(rowShows(Upper)[0], u"山田花子"_s);
     EXPECT_TRUE(window.chartComputed());
 }
@@ -381,7 +376,7 @@ TEST_F(BookWindowTest, TimeSortsByTheTimeOfDayAndFuriganaInKanaOrder) {
         ASSERT_TRUE(opened.book);
         for (const Entry& entry : entries) {
             Person person = stored(entry.name, 2, entry.year - 1, 0, 0, entry.hourIndex);
-            person.input.details.clockMinute = entry.clockMinute;
+            person.input.birth.details.clockMinute = entry.clockMinute;
             person.furigana = entry.furigana;
             opened.book->add(person);
         }
@@ -530,10 +525,10 @@ TEST_F(BookWindowTest, TheEditDialogChecksItsFieldsAsTheMainWindowDoes) {
     EXPECT_EQ(messages, QStringList{u"時刻 11:30 は選んだ時間帯（午前9時～午前11時）に入っていません。"_s});
     const Person person = book->book().list().at(0);
     EXPECT_EQ(person.input.name, u"編集後");
-    EXPECT_EQ(gregorianYear(person.input), 2001);
-    EXPECT_EQ(person.input.eraIndex, 3);
-    EXPECT_EQ(person.input.monthIndex, 1);
-    EXPECT_EQ(person.input.details.clockMinute, 9 * 60 + 30);
+    EXPECT_EQ(person.input.birth.year, 2001);
+    EXPECT_EQ(person.input.birth.era, (EnteredEra{u"平成", 13}));
+    EXPECT_EQ(person.input.birth.month, 2);
+    EXPECT_EQ(person.input.birth.details.clockMinute, 9 * 60 + 30);
     EXPECT_EQ(person.group, u"家族");
     EXPECT_EQ(listed(book), QStringList{u"編集後"_s});
     EXPECT_EQ(book->groupList()->findText(u"家族"_s), 1);
@@ -785,10 +780,7 @@ namespace {
 // period, another period drops the minute, and the repeated summer-time hour is asked about.
 TEST(PersonDialog, ThePeriodFollowsTheClockTimeAsInARow) {
     Person person;
-    person.input.eraIndex = 2;  // 昭和24年 = 1949
-    person.input.yearIndex = 23;
-    person.input.monthIndex = 8;
-    person.input.dayIndex = 10;  // 9月11日: 0:00-0:59 came twice
+    person.input.birth = withDate(Birth{}, {1949, 9, 11}, true);  // 昭和24年9月11日: 0:00-0:59 came twice
     CPersonDlg dialog(nullptr, person, {});
     dialog.show();
     QTest::keyClicks(dialog.clockEdit(), u"23:40"_s);
@@ -808,9 +800,9 @@ TEST(PersonDialog, ThePeriodFollowsTheClockTimeAsInARow) {
     platform::answerMessageBoxesWith({});
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains(u"2回ありました"_s)) << asked[0].toStdString();
-    EXPECT_EQ(dialog.person().input.details.clockMinute, 30);
-    EXPECT_EQ(dialog.person().input.details.repeatedHourPass, 2);
-    EXPECT_EQ(dialog.person().input.hourIndex, 1);
+    EXPECT_EQ(dialog.person().input.birth.details.clockMinute, 30);
+    EXPECT_EQ(dialog.person().input.birth.details.repeatedHourPass, 2);
+    EXPECT_EQ(dialog.person().input.birth.hourIndex, 1);
 }
 
 }  // namespace

@@ -484,8 +484,8 @@ TEST_F(ChartFileCommandsTest, BirthDetailsOfAFileDecideTheChartAndAreSavedBack) 
     // Another period chosen in the hour list clears the minute.
     combo(RowControls[Upper].hour)->setCurrentIndex(3);
     window.button(resources::IdcCompute)->click();
-    EXPECT_EQ(window.rows().inputs[Upper].details.clockMinute, -1);
-    EXPECT_EQ(window.rows().inputs[Upper].details.sex, 1);
+    EXPECT_EQ(window.rows().inputs[Upper].birth.details.clockMinute, -1);
+    EXPECT_EQ(window.rows().inputs[Upper].birth.details.sex, 1);
 }
 
 }  // namespace

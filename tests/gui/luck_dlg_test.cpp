@@ -133,7 +133,7 @@ TEST(LuckDlg, TheMainWindowKeepsTheAnsweredSex) {
     CKazaneDlg window;
     window.show();
     QListWidget* readings = window.listBox(resources::IdcReadings);
-    ASSERT_EQ(window.rows().inputs[0].details.sex, -1);
+    ASSERT_EQ(window.rows().inputs[0].birth.details.sex, -1);
     QString caption;
     testing::whileModal([&] { readings->setCurrentRow(LuckIndex); },
                         [&](QWidget* modal) {
@@ -144,7 +144,7 @@ TEST(LuckDlg, TheMainWindowKeepsTheAnsweredSex) {
                             female->click();
                         });
     EXPECT_EQ(caption, QStringLiteral("大運…人生の十年ごとの流れ"));
-    EXPECT_EQ(window.rows().inputs[0].details.sex, 1);
+    EXPECT_EQ(window.rows().inputs[0].birth.details.sex, 1);
 }
 
 TEST(LuckDlg, MethodYearsAndNotice) {

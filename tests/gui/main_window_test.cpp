@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "engine/chart.h"
 #include "gui_test_support.h"
 #include "kazane_version.h"
 #include "mainwindow/kazane_dlg.h"
@@ -165,6 +166,40 @@ TEST_F(MainWindowTest, LeapDayStaysWhenTheYearChangesAndTheEngineAcceptsIt) {
     click(resources::IdcCompute);
     EXPECT_TRUE(window.chartComputed());
     EXPECT_FALSE(cell(Upper, resources::BasicColumn, 2).isEmpty());
+}
+
+// The lists give the row its birth: the date, and the era as entered (西暦 for a century).
+TEST_F(MainWindowTest, TheListsGiveTheRowItsBirthAsEntered) {
+    struct Case {
+        QString era, year, month, day;
+        CivilDate date;
+        EnteredEra entered;
+    };
+    const Case cases[] = {
+        {u"昭和"_s, u"63"_s, u"12"_s, u"31"_s, {1988, 12, 31}, {u"昭和", 63}},
+        {u"平成"_s, u"元"_s, u"1"_s, u"8"_s, {1989, 1, 8}, {u"平成", 1}},
+        {u"19"_s, u"89"_s, u"1"_s, u"8"_s, {1989, 1, 8}, westernEra(1989)},
+        {u"令和"_s, u"99"_s, u"12"_s, u"31"_s, {2117, 12, 31}, {u"令和", 99}},
+        {u"16"_s, u"00"_s, u"1"_s, u"1"_s, {1600, 1, 1}, westernEra(1600)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.era + c.year).toStdString());
+        enter(Upper, c.era, c.year, c.month, c.day, 3);
+        click(resources::IdcCompute);
+        const Birth& birth = window.rows().inputs[Upper].birth;
+        EXPECT_EQ(enteredDate(birth), c.date);
+        EXPECT_EQ(birth.era, c.entered);
+        EXPECT_EQ(birth.hourIndex, 3);
+        EXPECT_EQ(rowShows(Upper), (QStringList{c.era, c.year, c.month, c.day}));
+    }
+    // A leap day left in a common year by a change of the year counts on into 1 March.
+    enter(Upper, u"20"_s, u"00"_s, u"2"_s, u"29"_s, 0);
+    choose(combo(RowControls[Upper].year), u"01"_s);
+    click(resources::IdcCompute);
+    EXPECT_EQ(enteredDate(window.rows().inputs[Upper].birth), (CivilDate{2001, 2, 29}));
+    const PersonChart march = computeChart(2001, 3, 1, 0);
+    EXPECT_EQ(window.rows().charts[Upper].pillars.day.stem, march.pillars.day.stem);
+    EXPECT_EQ(window.rows().charts[Upper].pillars.day.branch, march.pillars.day.branch);
 }
 
 TEST_F(MainWindowTest, SwapMovesAllSelectionsAndRebuildsTheDayLists) {

@@ -105,7 +105,7 @@ ChartRows sampleRows(int readingIndex, bool classical = false, bool upperOnly = 
     ChartRows rows;
     EXPECT_EQ(CCsvFile(&rows).ReadChartBytes(std::string_view(pair.constData(), static_cast<std::size_t>(pair.size()))),
               1);
-    for (std::size_t row = 0; row < 2; ++row) rows.charts[row] = computeChart(rows.inputs[row]);
+    for (std::size_t row = 0; row < 2; ++row) rows.charts[row] = computeChart(rows.inputs[row].birth);
     rows.readingIndex = readingIndex;
     rows.stemNotation = classical;
     rows.upperOnly = upperOnly;
@@ -141,7 +141,7 @@ TEST_F(PrintTest, PdfOfTheSamplePairHoldsHeaderChartsAndReading) {
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
         EXPECT_EQ(text.contains(u"十二運"_s), classical);
         for (std::size_t row = 0; row < 2; ++row) {
-            const ChartCells cells = chartCells(job.rows.charts[row], job.rows.inputs[row].hourIndex, classical);
+            const ChartCells cells = chartCells(job.rows.charts[row], job.rows.inputs[row].birth.hourIndex, classical);
             for (const std::u16string& pillar : cells.basic)
                 if (!pillar.empty()) {
                     EXPECT_TRUE(text.contains(drawn(pillar))) << drawn(pillar).toStdString();
@@ -190,7 +190,8 @@ TEST_F(PrintTest, EveryTextOfTheChartsAndTheReadingsComesBackAsDrawn) {
 
             std::vector<std::u16string> expected = {u"山田花子", u"鈴木一郎"};
             for (std::size_t row = 0; row < 2; ++row) {
-                const ChartCells cells = chartCells(job.rows.charts[row], job.rows.inputs[row].hourIndex, classical);
+                const ChartCells cells =
+                    chartCells(job.rows.charts[row], job.rows.inputs[row].birth.hourIndex, classical);
                 for (std::size_t pillar = 0; pillar < PillarCount; ++pillar) {
                     for (const std::u16string* cell :
                          {&cells.basic[pillar], &cells.gods[pillar], &cells.stages[pillar]})
@@ -464,7 +465,7 @@ TEST_F(PrintTest, TheFullChartKeepsItsListsAndItemsWhole) {
 // the bands' shades appear on the picture of the page.
 TEST_F(PrintTest, TheLuckReadingPrintsItsTimeline) {
     ChartRows rows = sampleRows(10);
-    for (BirthInput& input : rows.inputs) input.details.sex = 0;
+    for (BirthInput& input : rows.inputs) input.birth.details.sex = 0;
     print::PrintJob job{rows, std::nullopt, {2025, 6, 15}};
     job.reading = readingSheet(job.rows, 2025);  // the luck reading as of the end of 2025
     ASSERT_TRUE(job.reading);

@@ -81,9 +81,9 @@ void forEachBirthPair(const Check& check) {
 }
 
 void enterBirth(CKazaneDlg& window, int row, const Birth& birth) {
-    constexpr int Century19 = 8;  // the era entry "19"
-    window.rows().inputs[static_cast<std::size_t>(row)] = {
-        birth.name, Century19, birth.year - 1900, birth.month - 1, birth.day - 1, birth.hourIndex, {}, {}};
+    BirthInput& input = window.rows().inputs[static_cast<std::size_t>(row)];
+    input = {birth.name, withDate(kazane::Birth{}, {birth.year, birth.month, birth.day}, false), {}};
+    input.birth.hourIndex = birth.hourIndex;
     window.fillYearList(row);
     window.fillDayList(row);
 }

@@ -18,16 +18,13 @@ struct Birth {
 inline ChartRows rowsOf(const Birth& upper, const Birth& lower, int readingIndex, bool classical = false,
                         bool upperOnly = false) {
     ChartRows rows;
-    // The rows' inputs hold the births too, as the window's do, by their centuries.
+    // The rows' inputs hold the births too, as the window's do, entered as western years.
     for (std::size_t row = 0; row < 2; ++row) {
         const Birth& birth = row == 0 ? upper : lower;
         BirthInput& input = rows.inputs[row];
         input.name = birth.name;
-        input.eraIndex = centuryEraOf(birth.year);
-        input.yearIndex = birth.year - EraTable[static_cast<std::size_t>(input.eraIndex)].baseYear;
-        input.monthIndex = birth.month - 1;
-        input.dayIndex = birth.day - 1;
-        input.hourIndex = birth.hourIndex;
+        input.birth = withDate(kazane::Birth{}, {birth.year, birth.month, birth.day}, false);
+        input.birth.hourIndex = birth.hourIndex;
     }
     rows.charts[0] = computeChart(upper.year, upper.month, upper.day, upper.hourIndex);
     rows.charts[1] = computeChart(lower.year, lower.month, lower.day, lower.hourIndex);
@@ -45,20 +42,16 @@ inline ChartRows luckRows(int upperSex, bool classical = false, bool upperOnly =
     rows.stemNotation = classical;
     rows.upperOnly = upperOnly;
     BirthInput& upper = rows.inputs[0];
-    upper.eraIndex = centuryEraOf(2000);
-    upper.yearIndex = 0;
-    upper.hourIndex = 7;
-    upper.details.clockMinute = 11 * 60 + 30;
-    upper.details.sex = upperSex;
+    upper.birth = withDate(kazane::Birth{}, {2000, 1, 1}, false);
+    upper.birth.hourIndex = 7;
+    upper.birth.details.clockMinute = 11 * 60 + 30;
+    upper.birth.details.sex = upperSex;
     BirthInput& lower = rows.inputs[1];
     lower.name = u"鈴木";
-    lower.eraIndex = centuryEraOf(1974);
-    lower.yearIndex = 74;
-    lower.monthIndex = 2;
-    lower.dayIndex = 14;
-    lower.details.sex = 1;
+    lower.birth = withDate(kazane::Birth{}, {1974, 3, 15}, false);
+    lower.birth.details.sex = 1;
     for (std::size_t row = 0; row < 2; ++row)
-        rows.charts[row] = computeBirthChart(rows.inputs[row], rows.inputs[row].details, rows.settings).chart;
+        rows.charts[row] = computeBirthChart(rows.inputs[row].birth, rows.settings).chart;
     return rows;
 }
 

@@ -31,14 +31,12 @@ const Case cases[] = {
 };
 
 TEST(StartAgeExplanation, DaysAndMinutesWorkedByHand) {
-    BirthInput input;
-    input.eraIndex = 9;  // 20
-    input.yearIndex = 0;
-    input.details.clockMinute = 11 * 60 + 30;
-    input.hourIndex = 7;
-    input.details.sex = 0;
+    Birth birth = withDate(Birth{}, {2000, 1, 1}, false);
+    birth.details.clockMinute = 11 * 60 + 30;
+    birth.hourIndex = 7;
+    birth.details.sex = 0;
     for (const Case& c : cases) {
-        const LuckCourse course = computeLuck(input, {.luckMethod = c.method});
+        const LuckCourse course = computeLuck(birth, {.luckMethod = c.method});
         const std::vector<std::u16string> lines = startAgeExplanation(course);
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(utf8(lines[i]), utf8(c.lines[i]));
@@ -48,13 +46,11 @@ TEST(StartAgeExplanation, DaysAndMinutesWorkedByHand) {
 // The numbers are the course's: across a run of birth days the count named is the course's span
 // and the age named its start age.
 TEST(StartAgeExplanation, FollowsTheCourse) {
-    BirthInput input;
-    input.eraIndex = 9;
-    input.yearIndex = 0;
-    input.details.sex = 1;
+    Birth birth = withDate(Birth{}, {2000, 1, 1}, false);
+    birth.details.sex = 1;
     for (int day = 0; day < 31; ++day) {
-        input.dayIndex = day;
-        const LuckCourse course = computeLuck(input, {});
+        birth.day = day + 1;
+        const LuckCourse course = computeLuck(birth, {});
         const std::vector<std::u16string> lines = startAgeExplanation(course);
         ASSERT_EQ(lines.size(), 3u);
         // A woman of the yin 己卯 year: forward from the birth, named by its date (no minute given).
@@ -62,21 +58,20 @@ TEST(StartAgeExplanation, FollowsTheCourse) {
         EXPECT_EQ(lines[1], u"日数 " + decimalText(course.span) + u"日") << day;
         EXPECT_NE(lines[2].find(u"→ 立運 " + decimalText(course.start.years) + u"歳"), std::u16string::npos) << day;
     }
-    input.details.sex = -1;
-    EXPECT_TRUE(startAgeExplanation(computeLuck(input, {})).empty());
+    birth.details.sex = -1;
+    EXPECT_TRUE(startAgeExplanation(computeLuck(birth, {})).empty());
 }
 
 // 芒種 2001-06-05 23:54 opened the month of a man born 2001-06-20 in a yin year, who counts back
 // to it: the day rule counts the term on the 6th and says so, the time rule on its own day.
 TEST(StartAgeExplanation, ALateTermCountsOnTheNextDayAsTheCourseCountedIt) {
-    BirthInput input;
-    input.eraIndex = 9;
-    input.yearIndex = 1;
-    input.monthIndex = 5;
-    input.dayIndex = 19;
-    input.details.sex = 0;
+    Birth birth;
+    birth.year = 2001;
+    birth.month = 6;
+    birth.day = 20;
+    birth.details.sex = 0;
     for (const TermRule rule : {TermRule::Day, TermRule::Time}) {
-        const LuckCourse course = computeLuck(input, {.termRule = rule});
+        const LuckCourse course = computeLuck(birth, {.termRule = rule});
         const bool byDay = rule == TermRule::Day;
         ASSERT_FALSE(course.forward);
         EXPECT_EQ(course.termDayMoved, byDay);

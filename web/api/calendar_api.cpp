@@ -39,8 +39,7 @@ std::string monthCall(std::string_view text) {
         Request birthRequest(request, "birth");
         const CheckedBirth checked = checkPageBirth(readBirth(birthRequest));
         if (!checked.accepted) return answer(refusalJson(checked), request);
-        const BirthChart chart = computeRowChart(checked.row, readSettings(request));
-        if (chart.error.empty()) natal = chart.chart;
+        natal = computeRowChart(checked.row, readSettings(request)).chart;
     }
     Json list = Json::array();
     for (const AlmanacDay& day : days->days) {

@@ -4,7 +4,7 @@
 
 #include "birth/birth_text.h"
 #include "birth/row_chart.h"
-#include "engine/explanation.h"
+#include "texts/explanation.h"
 #include "engine/full_chart.h"
 #include "engine/notation.h"
 #include "web/api/api.h"
@@ -59,9 +59,9 @@ Json cellsJson(const ChartCells& cells, const ChartExplanation& explanation) {
 Json birthJson(const CheckedBirth& checked) {
     const BirthInput& row = checked.row;
     return {{"accepted", true},
-            {"line", utf8(birthLine(row))},
-            {"details", utf8(detailsSummary(row.details, false))},
-            {"period", row.hourIndex},
+            {"line", utf8(birthLine(row.birth))},
+            {"details", utf8(detailsSummary(row.birth.details, false))},
+            {"period", row.birth.hourIndex},
             {"passUnanswered", checked.passUnanswered}};
 }
 
@@ -114,18 +114,16 @@ std::string chartCall(std::string_view text) {
     if (!checked.accepted) return answer(refusalJson(checked), request);
 
     Json result = birthJson(checked);
-    const BirthChart chart = computeRowChart(checked.row, settings);
+    // One check and one computation: the cells, the notices and the explanations of one chart.
+    const TracedRowChart traced = traceRowChart(checked.row, settings);
+    const ShownChart& chart = traced.shown;
     result["notices"] = utf8List(chart.notices);
     result["noticeLine"] = utf8(chart.noticeLine());
-    if (!chart.error.empty()) {
-        result["error"] = utf8(chart.error);
-        return answer(result, request);
-    }
-    const ExplainedChart explained = explainRowChart(checked.row, settings, classical);
+    const ChartExplanation explanation = explainTracedRow(traced, classical);
     result["headings"] = utf8List(gridHeadings(classical));
     result["pillars"] = utf8List(PillarNames);
-    result["cells"] = cellsJson(chartCells(chart.chart, checked.row.hourIndex, classical), explained.explanation);
-    result["paragraphs"] = paragraphsJson(explained.explanation);
+    result["cells"] = cellsJson(chartCells(chart.chart, traced.input.birth.hourIndex, classical), explanation);
+    result["paragraphs"] = paragraphsJson(explanation);
     return answer(result, request);
 }
 

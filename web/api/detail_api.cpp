@@ -20,7 +20,7 @@ namespace {
 // `refusal`, when there is none.
 struct TakenBirth {
     BirthInput row;
-    BirthChart chart;
+    ShownChart chart;
 };
 std::optional<TakenBirth> takeBirth(Request& request, const char* key, const ChartSettings& settings, Json& refusal) {
     Request birthRequest(request, key);
@@ -29,12 +29,7 @@ std::optional<TakenBirth> takeBirth(Request& request, const char* key, const Cha
         refusal = refusalJson(checked);
         return std::nullopt;
     }
-    TakenBirth taken{checked.row, computeRowChart(checked.row, settings)};
-    if (!taken.chart.error.empty()) {
-        refusal = {{"accepted", false}, {"message", utf8(taken.chart.error)}, {"field", "time"}};
-        return std::nullopt;
-    }
-    return taken;
+    return TakenBirth{checked.row, computeRowChart(checked.row, settings)};
 }
 
 std::u16string ganzhi(const Pillar& pillar, bool classical) {

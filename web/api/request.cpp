@@ -166,7 +166,7 @@ CheckedBirth checkPageBirth(const PageBirth& page) {
     Birth birth = page.birth;
     birth.hourIndex = verdict.hourIndex;
     birth.details = verdict.details;
-    setBirth(checked.row, birth);
+    checked.row.birth = birth;
     checked.row.name = page.name;
     if (page.unreadable) checked.row.readNotices.push_back(*page.unreadable);
     return checked;

@@ -54,7 +54,7 @@ function serve() {
 const readingsHelper = path.join(web, 'readings-native');
 function buildReadingsHelper() {
   const compiler = spawnSync('ccache', ['--version']).status === 0 ? ['ccache', 'g++'] : ['g++'];
-  const libraries = ['readings', 'birth', 'chartfile', 'engine'].map((layer) => path.join(nativeBuild, layer, `libkazane_${layer}.a`));
+  const libraries = ['readings', 'birth', 'chartfile', 'texts', 'engine'].map((layer) => path.join(nativeBuild, layer, `libkazane_${layer}.a`));
   const args = ['-std=c++20', '-O1', `-I${top}`, ...['web/tests/readings_native.cpp', 'web/api/request.cpp', 'web/api/detail_api.cpp'].map((file) => path.join(top, file))];
   return promisify(execFile)(compiler[0], [...compiler.slice(1), ...args, ...libraries, '-o', readingsHelper], { cwd: top });
 }
