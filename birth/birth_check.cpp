@@ -243,22 +243,4 @@ BirthEntry birthEntryOf(const Birth& birth) {
     return entry;
 }
 
-const char* storedBirthFault(const Birth& birth) {
-    const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
-    if (!isValidDate(enteredDate(birth)) || !within(birth.year, FirstInputYear, LastInputYear)) return "date";
-    if (!within(birth.hourIndex, 0, LastHourIndex)) return "period";
-    const BirthDetails& details = birth.details;
-    if (!within(details.clockMinute, -1, LastClockMinute)) return "clock time";
-    if (!within(details.sex, -1, 1)) return "sex";
-    if (!within(details.prefecture, -1, LastPrefectureIndex)) return "prefecture";
-    if (details.longitudeHundredths &&
-        !within(*details.longitudeHundredths, -LongestLongitudeHundredths, LongestLongitudeHundredths))
-        return "longitude";
-    if (details.utcOffsetMinutes &&
-        !within(*details.utcOffsetMinutes, -LargestUtcOffsetMinutes, LargestUtcOffsetMinutes))
-        return "UTC offset";
-    if (!within(details.repeatedHourPass, 0, 2)) return "repeated-hour pass";
-    return nullptr;
-}
-
 }  // namespace kazane

@@ -62,10 +62,4 @@ std::u16string readNoticeMessage(const ReadNotice& notice, MessageLanguage langu
 // The words of a stored birth's problems quote its details as an entry would hold them typed.
 BirthEntry birthEntryOf(const Birth& birth);
 
-// The first field of a stored birth that lies outside its named range (birth_ranges.h): "date",
-// "period", "clock time", "sex", "prefecture", "longitude", "UTC offset" or "repeated-hour
-// pass"; nullptr when every field is in range. A stored row that fails is shown as unreadable and
-// never computed.
-const char* storedBirthFault(const Birth& birth);
-
 }  // namespace kazane
