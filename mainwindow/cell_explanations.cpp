@@ -38,21 +38,6 @@ constexpr bool isCell(int id) {
     return id >= resources::FirstCellId && id < resources::FirstCellId + resources::CellCount;
 }
 
-// The paragraphs a cell shows: the 基本欄 holds the pillar and its hidden stem.
-std::vector<const CellExplanation*> cellParagraphs(const ChartExplanation& explanation, int column, int pillar) {
-    std::vector<CellKind> kinds;
-    switch (column) {
-        case resources::BasicColumn: kinds = {CellKind::Basic, CellKind::Hidden}; break;
-        case resources::GodsColumn: kinds = {CellKind::Gods}; break;
-        case resources::StagesColumn: kinds = {CellKind::TwelveStage}; break;
-        default: kinds = {CellKind::Stars}; break;
-    }
-    std::vector<const CellExplanation*> found;
-    for (const CellKind kind : kinds)
-        if (const CellExplanation* cell = explanation.find(pillar, kind)) found.push_back(cell);
-    return found;
-}
-
 QString cellName(const CellPlace& place) {
     static const std::array<QString, resources::ChartColumnCount> columns = {
         QStringLiteral("基本欄"), QStringLiteral("通変星"), QStringLiteral("十二運"), QStringLiteral("特殊星")};

@@ -563,4 +563,18 @@ std::u16string oneLineText(const CellExplanation& cell) {
     return text;
 }
 
+std::vector<const CellExplanation*> cellParagraphs(const ChartExplanation& explanation, int column, int pillar) {
+    std::vector<CellKind> kinds;
+    switch (column) {
+        case 0: kinds = {CellKind::Basic, CellKind::Hidden}; break;
+        case 1: kinds = {CellKind::Gods}; break;
+        case 2: kinds = {CellKind::TwelveStage}; break;
+        default: kinds = {CellKind::Stars}; break;
+    }
+    std::vector<const CellExplanation*> found;
+    for (const CellKind kind : kinds)
+        if (const CellExplanation* cell = explanation.find(pillar, kind)) found.push_back(cell);
+    return found;
+}
+
 }  // namespace kazane

@@ -59,4 +59,9 @@ std::u16string explanationText(const ChartExplanation& explanation);
 // The one-line form of a paragraph (a cell's tooltip): its lines joined by "　".
 std::u16string oneLineText(const CellExplanation& cell);
 
+// The paragraphs a cell of the grid shows, by its column in the grid's order (0 基本欄, 1 通変星,
+// 2 十二運, 3 特殊星) and its pillar: the 基本欄 holds the pillar and its hidden stem. Empty for a
+// cell without a paragraph (an unknown hour).
+std::vector<const CellExplanation*> cellParagraphs(const ChartExplanation& explanation, int column, int pillar);
+
 }  // namespace kazane
