@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
+#include "birth/birth_parse.h"
 #include "birth/birth_ranges.h"
-#include "birth/birth_text.h"
 #include "engine/notation.h"
 #include "engine/vocabulary.h"
+#include "texts/birth_text.h"
 #include "texts/chart_notices.h"
 
 namespace kazane {

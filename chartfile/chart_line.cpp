@@ -9,9 +9,11 @@
 #include <string>
 
 #include "birth/birth_check.h"
+#include "birth/birth_parse.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/notation.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "birth/birth_text.h"
 #include "engine/records.h"
 
 namespace kazane {

@@ -2,12 +2,12 @@
 // The calendar of a month and the dates of a set of pillars, as kazane-chart writes them.
 #include "cli/calendar_output.h"
 
-#include "birth/pillar_search_text.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
 #include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
+#include "texts/pillar_search_text.h"
 
 namespace kazane::cli {
 namespace {

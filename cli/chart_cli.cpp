@@ -4,7 +4,6 @@
 
 #include <ostream>
 
-#include "birth/birth_text.h"
 #include "chartfile/chart_line.h"
 #include "chartfile/utf8.h"
 #include "cli/batch.h"
@@ -14,6 +13,7 @@
 #include "cli/luck_cli.h"
 #include "cli/terminal_text.h"
 #include "engine/notation.h"
+#include "texts/birth_text.h"
 
 namespace kazane::cli {
 

@@ -2,12 +2,12 @@
 // kazane-chart find: the dates, and with an hour pillar the periods, that give a set of pillars.
 #include <ostream>
 
-#include "birth/pillar_search_text.h"
 #include "chartfile/utf8.h"
 #include "cli/calendar_output.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/terminal_text.h"
+#include "texts/pillar_search_text.h"
 
 namespace kazane::cli {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "birth/row_chart.h"
 #include "chartfile/utf8.h"
 #include "cli/help_text.h"

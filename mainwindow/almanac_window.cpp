@@ -14,8 +14,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "birth/birth_text.h"
-#include "birth/pillar_search_text.h"
 #include "birth/row_chart.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
@@ -25,6 +23,8 @@
 #include "platform/window_placement.h"
 #include "print/almanac_print.h"
 #include "readings/today.h"
+#include "texts/birth_text.h"
+#include "texts/pillar_search_text.h"
 
 namespace kazane {
 namespace {

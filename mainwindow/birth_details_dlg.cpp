@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "birth/birth_text.h"
 #include "mainwindow/form_dialog.h"
 #include "mainwindow/typed_birth.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {

@@ -9,13 +9,13 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-#include "birth/birth_text.h"
 #include "birth/row_chart.h"
 #include "engine/calendar.h"
 #include "mainwindow/birth_details_dlg.h"
 #include "mainwindow/kazane_dlg.h"
 #include "platform/qt_text.h"
 #include "resources/main_window_template.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 

@@ -11,12 +11,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "engine/birth_details.h"
 #include "engine/vocabulary.h"
 #include "mainwindow/input_lists.h"
 #include "mainwindow/typed_birth.h"
 #include "platform/qt_text.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "birth/birth_text.h"
 #include "book/kana_order.h"
 #include "engine/birth_details.h"
 #include "engine/vocabulary.h"
 #include "platform/qt_text.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "birth/birth_text.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 

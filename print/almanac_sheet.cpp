@@ -7,11 +7,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "birth/birth_text.h"
 #include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "platform/qt_text.h"
 #include "readings/luck_reading.h"
+#include "texts/birth_text.h"
 
 namespace kazane::print {
 namespace {

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include "birth/birth_text.h"
 #include "chartfile/chart_line.h"
 #include "engine/notation.h"
 #include "platform/font_faces.h"
@@ -24,6 +23,7 @@
 #include "print/luck_picture.h"
 #include "readings/future.h"
 #include "readings/luck_reading.h"
+#include "texts/birth_text.h"
 
 namespace kazane::print {
 namespace {

@@ -2,13 +2,13 @@
 // The fortune page table and the texts of the fortune reading's two blocks.
 #include "readings/fortune.h"
 
-#include "birth/birth_text.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "readings/catalogue.h"
 #include "readings/computed_chart.h"
 #include "readings/fortune_judgements.h"
 #include "readings/reading_names.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 
 namespace kazane {
 

@@ -2,9 +2,10 @@
 // The one reader of a birth's texts and the texts written of a birth.
 #include <gtest/gtest.h>
 
+#include "birth/birth_parse.h"
 #include "birth/birth_ranges.h"
-#include "birth/birth_text.h"
 #include "chartfile/utf8.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {

@@ -4,11 +4,11 @@
 // on the 1st on through the cycle; the year and month pillars as the engine test works them out.
 #include <gtest/gtest.h>
 
-#include "birth/pillar_search_text.h"
 #include "chartfile/utf8.h"
 #include "cli/calendar_output.h"
 #include "engine/relations.h"
 #include "output_lines.h"
+#include "texts/pillar_search_text.h"
 
 namespace kazane::cli {
 namespace {

@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "birth/pillar_search_text.h"
 #include "chartfile/utf8.h"
 #include "cli/calendar_output.h"
 #include "gui_test_support.h"
@@ -33,6 +32,7 @@
 #include "resources/main_window_template.h"
 #include "row_entry_support.h"
 #include "tests/cli/tool_run.h"
+#include "texts/pillar_search_text.h"
 
 using namespace Qt::StringLiterals;
 

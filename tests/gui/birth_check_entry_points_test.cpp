@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "birth/birth_check.h"
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "book/book_transfer.h"
 #include "book/person_book.h"
 #include "chartfile/chart_line.h"

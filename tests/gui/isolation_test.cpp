@@ -12,7 +12,7 @@
 #include <QFileDialog>
 #include <QSettings>
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "platform/file_dialog.h"
 #include "readings/today.h"
 

@@ -28,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "birth/birth_text.h"
 #include "birth/row_chart.h"
 #include "chartfile/csv_file.h"
 #include "engine/chart.h"
@@ -46,6 +45,7 @@
 #include "readings/fortune.h"
 #include "readings/yearly_symbols.h"
 #include "resources/main_window_template.h"
+#include "texts/birth_text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "readings/today.h"
 
 namespace kazane {

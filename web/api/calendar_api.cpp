@@ -3,13 +3,13 @@
 // search from pillars to dates.
 #include <optional>
 
-#include "birth/birth_text.h"
-#include "birth/pillar_search_text.h"
+#include "birth/birth_parse.h"
 #include "birth/row_chart.h"
 #include "engine/almanac.h"
 #include "engine/birth_chart.h"
 #include "engine/notation.h"
 #include "readings/luck_reading.h"
+#include "texts/pillar_search_text.h"
 #include "web/api/api.h"
 #include "web/api/request.h"
 

@@ -2,30 +2,19 @@
 // The page's lists, the chart of a birth with its 根拠, and the full chart.
 #include <array>
 
-#include "birth/birth_text.h"
 #include "birth/row_chart.h"
-#include "texts/explanation.h"
 #include "engine/full_chart.h"
 #include "engine/notation.h"
+#include "texts/birth_text.h"
+#include "texts/explanation.h"
 #include "web/api/api.h"
 #include "web/api/request.h"
 
 namespace kazane::web {
 namespace {
 
-// The grid's columns as the page names them, and the 根拠 paragraphs a cell of each shows: the
-// 基本欄 holds the pillar and its hidden stem.
-struct GridColumn {
-    const char* name;
-    std::array<CellKind, 2> kinds;
-    int kindCount;
-};
-constexpr std::array<GridColumn, 4> GridColumns = {{
-    {"basic", {CellKind::Basic, CellKind::Hidden}, 2},
-    {"gods", {CellKind::Gods}, 1},
-    {"stages", {CellKind::TwelveStage}, 1},
-    {"stars", {CellKind::Stars}, 1},
-}};
+// The grid's columns as the page names them, in the grid's order.
+constexpr std::array<const char*, 4> GridColumns = {"basic", "gods", "stages", "stars"};
 
 Json paragraphsJson(const ChartExplanation& explanation) {
     Json paragraphs = Json::array();
@@ -43,13 +32,11 @@ Json cellsJson(const ChartCells& cells, const ChartExplanation& explanation) {
         Json list = Json::array();
         for (int pillar = 0; pillar < PillarCount; ++pillar) {
             Json why = Json::array();
-            for (int k = 0; k < GridColumns[column].kindCount; ++k)
-                if (const CellExplanation* cell =
-                        explanation.find(pillar, GridColumns[column].kinds[static_cast<std::size_t>(k)]))
-                    why.push_back(cell - explanation.cells.data());
+            for (const CellExplanation* cell : cellParagraphs(explanation, static_cast<int>(column), pillar))
+                why.push_back(cell - explanation.cells.data());
             list.push_back({{"text", utf8((*texts[column])[static_cast<std::size_t>(pillar)])}, {"why", why}});
         }
-        columns[GridColumns[column].name] = list;
+        columns[GridColumns[column]] = list;
     }
     return columns;
 }

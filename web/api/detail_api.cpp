@@ -2,7 +2,7 @@
 // The full chart, the luck pillars and the readings of a birth the check took.
 #include <optional>
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "birth/row_chart.h"
 #include "chartfile/utf8.h"
 #include "engine/full_chart.h"

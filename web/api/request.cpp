@@ -2,7 +2,7 @@
 // Requests read, answers written, and a birth from the page's fields through the birth check.
 #include "web/api/request.h"
 
-#include "birth/birth_text.h"
+#include "birth/birth_parse.h"
 #include "chartfile/utf8.h"
 
 namespace kazane::web {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of a search from pillars.
-#include "birth/pillar_search_text.h"
+#include "texts/pillar_search_text.h"
 
-#include "birth/birth_text.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
+#include "texts/birth_text.h"
 
 namespace kazane {
 namespace {
