@@ -4,9 +4,9 @@
 
 #include "birth/birth_text.h"
 #include "birth/row_chart.h"
-#include "texts/explanation.h"
 #include "engine/full_chart.h"
 #include "engine/notation.h"
+#include "texts/explanation.h"
 #include "web/api/api.h"
 #include "web/api/request.h"
 
