@@ -10,12 +10,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "birth/row_chart.h"
-#include "chartfile/chart_line.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/save_file.h"
-#include "chartfile/utf8.h"
-#include "engine/calendar.h"
 
 namespace kazane {
 namespace {
@@ -49,8 +45,6 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     return ok;
 }
 
-bool blank(std::u16string_view line) { return line.find_first_not_of(u"\r\n") == std::u16string_view::npos; }
-
 }  // namespace
 
 ImportReport importChartFile(PersonBook& book, const std::string& path) {
@@ -67,44 +61,23 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
     book.inOneChange([&] {
         report.backup = book.backup(static_cast<long long>(std::time(nullptr)));
         long number = 0;
-        for (const CCsvFile::DecodedLine& decoded : lines) {
-            ++number;
-            const std::u16string_view line = decoded.text;
-            if (decoded.undecodable) {
-                report.problems.push_back({number, ImportProblem::Kind::Undecodable, {}, {}});
-                continue;
-            }
-            if (blank(line)) continue;
-            if (line.size() > CCsvFile::MaxLineLength) {
-                report.problems.push_back({number, ImportProblem::Kind::TooLong, {}, {}});
+        for (const CCsvFile::DecodedLine& line : lines) {
+            ImportedLine imported = importLine(line, ++number);
+            if (!imported.person) {
+                report.problems.insert(report.problems.end(), imported.problems.begin(), imported.problems.end());
                 continue;
             }
             Person person;
-            switch (CCsvFile::ReadRow(line, person.input)) {
-                case CCsvFile::RowResult::Rejected:
-                    report.problems.push_back({number, ImportProblem::Kind::Unreadable, {}, {}});
-                    continue;
-                case CCsvFile::RowResult::Stopped:
-                    report.problems.push_back({number, ImportProblem::Kind::Incomplete, person.input.name, {}});
-                    continue;
-                case CCsvFile::RowResult::Complete: break;
-            }
-            const BookFields fields = readBookFields(line);
-            // Every text as it will be stored: a half surrogate pair cannot be, and says so.
-            bool replaced = false;
-            person.input.name = wellFormed(person.input.name, replaced);
-            person.furigana = wellFormed(fields.furigana, replaced);
-            person.group = wellFormed(fields.group, replaced);
-            person.memo = wellFormed(fields.memo, replaced);
-            clampDayToMonth(person.input.birth);
+            person.input = std::move(imported.person->input);
+            person.furigana = std::move(imported.person->book.furigana);
+            person.group = std::move(imported.person->book.group);
+            person.memo = std::move(imported.person->book.memo);
+            // A person already in the book is the line's one problem.
             if (book.holds(person.input)) {
                 report.problems.push_back({number, ImportProblem::Kind::Duplicate, person.input.name, {}});
                 continue;
             }
-            for (ReadNotice& notice : person.input.readNotices)
-                report.problems.push_back({number, ImportProblem::Kind::DetailDropped, person.input.name, notice});
-            if (replaced) report.problems.push_back({number, ImportProblem::Kind::TextReplaced, person.input.name, {}});
-            person.input.readNotices.clear();
+            report.problems.insert(report.problems.end(), imported.problems.begin(), imported.problems.end());
             report.added.push_back(book.add(person));
         }
     });
@@ -114,8 +87,8 @@ ImportReport importChartBytes(PersonBook& book, std::string_view bytes) {
 std::u16string exportText(const std::vector<Person>& persons, bool classical, const ChartSettings& settings) {
     std::u16string text;
     for (const Person& person : persons)
-        appendChartLine(text, person.input, computeRowChart(person.input, settings).chart, classical,
-                        BookFields{person.furigana, person.group, person.memo});
+        appendPersonLine(text, LinePerson{person.input, BookFields{person.furigana, person.group, person.memo}},
+                         classical, settings);
     return text;
 }
 

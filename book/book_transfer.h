@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Persons to and from chart files: an import adds one person a line (fields 1-6, the detail
-// fields 23-28 and the book's fields 29-31: furigana, group, memo), an export writes one
-// chart-file line a person with all of them, so that an export imports back into the same persons.
+// fields 23-28 and the book's fields 29-31: furigana, group, memo; see chartfile/person_line.h),
+// an export writes one chart-file line a person with all of them, so that an export imports back
+// into the same persons.
 #pragma once
 
 #include <cstdint>
@@ -10,27 +11,10 @@
 #include <vector>
 
 #include "book/person_book.h"
+#include "chartfile/person_line.h"
 #include "engine/birth_chart.h"
 
 namespace kazane {
-
-struct ImportProblem {
-    enum class Kind {
-        Unreadable,     // not a chart-file line: too few fields, an unknown era, a year out of range
-        Incomplete,     // the month, the day or the period is missing or wrong
-        TooLong,        // longer than a chart file's line may be
-        Duplicate,      // the same name and birth as a person already in the book
-        DetailDropped,  // added without a detail that failed the birth check
-        Undecodable,    // bytes that are no text in the file's encoding
-        TextReplaced,   // added with a surrogate that was half a pair only, stored as U+FFFD
-    };
-    long line = 0;  // from 1
-    Kind kind = Kind::Unreadable;
-    std::u16string name;  // the name read, for a duplicate
-    ReadNotice detail;    // what was wrong with a dropped detail (readNoticeMessage words it)
-
-    bool added() const { return kind == Kind::DetailDropped || kind == Kind::TextReplaced; }
-};
 
 struct ImportReport {
     bool fileRead = false;  // false: the file could not be read as text; nothing was added

@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An import's result in words, one wording for the book window and kazane-chart alike: what
-// became of a line that was not read whole, and the count of persons added and lines left out.
+// A book import's result in words (chartfile/import_words.h): each line not read whole, and the
+// summary of the report.
 #pragma once
 
 #include <string>
 
 #include "book/book_transfer.h"
-#include "texts/message_language.h"
+#include "chartfile/import_words.h"
 
 namespace kazane {
 
-// What became of one line, its name in quotes where it has one: "「甲」は同じ氏名・生年月日で
-// 名簿にあります。加えませんでした". Without the line's number, which each place shows its own way.
-std::u16string importProblemText(const ImportProblem& problem, MessageLanguage language);
-
-// The persons added and the lines left out: "2 人を名簿に加えました。加えなかった行が 1 行あります。",
-// "2 added, 1 not added".
-std::u16string importSummaryText(const ImportReport& report, MessageLanguage language);
+inline std::u16string importSummaryText(const ImportReport& report, MessageLanguage language) {
+    return importSummaryText(report.added.size(), report.problems, language);
+}
 
 }  // namespace kazane

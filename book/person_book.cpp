@@ -21,13 +21,6 @@ std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 }  // namespace
 
-bool sameBirthAndName(const BirthInput& a, const BirthInput& b) {
-    const Birth first = a.birth;
-    const Birth second = b.birth;
-    return a.name == b.name && first.year == second.year && first.month == second.month && first.day == second.day &&
-           first.hourIndex == second.hourIndex && first.details == second.details;
-}
-
 std::u16string westernBirthText(const Birth& birth) {
     const std::u16string time = birth.details.clockMinute >= 0 ? clockFieldText(birth.details.clockMinute)
                                                                : std::u16string(hourFieldText(birth.hourIndex));

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartfile/person_line.h"  // sameBirthAndName
 #include "engine/birth.h"
 #include "engine/records.h"
 
@@ -31,13 +32,6 @@ struct Person {
     std::int64_t created = 0;  // seconds since 1970 (UTC)
     std::int64_t changed = 0;
 };
-
-// The same person, for an import and for the window's question before a second copy: the same
-// name, the same date as entered (western year, month, day), period and clock minute, and every
-// detail (sex, birthplace, longitude, UTC offset, the pass of a repeated hour). The era the year
-// was entered in, the furigana, the group and the memo do not count: 平成31年 and 西暦2019 are the
-// same year.
-bool sameBirthAndName(const BirthInput& a, const BirthInput& b);
 
 // A birth as the book's commands print it: the western date and the clock time, or the period
 // when no clock time was given ("1985-04-12 10:30", "1600-01-01 不明").

@@ -2,15 +2,13 @@
 // Telling a chart file's encoding from its bytes (UTF-8 with or without a byte order mark,
 // UTF-16LE, or the ANSI code page, which is code page 932 here) and turning the whole file into
 // UTF-16 text with CR LF line ends.
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chartfile/cp932.h"
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 
@@ -20,17 +18,6 @@ namespace {
 constexpr std::size_t SampleSize = 1000;
 // The ANSI file is read like fgets with a 1000-byte buffer: a line, or 999 bytes of one.
 constexpr std::size_t AnsiPieceSize = 999;
-
-// What the code page's conversion gives for a double-byte code that has no character: 中黒 (・).
-constexpr char16_t MissingCharacter = 0x30FB;
-
-// A lead byte (any byte from 80 up but a half-width kana) and its trail byte that the encoding
-// check takes for one double-byte Shift_JIS character, whether or not the code has a character.
-bool isDoubleByteCode(unsigned char lead, unsigned char trail) {
-    const bool badLead = lead == 0x80 || lead == 0x85 || lead == 0x86 || lead == 0xA0 || lead == 0xEB || lead == 0xEC ||
-                         lead == 0xEF || lead >= 0xFD;
-    return !badLead && trail >= 0x40 && trail <= 0xFC;
-}
 
 bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
 
@@ -65,58 +52,9 @@ std::u16string decodeUtf16Le(std::string_view bytes) {
     return text;
 }
 
-class Cp932Decoder {
-public:
-    Cp932Decoder() : cd_(iconv_open("UTF-16LE", "CP932")) {}
-    ~Cp932Decoder() {
-        if (valid()) iconv_close(cd_);
-    }
-    Cp932Decoder(const Cp932Decoder&) = delete;
-    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
-
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts `piece` and appends it to `text`. A double-byte character cut at the end of the
-    // piece is not an error: its first byte is left in `pending` for the next piece; nor is a
-    // double-byte code without a character, which becomes ・ as the code page's own conversion
-    // makes it. False when the piece holds a byte sequence that is no code of the code page.
-    bool convert(std::string_view piece, std::string& pending, std::u16string& text) {
-        std::string input = pending + std::string(piece);
-        pending.clear();
-        std::string output(input.size() * 2 + 4, '\0');  // at most two bytes out for each byte in
-        char* in = input.data();
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        while (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            if (errno == EILSEQ && inLeft >= 2 &&
-                isDoubleByteCode(static_cast<unsigned char>(in[0]), static_cast<unsigned char>(in[1]))) {
-                *out++ = static_cast<char>(MissingCharacter & 0xFF);
-                *out++ = static_cast<char>(MissingCharacter >> 8);
-                outLeft -= 2;
-                in += 2;
-                inLeft -= 2;
-                continue;
-            }
-            if (errno != EINVAL) return false;
-            pending.assign(in, inLeft);
-            break;
-        }
-        text += decodeUtf16Le(std::string_view(output.data(), output.size() - outLeft));
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
 // The ANSI reading: CR LF delivered as LF, then pieces of a line or of 999 bytes, each converted
-// in turn; the first piece that does not convert ends the text. Returns false when the code page
-// is not available at all.
-bool decodeAnsi(std::string_view bytes, std::u16string& delivered) {
-    Cp932Decoder decoder;
-    if (!decoder.valid()) return false;
+// in turn; the first piece that does not convert ends the text.
+void decodeAnsi(std::string_view bytes, std::u16string& delivered) {
     std::string lfOnly(bytes);
     deliverCrLfAsLf(lfOnly);
 
@@ -126,12 +64,11 @@ bool decodeAnsi(std::string_view bytes, std::u16string& delivered) {
         const std::size_t lineEnd = rest.substr(0, AnsiPieceSize).find('\n');
         const std::size_t length =
             lineEnd == std::string_view::npos ? std::min(rest.size(), AnsiPieceSize) : lineEnd + 1;
-        if (!decoder.convert(rest.substr(0, length), pending, delivered)) return true;
+        if (!convertCp932(rest.substr(0, length), pending, delivered)) return;
         rest.remove_prefix(length);
     }
     // A lead byte left at the very end has no character to finish: it is dropped like a piece
     // that fails to convert.
-    return true;
 }
 
 }  // namespace
@@ -308,10 +245,9 @@ std::string importSample(std::string_view bytes) {
     return cleanLines > 0 && cleanLines >= spoiledLines ? clean : std::string(sample);
 }
 
-// The lines of `bytes` in one encoding; false when that encoding cannot be read here. In UTF-8
-// and Shift_JIS a line with a stray control byte is as undecodable as one with a byte that is
-// no code.
-bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile::DecodedLine>& lines) {
+// The lines of `bytes` in one encoding. In UTF-8 and Shift_JIS a line with a stray control byte
+// is as undecodable as one with a byte that is no code.
+void decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile::DecodedLine>& lines) {
     lines.clear();
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     switch (encoding) {
@@ -324,7 +260,7 @@ bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile
                 if (decoded.undecodable) decoded.text.clear();
                 lines.push_back(std::move(decoded));
             });
-            return true;
+            return;
         case Encoding::Utf16Le: {
             if (startsWith(bytes, "\xFF\xFE")) bytes.remove_prefix(2);
             const std::u16string text = decodeUtf16Le(bytes);
@@ -335,24 +271,21 @@ bool decodeLines(std::string_view bytes, Encoding encoding, std::vector<CCsvFile
                     std::any_of(line.begin(), line.end(), [](char16_t unit) { return unit <= 0x03 || unit == 0x7F; });
                 lines.push_back({stray ? std::u16string() : std::u16string(line), stray});
             });
-            return true;
+            return;
         }
         case Encoding::Ansi: {
-            Cp932Decoder decoder;
-            if (!decoder.valid()) return false;
             eachLine(bytes, [&](std::string_view line) {
                 CCsvFile::DecodedLine decoded;
                 std::string pending;
                 // A byte that is no code, or a lead byte without its trail byte, spoils the line.
                 decoded.undecodable =
-                    !decoder.convert(line, pending, decoded.text) || !pending.empty() || holdsStrayControl(line);
+                    !convertCp932(line, pending, decoded.text) || !pending.empty() || holdsStrayControl(line);
                 if (decoded.undecodable) decoded.text.clear();
                 lines.push_back(std::move(decoded));
             });
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 std::size_t undecodableCount(const std::vector<CCsvFile::DecodedLine>& lines) {
@@ -364,15 +297,18 @@ std::size_t undecodableCount(const std::vector<CCsvFile::DecodedLine>& lines) {
 
 bool CCsvFile::ReadAllLines(std::string_view bytes, std::vector<DecodedLine>& lines) {
     const std::string sample = importSample(bytes);
-    if (const std::optional<Encoding> encoding = encodingOfSample(sample)) return decodeLines(bytes, *encoding, lines);
+    if (const std::optional<Encoding> encoding = encodingOfSample(sample)) {
+        decodeLines(bytes, *encoding, lines);
+        return true;
+    }
     // A stray byte among the first lines spoils the sample for both encodings. Text without
     // control bytes is then read in the one that leaves fewer lines unread, so that the stray
     // byte still spoils only its own line.
     if (holdsStrayControl(sample) || sample.empty()) return false;
     std::vector<DecodedLine> ansi;
-    const bool ansiRead = decodeLines(bytes, Encoding::Ansi, ansi);
+    decodeLines(bytes, Encoding::Ansi, ansi);
     decodeLines(bytes, Encoding::Utf8, lines);
-    if (ansiRead && undecodableCount(ansi) < undecodableCount(lines)) lines = std::move(ansi);
+    if (undecodableCount(ansi) < undecodableCount(lines)) lines = std::move(ansi);
     return true;
 }
 
@@ -391,9 +327,7 @@ int CCsvFile::decodeTextBytes(std::string_view bytes, std::size_t maxUnits, std:
             delivered = decodeUtf16Le(bytes);
             deliverCrLfAsLf(delivered);
             break;
-        case Encoding::Ansi:
-            if (!decodeAnsi(bytes, delivered)) return 0;
-            break;
+        case Encoding::Ansi: decodeAnsi(bytes, delivered); break;
     }
     // What a reading can take (two lines of the longest for a chart); the rest would only take memory.
     if (delivered.size() > maxUnits) delivered.resize(maxUnits);

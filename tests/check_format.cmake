@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on a source file that is not in the layout of .clang-format: clang-format --dry-run
-# -Werror over every .h and .cpp of the project's folders. The generated solar-term table is
-# written by its generator, which the table's own test holds it to.
+# -Werror over every .h and .cpp of the project's folders (the web edition's module and its test
+# helper among them). The generated solar-term table is written by its generator, which the
+# table's own test holds it to; the generated code-page table keeps its rows out of the layout
+# by clang-format's own off and on comments.
 #   cmake -DSOURCE_DIR=<top of the checkout> -DCLANG_FORMAT=<clang-format> -P check_format.cmake
-set(folders app birth book chartfile cli engine mainwindow platform print readings resources tests bench fuzz tools)
+set(folders app birth book chartfile cli engine mainwindow messages platform print readings resources texts web tests bench
+            fuzz tools)
 set(sources "")
 foreach(folder ${folders})
   file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calls of the web edition's module: each takes a request as JSON text and answers with JSON
 // text, both UTF-8. These few functions are the page's only way into the engine, the birth
-// check, the readings and the chart-file writer; exports.cpp hands them to JavaScript.
+// check, the readings and the chart-file reader and writer; exports.cpp hands them to JavaScript.
 #pragma once
 
 #include <string>
@@ -38,5 +38,20 @@ std::string readingsCall(std::string_view request);
 // writes for them, the chart-file lines of the good lines on "out" and a message for each bad
 // line on "err".
 std::string batchCall(std::string_view request, std::string_view lines);
+
+// The persons of a chart file (`bytes` as read, in any encoding the desktop reads), a person a
+// line as the person book's import takes them: on "persons" each with its "birth" as the page's
+// fields hold it, its "book" fields (furigana, group, memo) and the birth line it is "shown" by;
+// on "problems" each line not read whole, by its number, in the desktop's words, and whether its
+// person was added all the same; the desktop's "summary". A line of the same name and birth as
+// one of the "known" births (those of the page's list, as its fields hold them) or as an earlier
+// line is not added again. A file that is no text: "read" false and the desktop's "message".
+std::string readFileCall(std::string_view request, std::string_view bytes);
+
+// The chart file of "persons" (each a "birth" and its "book" fields) as the person book's export
+// writes it, under the conventions and in the notation: UTF-8 with a byte order mark, a line a
+// person, CR LF; its bytes on "bytes" in base64. A birth the check refuses is left out and named
+// on "refused" by its place in the list, with the check's message.
+std::string writeFileCall(std::string_view request);
 
 }  // namespace kazane::web

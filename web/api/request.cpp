@@ -14,6 +14,36 @@ Request::Request(std::string_view text) : json_(Json::parse(text, nullptr, false
     }
 }
 
+Request::Request(Json json) : json_(std::move(json)) {
+    if (!json_.is_object()) {
+        fail("the request is not a JSON object");
+        json_ = Json::object();
+    }
+}
+
+Request::Request(const Request& parent, const char* key, std::size_t index)
+    : path_(parent.path_ + key + "[" + std::to_string(index) + "].") {
+    fault_ = parent.fault_;
+    if (const auto member = parent.json_.find(key);
+        member != parent.json_.end() && member->is_array() && index < member->size()) {
+        if ((*member)[index].is_object())
+            json_ = (*member)[index];
+        else
+            fail("expected an object");
+    }
+    if (!json_.is_object()) json_ = Json::object();
+}
+
+std::size_t Request::count(const char* key) {
+    const auto member = json_.find(key);
+    if (member == json_.end() || member->is_null()) return 0;
+    if (!member->is_array()) {
+        fail(std::string(key) + ": expected a list");
+        return 0;
+    }
+    return member->size();
+}
+
 Request::Request(const Request& parent, const char* key) : path_(parent.path_ + key + ".") {
     fault_ = parent.fault_;
     if (const auto member = parent.json_.find(key); member != parent.json_.end()) {

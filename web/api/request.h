@@ -26,8 +26,15 @@ class Request {
 public:
     // The whole request; not a JSON object is a fault.
     explicit Request(std::string_view text);
+    // A request the module made itself.
+    explicit Request(Json json);
     // A member object of another request (the births "a" and "b"); a missing one reads as empty.
     Request(const Request& parent, const char* key);
+    // An object of a member list ("persons"), `index` below count(key).
+    Request(const Request& parent, const char* key, std::size_t index);
+
+    // The length of a member list; 0 when there is none.
+    std::size_t count(const char* key);
 
     bool has(const char* key) const;
     int integer(const char* key, int fallback, int least, int most);

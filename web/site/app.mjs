@@ -633,9 +633,22 @@ document.getElementById('almanac-next').addEventListener('click', () => moveMont
 document.getElementById('find-go').addEventListener('click', find);
 fillFindSelects();
 
-// The person list, kept in the browser's IndexedDB: the upper row's birth saved under its name,
-// opened into the upper row again, or removed. Names are shown as text, always.
+// The person book (名簿), kept in the browser's IndexedDB: the upper row's birth saved under its
+// name, opened into the upper row again, or removed; chart files read into it and written from
+// it, so that persons move between the desktop program and the page. A person is stored as
+// { birth: the page's fields of its birth, line: the birth as shown, book: { furigana, group,
+// memo } }. Names are shown as text, always.
 const personList = document.getElementById('person-list');
+const personsMessage = document.getElementById('persons-message');
+const importProblems = document.getElementById('import-problems');
+const importFile = document.getElementById('import-file');
+const exportButton = document.getElementById('export-persons');
+// The persons ticked for an export, by their keys.
+const chosenPersons = new Set();
+// A chart file larger than this is no chart file (some hundred thousand persons).
+const largestChartFile = 64 * 1024 * 1024;
+// The lines not read whole that an import lists, as the desktop's book window lists them.
+const problemsShown = 20;
 
 function personStore(mode) {
   return new Promise((resolve, reject) => {
@@ -653,15 +666,50 @@ function requestDone(request) {
   });
 }
 
+function transactionDone(transaction) {
+  return new Promise((resolve, reject) => {
+    transaction.oncomplete = () => resolve();
+    transaction.onerror = () => reject(transaction.error);
+    transaction.onabort = () => reject(transaction.error);
+  });
+}
+
+// A line of news under the buttons; `warning` for what went wrong or was left out.
+function tell(text, warning = false) {
+  personsMessage.textContent = text;
+  personsMessage.classList.toggle('news', !warning);
+}
+
+const noStorage = 'このブラウザーでは名簿を保存できません。';
+
+async function storedPersons() {
+  return requestDone((await personStore('readonly')).getAll());
+}
+
+function showExportButton() {
+  exportButton.textContent = chosenPersons.size ? `選んだ ${chosenPersons.size} 人を書き出す` : '命式ファイルに書き出す';
+}
+
 async function showPersons() {
-  const message = document.getElementById('persons-message');
   try {
-    const persons = await requestDone((await personStore('readonly')).getAll());
-    message.textContent = persons.length ? '' : '保存した人はいません。';
+    const persons = await storedPersons();
+    const keys = new Set(persons.map((person) => person.id));
+    for (const key of chosenPersons) if (!keys.has(key)) chosenPersons.delete(key);
+    if (!persons.length && !personsMessage.textContent) tell('名簿に人はいません。');
     personList.replaceChildren(
       ...persons.map((person) => {
         const item = element('li');
-        const open = element('button', person.birth.name ?? '（名前なし）', 'person-open');
+        const name = person.birth.name ?? '';
+        const tick = element('input', undefined, 'person-choose');
+        tick.type = 'checkbox';
+        tick.checked = chosenPersons.has(person.id);
+        tick.setAttribute('aria-label', `${name || '名前なし'} を書き出しに選ぶ`);
+        tick.addEventListener('change', () => {
+          if (tick.checked) chosenPersons.add(person.id);
+          else chosenPersons.delete(person.id);
+          showExportButton();
+        });
+        const open = element('button', name || '（名前なし）', 'person-open');
         open.type = 'button';
         open.addEventListener('click', () => {
           const params = new URLSearchParams(location.hash.slice(1));
@@ -670,36 +718,105 @@ async function showPersons() {
         });
         const remove = element('button', '削除', 'person-remove');
         remove.type = 'button';
-        remove.setAttribute('aria-label', `${person.birth.name ?? ''} を削除`);
+        remove.setAttribute('aria-label', `${name} を削除`);
         remove.addEventListener('click', async () => {
           await requestDone((await personStore('readwrite')).delete(person.id));
+          chosenPersons.delete(person.id);
           showPersons();
         });
-        item.append(open, element('span', `　${person.line}`, 'person-line'), remove);
+        item.append(tick, open, element('span', person.line, 'person-line'), remove);
         return item;
       }),
     );
+    showExportButton();
   } catch {
-    message.textContent = 'このブラウザーでは人の一覧を保存できません。';
+    tell(noStorage, true);
   }
 }
 
 async function savePerson() {
   const answer = charts[0].answer;
-  const message = document.getElementById('persons-message');
+  importProblems.replaceChildren();
   if (!answer?.accepted) {
-    message.textContent = '上段の生年月日を正しく入力してから保存してください。';
+    tell('上段の生年月日を正しく入力してから保存してください。', true);
     return;
   }
   try {
     await requestDone((await personStore('readwrite')).add({ birth: birthOf(rows[0]), line: answer.line }));
+    tell('');
     showPersons();
   } catch {
-    message.textContent = 'このブラウザーでは人の一覧を保存できません。';
+    tell(noStorage, true);
+  }
+}
+
+// A chart file read into the book: a person a line, as the desktop's book takes them; the lines
+// not read whole listed by their numbers in the desktop's words.
+async function importPersons(file) {
+  importProblems.replaceChildren();
+  if (file.size > largestChartFile) {
+    tell(`${file.name}：ファイルの内容に異常がありました。`, true);
+    return;
+  }
+  try {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const known = (await storedPersons()).map((person) => person.birth);
+    const answer = kazane.readFile({ known }, bytes);
+    if (!answer.read) {
+      tell(`${file.name}：${answer.message}`, true);
+      return;
+    }
+    const store = await personStore('readwrite');
+    for (const person of answer.persons) store.add({ birth: person.birth, line: person.shown, book: person.book });
+    await transactionDone(store.transaction);
+    tell(`${file.name}：${answer.summary}`, answer.problems.length > 0);
+    const listed = answer.problems.slice(0, problemsShown).map((problem) => element('li', `${problem.line}行目：${problem.message}`));
+    if (answer.problems.length > problemsShown) listed.push(element('li', `ほか ${answer.problems.length - problemsShown} 行`));
+    importProblems.replaceChildren(...listed);
+    showPersons();
+  } catch {
+    tell(noStorage, true);
+  }
+}
+
+// The persons ticked, or all of them, as a chart file the desktop's book reads, downloaded as
+// 名簿.csv: the charts under the page's conventions and in its notation.
+async function exportPersons() {
+  importProblems.replaceChildren();
+  try {
+    const persons = (await storedPersons()).filter((person) => !chosenPersons.size || chosenPersons.has(person.id));
+    if (!persons.length) {
+      tell('書き出す人がいません。', true);
+      return;
+    }
+    const answer = kazane.writeFile({
+      persons: persons.map((person) => ({ birth: person.birth, book: person.book ?? {} })),
+      conventions: conventionsOf(),
+      classical: classical.checked,
+    });
+    const link = element('a');
+    link.href = URL.createObjectURL(new Blob([answer.bytes], { type: 'text/csv' }));
+    link.download = '名簿.csv';
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    tell(`${answer.written} 人を書き出しました。`, answer.refused.length > 0);
+    importProblems.replaceChildren(...answer.refused.map((refused) => element('li', `「${persons[refused.index].birth.name ?? ''}」：${refused.message}`)));
+  } catch {
+    tell(noStorage, true);
   }
 }
 
 document.getElementById('save-person').addEventListener('click', savePerson);
+document.getElementById('import-persons').addEventListener('click', () => importFile.click());
+importFile.addEventListener('change', () => {
+  const [file] = importFile.files;
+  importFile.value = '';
+  if (file) importPersons(file);
+});
+exportButton.addEventListener('click', exportPersons);
 document.getElementById('persons').addEventListener('toggle', showPersons);
 
 // The readings of the births shown, for today; computed only while their panel is open.

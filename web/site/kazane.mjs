@@ -42,6 +42,23 @@ export async function loadKazane(options = {}) {
     month: (request) => call('month', request),
     find: (request) => call('find', request),
     readings: (request) => call('readings', request),
+    // A chart file's bytes: the persons of its lines and what became of the others.
+    readFile(request, bytes) {
+      const at = copyIn(bytes);
+      const requestAt = copyIn(encoder.encode(JSON.stringify(request)));
+      try {
+        return answerAt(engine._kz_read_file(requestAt, at, bytes.length));
+      } finally {
+        engine._free(requestAt);
+        engine._free(at);
+      }
+    },
+    // The chart file of a list of persons: { bytes (a Uint8Array), written, refused }.
+    writeFile(request) {
+      const answer = call('write_file', request);
+      const binary = atob(answer.bytes);
+      return { ...answer, bytes: Uint8Array.from(binary, (c) => c.charCodeAt(0)) };
+    },
     // A block of whole --batch lines as bytes: { out, err } as kazane-chart writes them.
     batch(request, lines) {
       const at = copyIn(lines);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 
 const chartProgram = process.env.KAZANE_CHART;
 const web = process.env.KAZANE_WEB;
@@ -245,4 +245,125 @@ test('the full chart and its relations to a second birth are the ones kazane-cha
     for (const m of answer.mutual) got.push(['相互', m.kind, m.first, m.second]);
     assert.deepEqual(got, expected);
   }
+});
+
+// A chart file of persons: every era form, the late 子 period, every detail, the book's fields
+// with the characters its escapes are for, a name beyond the BMP and one with a comma and quotes;
+// then the lines the desktop's import reports: no chart line, no day, a detail the check drops,
+// an earlier line again, and a day past its month's end.
+const personLines = [
+  '山田花子,昭和,50,4,12,9:00～10:59,,,,,,,,,,,,,,,,,09:30,女,東京都,,,,やまだ はなこ,"友人,大学",一行目\\n二行目 \\\\ 終わり',
+  '"田中,""次郎""",西暦,1990,7,4,13:00～14:59,,,,,,,,,,,,,,,,,14:05,男,,-74.01,-05:00',
+  '鈴木 𠮷,令和,6,2,29,23:00～23:59',
+  '夏時間,昭和,24,9,11,23:00～0:59,,,,,,,,,,,,,,,,,00:30,,,,,2',
+  '',
+  '名無し,江戸,5,1,1,不明',
+  '途中,西暦,1990,13,1,不明',
+  '時刻違い,平成,3,5,1,3:00～4:59,,,,,,,,,,,,,,,,,08:15',
+  '山田花子,西暦,1975,4,12,9:00～10:59,,,,,,,,,,,,,,,,,09:30,女,東京都',
+  'ﾊﾝｶｸ,平成,3,2,31,不明',
+];
+
+// The text in code page 932, by the C library's own conversion.
+function shiftJis(text) {
+  const result = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: text });
+  assert.equal(result.status, 0, result.stderr.toString());
+  return result.stdout;
+}
+
+const scratch = fs.mkdtempSync(path.join(process.env.TMPDIR ?? '/tmp', 'kazane-web-'));
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+
+// The same bytes through kazane-chart book import into a fresh book: the lines reported (their
+// numbers and words) and the summary, and the book's export under `exportArgs`.
+function nativeImport(name, bytes, exportArgs = []) {
+  const file = path.join(scratch, name);
+  const book = path.join(scratch, `${name}.sqlite`);
+  fs.writeFileSync(file, bytes);
+  const imported = run(chartProgram, ['book', `--book=${book}`, 'import', file], '', japanese);
+  const problems = imported.err
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => /:(\d+): (.*)$/.exec(line))
+    .map((match) => [Number(match[1]), match[2]]);
+  const out = path.join(scratch, `${name}.out.csv`);
+  const exported = run(chartProgram, ['book', `--book=${book}`, 'export', out, ...exportArgs], '', japanese);
+  assert.equal(exported.status, 0, exported.err);
+  return { problems, summary: imported.out.trim(), exported: fs.readFileSync(out) };
+}
+
+test('a chart file of persons reads as the desktop book imports it, in each encoding, and writes back as its export', () => {
+  const text = `${personLines.join('\r\n')}\r\n`;
+  const utf16 = Buffer.from(`\ufeff${text}`, 'utf16le');
+  const encodings = [
+    ['UTF-8 with BOM', Buffer.from(`\ufeff${text}`)],
+    ['UTF-8', Buffer.from(text.replaceAll('\r\n', '\n'))],
+    ['UTF-16LE', utf16],
+    ['Shift_JIS', shiftJis(text.replace('鈴木 𠮷', '鈴木 吉'))],
+  ];
+  for (const [encoding, bytes] of encodings) {
+    const native = nativeImport(`persons-${encoding}.csv`, bytes);
+    const answer = kazane.readFile({}, bytes);
+    assert.equal(answer.read, true, encoding);
+    assert.deepEqual(answer.problems.map((p) => [p.line, p.message]), native.problems, encoding);
+    assert.deepEqual(answer.problems.map((p) => p.line), [6, 7, 8, 9], encoding);
+    assert.equal(answer.summary, native.summary, encoding);
+    assert.deepEqual(answer.persons.map((p) => p.line), [1, 2, 3, 4, 8, 10], encoding);
+    // Written back: what the desktop book writes of the same persons, byte for byte.
+    const written = kazane.writeFile({ persons: answer.persons.map(({ birth, book }) => ({ birth, book })) });
+    assert.deepEqual(written.refused, []);
+    assert.equal(written.written, 6);
+    assert.equal(Buffer.from(written.bytes).toString('hex'), native.exported.toString('hex'), encoding);
+  }
+});
+
+test('a person read keeps every field for the page: the birth as its fields hold it and the book\'s fields', () => {
+  const answer = kazane.readFile({}, Buffer.from(personLines.slice(0, 4).join('\r\n')));
+  assert.deepEqual(answer.persons[0].birth, { date: '1975-04-12', era: '昭和', period: 6, name: '山田花子', time: '09:30', sex: 'f', place: '東京都' });
+  assert.deepEqual(answer.persons[0].book, { furigana: 'やまだ はなこ', group: '友人,大学', memo: '一行目\n二行目 \\ 終わり' });
+  assert.deepEqual(answer.persons[1].birth, { date: '1990-07-04', era: '西暦', period: 8, name: '田中,"次郎"', time: '14:05', sex: 'm', lon: '-74.01', utc: '-05:00' });
+  assert.equal(answer.persons[2].birth.period, 13);
+  assert.equal(answer.persons[3].birth.pass, 2);
+  // The page shows the birth as the chart call words it for the same fields.
+  for (const person of answer.persons) assert.equal(person.shown, kazane.chart({ birth: person.birth }).line);
+});
+
+test('the notation and the conventions of a written file are the ones the desktop book export takes', () => {
+  const bytes = Buffer.from(personLines.slice(0, 4).join('\r\n'));
+  const native = nativeImport('persons-classical.csv', bytes, ['--classical', '--term-rule=time', '--day-change=23']);
+  const { persons } = kazane.readFile({}, bytes);
+  const written = kazane.writeFile({ persons, classical: true, conventions: { 'term-rule': 'time', 'day-change': '23' } });
+  assert.equal(Buffer.from(written.bytes).toString(), native.exported.toString());
+});
+
+test('a person the page holds already, or an earlier line, is not read again; a file of no text is refused', () => {
+  const bytes = Buffer.from(personLines.slice(0, 4).join('\n'));
+  const first = kazane.readFile({}, bytes);
+  const again = kazane.readFile({ known: first.persons.map((person) => person.birth) }, bytes);
+  assert.deepEqual(again.persons, []);
+  assert.deepEqual(again.problems.map((p) => [p.line, p.added]), [[1, false], [2, false], [3, false], [4, false]]);
+  assert.equal(again.problems[1].message, '「田中,"次郎"」は同じ氏名・生年月日で名簿にあります。加えませんでした');
+  assert.equal(again.summary, '0 人を名簿に加えました。加えなかった行が 4 行あります。');
+  // A person the page saved from its rows (the era as the list shows it) is the same person.
+  const saved = { date: '1990-07-04', era: '西暦', period: 0, time: '14:05', name: '田中,"次郎"', sex: 'm', lon: '-74.01', utc: '-05:00' };
+  assert.deepEqual(kazane.readFile({ known: [saved] }, bytes).persons.map((p) => p.line), [1, 3, 4]);
+
+  for (const bytesOfNoText of [Buffer.alloc(0), Buffer.from('\x01\x02\x7f garbage')]) {
+    assert.deepEqual(kazane.readFile({}, bytesOfNoText), { read: false, message: 'ファイルの内容に異常がありました。' });
+  }
+  // Shift_JIS with a byte that is no code spoils its own line only.
+  const spoiled = Buffer.concat([shiftJis('甲,平成,1,1,1,不明\r\n'), Buffer.from([0x81, 0x20, 0x0d, 0x0a]), shiftJis('乙,平成,1,1,2,不明\r\n')]);
+  const read = kazane.readFile({}, spoiled);
+  assert.deepEqual(read.persons.map((p) => p.birth.name), ['甲', '乙']);
+  assert.deepEqual(read.problems.map((p) => [p.line, p.message]), [[2, 'ファイルの文字コードで文字にならないバイトがあります。加えませんでした']]);
+});
+
+test('a written file leaves out a birth the check refuses and names it by its place', () => {
+  const written = kazane.writeFile({ persons: [{ birth: { date: '1948-05-02', time: '00:30', name: 'x' } }, { birth: { date: '2000-01-01', name: 'y' } }] });
+  assert.equal(written.written, 1);
+  assert.deepEqual(written.refused.map((r) => r.index), [0]);
+  assert.match(written.refused[0].message, /00:30/);
+  assert.equal(Buffer.from(written.bytes).subarray(0, 3).toString('hex'), 'efbbbf');
+  assert.ok(Buffer.from(written.bytes).toString().startsWith('\ufeffy,西暦,2000,1,1,'));
+  assert.throws(() => kazane.writeFile({ persons: {} }), /persons: expected a list/);
 });

@@ -509,3 +509,73 @@ test('a person saved in the browser stays after a reload, opens into the upper r
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a Shift_JIS chart file read into the 名簿 shows its names as text, and the 名簿 writes what kazane-chart book writes', async () => {
+  const name = '<img src=x onerror=alert(1)>';
+  const lines = [
+    `${name},昭和,50,4,12,9:00～10:59,,,,,,,,,,,,,,,,,09:30,女,東京都,,,,やまだ,友人,"一行目\\n二行目"`,
+    '鈴木,西暦,1990,7,4,13:00～14:59,,,,,,,,,,,,,,,,,14:05,男,,-74.01,-05:00',
+    '名無し,江戸,5,1,1,不明',
+  ];
+  const converted = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: `${lines.join('\r\n')}\r\n` });
+  assert.equal(converted.status, 0, converted.stderr.toString());
+  const shiftJis = converted.stdout;
+  assert.equal(shiftJis.indexOf(Buffer.from('昭和')), -1, 'the file is not UTF-8');
+
+  const { context, page, errors } = await open();
+  let dialogs = 0;
+  page.on('dialog', (dialog) => {
+    dialogs += 1;
+    dialog.dismiss();
+  });
+  await page.click('#persons > summary');
+  await page.setInputFiles('#import-file', { name: 'sjis.csv', mimeType: 'text/csv', buffer: shiftJis });
+  await page.locator('#person-list li').nth(1).waitFor();
+  assert.deepEqual(await page.locator('#person-list .person-open').allTextContents(), [name, '鈴木']);
+  assert.equal(await page.locator('#persons img').count(), 0);
+  assert.equal(await page.textContent('#persons-message'), 'sjis.csv：2 人を名簿に加えました。加えなかった行が 1 行あります。');
+  assert.deepEqual(await page.locator('#import-problems li').allTextContents(), ['3行目：命式ファイルの行として読めません（氏名、年号、年）。加えませんでした']);
+  await page.locator('#persons').screenshot({ path: path.join(shots, 'web-persons-import.png') });
+
+  // The same file through the desktop's book: imported, then exported.
+  const folder = fs.mkdtempSync(path.join(web, 'book-'));
+  try {
+    const file = path.join(folder, 'sjis.csv');
+    fs.writeFileSync(file, shiftJis);
+    const book = `--book=${path.join(folder, 'book.sqlite')}`;
+    assert.equal(spawnSync(chartProgram, ['book', book, 'import', file]).status, 1, 'line 3 is not added');
+    assert.equal(spawnSync(chartProgram, ['book', book, 'export', path.join(folder, 'out.csv')]).status, 0);
+    const native = fs.readFileSync(path.join(folder, 'out.csv'));
+
+    const download = async () => {
+      const [downloaded] = await Promise.all([page.waitForEvent('download'), page.click('#export-persons')]);
+      assert.equal(downloaded.suggestedFilename(), '名簿.csv');
+      return fs.readFileSync(await downloaded.path());
+    };
+    assert.equal((await download()).toString('hex'), native.toString('hex'));
+    assert.equal(await page.textContent('#persons-message'), '2 人を書き出しました。');
+    // Only the person ticked: the byte order mark and that person's line.
+    await page.check('#person-list li:nth-child(2) .person-choose');
+    assert.equal(await page.textContent('#export-persons'), '選んだ 1 人を書き出す');
+    const secondLine = native.subarray(native.indexOf('\r\n') + 2);
+    assert.equal((await download()).toString('hex'), Buffer.concat([native.subarray(0, 3), secondLine]).toString('hex'));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+
+  // The person read opens into the upper row with its details, as the desktop would open it.
+  await page.click('#person-list .person-open >> nth=0');
+  await page.waitForFunction(() => location.hash.includes('1975-04-12'));
+  assert.equal(await page.inputValue('#a-name'), name);
+  assert.deepEqual(await pageGrid(page), nativeGrid({ year: 1975, month: 4, day: 12, time: '09:30', sex: 'f', place: '東京都' }));
+
+  // A phone: the panel's buttons, messages and long lines stay inside the screen.
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.locator('#persons').scrollIntoViewIfNeeded();
+  const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in a ${widths[1]}-pixel window`);
+  await page.locator('#persons').screenshot({ path: path.join(shots, 'web-persons-phone.png') });
+  assert.equal(dialogs, 0);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

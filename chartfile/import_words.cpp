@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of an import's result in Japanese and English.
-#include "book/import_words.h"
+#include "chartfile/import_words.h"
 
 #include "birth/birth_check.h"
 
@@ -44,21 +44,22 @@ std::u16string importProblemText(const ImportProblem& problem, MessageLanguage l
     return {};
 }
 
-std::u16string importSummaryText(const ImportReport& report, MessageLanguage language) {
+std::u16string importSummaryText(std::size_t added, const std::vector<ImportProblem>& problems,
+                                 MessageLanguage language) {
     // A person added without several details has a problem for each: the persons are the lines.
     std::size_t partly = 0;
     std::size_t notAdded = 0;
     long lastPartLine = 0;
-    for (const ImportProblem& problem : report.problems) {
+    for (const ImportProblem& problem : problems) {
         if (!problem.added())
             ++notAdded;
         else if (problem.line != lastPartLine)
             ++partly, lastPartLine = problem.line;
     }
     if (language == MessageLanguage::English)
-        return number(report.added.size()) + u" added, " + number(notAdded) + u" not added" +
+        return number(added) + u" added, " + number(notAdded) + u" not added" +
                (partly > 0 ? u"; " + number(partly) + u" of them without every detail" : u"");
-    std::u16string text = number(report.added.size()) + u" 人を名簿に加えました。";
+    std::u16string text = number(added) + u" 人を名簿に加えました。";
     if (partly > 0) text += u"うち " + number(partly) + u" 人は詳細の一部を除きました。";
     if (notAdded > 0) text += u"加えなかった行が " + number(notAdded) + u" 行あります。";
     return text;
