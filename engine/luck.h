@@ -50,6 +50,8 @@ struct StartAge {
     int years = 0;
     int months = 0;
     int days = 0;
+
+    bool operator==(const StartAge&) const = default;
 };
 
 enum class LuckProblem {
