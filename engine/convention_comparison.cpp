@@ -273,4 +273,28 @@ ConventionComparison compareConventions(const Birth& birth, const ChartSettings&
     return comparison;
 }
 
+ChartSettings columnSettings(const ConventionComparison& comparison, int column, const ChartSettings& current) {
+    const ChartSettings& own = comparison.combinations[at(comparison.current)].settings;
+    const auto rowsApart = [&](const ChartSettings& settings) {
+        int apart = 0;
+        for (const Convention& row : Conventions) apart += row.choiceOf(settings) != row.choiceOf(own) ? 1 : 0;
+        return apart;
+    };
+    const ChartSettings* nearest = nullptr;
+    int fewest = 0;
+    for (const ComparedCombination& combination : comparison.combinations) {
+        if (combination.column != column) continue;
+        const int apart = rowsApart(combination.settings);
+        if (!nearest || apart < fewest) {
+            nearest = &combination.settings;
+            fewest = apart;
+        }
+    }
+    ChartSettings settings = current;
+    if (!nearest) return settings;
+    for (const Convention& row : Conventions)
+        if (row.choiceOf(*nearest) != row.choiceOf(own)) row.choose(settings, row.choiceOf(*nearest));
+    return settings;
+}
+
 }  // namespace kazane

@@ -113,4 +113,10 @@ ChartSettings applicableSettings(const Birth& birth, const ChartSettings& settin
 // The comparison of a birth with `current` as the current settings.
 ConventionComparison compareConventions(const Birth& birth, const ChartSettings& current);
 
+// The settings that give a column's chart as near as can be to `current`, the settings the
+// comparison was made with: of the column's combinations the one that differs from the current
+// settings' own in the fewest rows (the first in the table's order among equals), its choices
+// taken where they differ, every other row as `current` holds it.
+ChartSettings columnSettings(const ConventionComparison& comparison, int column, const ChartSettings& current);
+
 }  // namespace kazane

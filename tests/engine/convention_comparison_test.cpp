@@ -274,6 +274,32 @@ TEST(ConventionComparison, TheCurrentSettingsAsTheyApply) {
     EXPECT_EQ(utf8(pillarText(comparison.columns.front().chart.chart.pillars.year, true)), "己卯乙");
 }
 
+// Applying a column keeps as much of the settings as the column allows: the combination nearest
+// to the current settings', and the rows that do not apply to the birth as they were.
+TEST(ConventionComparison, TheSettingsOfAColumn) {
+    const ConventionComparison byDefault = compareConventions(handWorked(), {});
+    ASSERT_EQ(byDefault.columns.size(), 9u);
+    // Column 3: the day rule, the day changing at 23:00, the clock or mean time, either method.
+    EXPECT_EQ(columnSettings(byDefault, 2, {}), (ChartSettings{TermRule::Day, DayChange::At23}));
+    EXPECT_EQ(columnSettings(byDefault, 0, {}), ChartSettings{});
+    const ChartSettings meanByMinutes{TermRule::Day, DayChange::Midnight, SolarTime::Mean, LuckMethod::Minutes};
+    const ConventionComparison fromMean = compareConventions(handWorked(), meanByMinutes);
+    const int dayAt23 = fromMean.combinations[6 + 2 + 1].column;  // day, 23, mean, minutes
+    EXPECT_EQ(columnSettings(fromMean, dayAt23, meanByMinutes),
+              (ChartSettings{TermRule::Day, DayChange::At23, SolarTime::Mean, LuckMethod::Minutes}));
+    // Column 2 under true solar time only: the solar time changes, the rest stays.
+    EXPECT_EQ(columnSettings(fromMean, fromMean.combinations[4].column, meanByMinutes),
+              (ChartSettings{TermRule::Day, DayChange::Midnight, SolarTime::True, LuckMethod::Minutes}));
+
+    // Without a sex the luck method does not apply: a column leaves it as the settings hold it.
+    const Birth withoutSex = birthOf(2000, 2, 4, 21 * 60);
+    const ChartSettings minutes{TermRule::Day, DayChange::Midnight, SolarTime::None, LuckMethod::Minutes};
+    const ConventionComparison comparison = compareConventions(withoutSex, minutes);
+    ASSERT_EQ(comparison.columns.size(), 2u);
+    EXPECT_EQ(columnSettings(comparison, 1, minutes),
+              (ChartSettings{TermRule::Time, DayChange::Midnight, SolarTime::None, LuckMethod::Minutes}));
+}
+
 // A clock time that never existed has no chart under any convention.
 TEST(ConventionComparison, AClockTimeThatNeverExisted) {
     const ConventionComparison comparison = compareConventions(birthOf(1949, 4, 3, 30), {});
