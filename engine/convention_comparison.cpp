@@ -39,84 +39,169 @@ StartAgeUnit startAgeUnitOf(const ChartSettings& settings) {
     return settings.luckMethod == LuckMethod::Minutes ? StartAgeUnit::Days : StartAgeUnit::Years;
 }
 
-// The chart of one combination; `error` set when the clock time cannot be used.
-ComparedChart chartOf(const Birth& birth, const ChartSettings& settings, bool withLuck,
-                      std::optional<BirthProblem>& error) {
-    ComparedChart compared;
-    const BirthChart detailed = computeBirthChart(birth, settings);
-    if (detailed.error) {
-        error = detailed.error;
+// The charts of the combinations: a chart is computed once for the choices of the rows beyond the
+// luck (a luck row changes only the start age, which is computed for each combination from it).
+class ChartsOf {
+public:
+    ChartsOf(const Birth& birth, bool withLuck) : birth_(birth), withLuck_(withLuck) {}
+
+    // The chart of one combination; `error` set when the clock time cannot be used.
+    ComparedChart chart(const ChartSettings& settings, std::optional<BirthProblem>& error) {
+        ChartSettings beyondLuck = settings;
+        for (const Convention& row : Conventions)
+            if (row.scope == ConventionScope::Luck) row.choose(beyondLuck, 0);
+        if (!(computed_ && beyondLuck == computedFor_)) {
+            detailed_ = computeBirthChart(birth_, beyondLuck);
+            computedFor_ = beyondLuck;
+            computed_ = true;
+        }
+        ComparedChart compared;
+        if (detailed_.error) {
+            error = detailed_.error;
+            return compared;
+        }
+        compared.chart = detailed_.chart;
+        compared.hourIndex = detailed_.hourIndex;
+        if (withLuck_) {
+            const LuckCourse course = startOfLuck(birth_, detailed_, settings);
+            compared.withStartAge = course.problem == LuckProblem::None;
+            compared.start = course.start;
+        }
         return compared;
     }
-    compared.chart = detailed.chart;
-    compared.hourIndex = detailed.hourIndex;
-    if (withLuck) {
-        const LuckCourse course = computeLuck(birth, settings);
-        compared.withStartAge = course.problem == LuckProblem::None;
-        compared.start = course.start;
-    }
-    return compared;
+
+private:
+    const Birth& birth_;
+    bool withLuck_;
+    // The last chart computed: the combinations come in the table's order, where the luck's rows
+    // follow the others, so that the combinations of one chart come one after another.
+    bool computed_ = false;
+    ChartSettings computedFor_;
+    BirthChart detailed_;
+};
+
+// The limit of a row's choices beyond its scope's; nullptr for a row without one.
+const ChoiceLimit* limitOf(const Convention& row) {
+    for (const ChoiceLimit& limit : ChoiceLimits)
+        if (limit.key == row.key) return &limit;
+    return nullptr;
 }
 
 // The combinations of the table, coded as numbers with one digit a row (the first row's the most
 // significant), so that a combination with one row changed is found by its code.
 class Combinations {
 public:
-    explicit Combinations(const Birth& birth) : birth_(birth), strides_(Conventions.size()) {
+    explicit Combinations(const Birth& birth)
+        : birth_(birth), sex_(hasSex(birth)), rows_(Conventions.size()), strides_(rows_), limits_(rows_) {
         std::size_t codes = 1;
-        for (std::size_t row = Conventions.size(); row-- > 0;) {
+        for (std::size_t row = rows_; row-- > 0;) {
             strides_[row] = codes;
             codes *= Conventions[row].choices.size();
+            limits_[row] = limitOf(Conventions[row]);
         }
         indexOfCode_.assign(codes, -1);
+        settings_.reserve(codes);
+        codes_.reserve(codes);
+        choices_.reserve(codes * rows_);
         add(0, ChartSettings{}, 0);
     }
 
     const std::vector<ChartSettings>& settings() const { return settings_; }
-    int indexOf(const ChartSettings& settings) const { return indexOfCode_[codeOf(settings)]; }
+    int indexOf(const ChartSettings& settings) const {
+        std::size_t code = 0;
+        for (std::size_t row = 0; row < rows_; ++row)
+            code += strides_[row] * static_cast<std::size_t>(Conventions[row].choiceOf(settings));
+        return indexOfCode_[code];
+    }
 
     // The combination `index` with `row` at `choice` and every later row whose choice then cannot
     // apply at its default; −1 when the choice itself cannot apply there.
     int changed(int index, std::size_t row, int choice) const {
+        const int* held = &choices_[at(index) * rows_];
+        if (held[row] == choice) return index;
         ChartSettings settings = settings_[at(index)];
-        const Convention& convention = Conventions[row];
-        if (!choiceApplies(birth_, convention, choice, settings)) return -1;
-        convention.choose(settings, choice);
-        for (std::size_t later = row + 1; later < Conventions.size(); ++later) {
-            const Convention& next = Conventions[later];
-            const int held = next.choiceOf(settings);
-            if (held != 0 && !choiceApplies(birth_, next, held, settings)) next.choose(settings, 0);
+        if (!applies(row, choice, settings)) return -1;
+        Conventions[row].choose(settings, choice);
+        std::size_t code = codes_[at(index)] + strides_[row] * static_cast<std::size_t>(choice) -
+                           strides_[row] * static_cast<std::size_t>(held[row]);
+        for (std::size_t later = row + 1; later < rows_; ++later) {
+            if (held[later] == 0 || applies(later, held[later], settings)) continue;
+            Conventions[later].choose(settings, 0);
+            code -= strides_[later] * static_cast<std::size_t>(held[later]);
         }
-        return indexOf(settings);
+        return indexOfCode_[code];
     }
 
 private:
     const Birth& birth_;
+    bool sex_;
+    std::size_t rows_;
     std::vector<std::size_t> strides_;
+    std::vector<const ChoiceLimit*> limits_;
     std::vector<int> indexOfCode_;
     std::vector<ChartSettings> settings_;
+    std::vector<std::size_t> codes_;
+    std::vector<int> choices_;  // a row of the table's choices for each combination
 
-    std::size_t codeOf(const ChartSettings& settings) const {
-        std::size_t code = 0;
-        for (std::size_t row = 0; row < Conventions.size(); ++row)
-            code += strides_[row] * static_cast<std::size_t>(Conventions[row].choiceOf(settings));
-        return code;
+    // choiceApplies with the row's limit looked up once.
+    bool applies(std::size_t row, int choice, const ChartSettings& earlier) const {
+        if (choice == 0) return true;
+        if (Conventions[row].scope == ConventionScope::Luck && !sex_) return false;
+        return !limits_[row] || limits_[row]->applies(birth_, choice, earlier);
     }
 
     void add(std::size_t row, ChartSettings settings, std::size_t code) {
-        if (row == Conventions.size()) {
+        if (row == rows_) {
             indexOfCode_[code] = static_cast<int>(settings_.size());
             settings_.push_back(settings);
+            codes_.push_back(code);
+            for (const Convention& convention : Conventions) choices_.push_back(convention.choiceOf(settings));
             return;
         }
         const Convention& convention = Conventions[row];
         for (std::size_t choice = 0; choice < convention.choices.size(); ++choice) {
-            if (!choiceApplies(birth_, convention, static_cast<int>(choice), settings)) continue;
+            if (!applies(row, static_cast<int>(choice), settings)) continue;
             convention.choose(settings, static_cast<int>(choice));
             add(row + 1, settings, code + strides_[row] * choice);
         }
     }
 };
+
+// What a cell shows, as one number; a star list by its place among `starLists`, where a list not
+// seen yet is added.
+long long cellValue(const ComparedChart& compared, ComparedCell cell, std::vector<StarList>& starLists) {
+    const PersonChart& chart = compared.chart;
+    const FourPillars& p = chart.pillars;
+    const std::array<const Pillar*, PillarCount> pillars = {&p.year, &p.month, &p.day, &p.hour};
+    // Every value is −1 or more: one more is never negative.
+    const auto pair = [](int first, int second) { return (first + 1) * 64LL + second + 1; };
+    switch (cell.kind) {
+        case ComparedCellKind::Ganzhi: return pair(pillars[at(cell.pillar)]->stem, pillars[at(cell.pillar)]->branch);
+        case ComparedCellKind::HiddenStem: return pillars[at(cell.pillar)]->hidden;
+        case ComparedCellKind::TenGods: {
+            const std::array<TenGod, PillarCount> stemGods = {chart.yearStemGod, chart.monthStemGod, -1,
+                                                              chart.hourStemGod};
+            const std::array<TenGod, PillarCount> hiddenGods = {chart.yearHiddenGod, chart.monthHiddenGod,
+                                                                chart.dayHiddenGod, chart.hourHiddenGod};
+            return pair(stemGods[at(cell.pillar)], hiddenGods[at(cell.pillar)]);
+        }
+        case ComparedCellKind::TwelveStage: {
+            const std::array<Stage, PillarCount> stages = {chart.yearStage, chart.monthStage, chart.dayStage,
+                                                           chart.hourStage};
+            return stages[at(cell.pillar)];
+        }
+        case ComparedCellKind::Stars: {
+            const StarList& list = chart.stars[at(cell.pillar)];
+            std::size_t found = 0;
+            while (found < starLists.size() && !(starLists[found] == list)) ++found;
+            if (found == starLists.size()) starLists.push_back(list);
+            return static_cast<long long>(found);
+        }
+        case ComparedCellKind::StartAge: break;
+    }
+    if (!compared.withStartAge) return -1;
+    return (compared.start.years * 64LL + compared.start.months) * 64LL + compared.start.days;
+}
 
 }  // namespace
 
@@ -133,8 +218,12 @@ std::vector<ComparedCell> comparedCells(bool withHour, bool withStartAge) {
 
 bool sameCell(const ComparedChart& a, const ComparedChart& b, ComparedCell cell) {
     if (cell.kind == ComparedCellKind::StartAge) return a.withStartAge == b.withStartAge && a.start == b.start;
-    const Pillar& first = pillarAt(a.chart.pillars, cell.pillar);
-    const Pillar& second = pillarAt(b.chart.pillars, cell.pillar);
+    const auto pillarOf = [&](const FourPillars& pillars) -> const Pillar& {
+        const std::array<const Pillar*, PillarCount> all = {&pillars.year, &pillars.month, &pillars.day, &pillars.hour};
+        return *all[at(cell.pillar)];
+    };
+    const Pillar& first = pillarOf(a.chart.pillars);
+    const Pillar& second = pillarOf(b.chart.pillars);
     const auto gods = [&](const PersonChart& chart) {
         switch (cell.pillar) {
             case 0: return std::pair(chart.yearStemGod, chart.yearHiddenGod);
@@ -162,9 +251,8 @@ bool sameCell(const ComparedChart& a, const ComparedChart& b, ComparedCell cell)
 bool choiceApplies(const Birth& birth, const Convention& row, int choice, const ChartSettings& earlier) {
     if (choice == 0) return true;
     if (row.scope == ConventionScope::Luck && !hasSex(birth)) return false;
-    for (const ChoiceLimit& limit : ChoiceLimits)
-        if (limit.key == row.key) return limit.applies(birth, choice, earlier);
-    return true;
+    const ChoiceLimit* limit = limitOf(row);
+    return !limit || limit->applies(birth, choice, earlier);
 }
 
 ChartSettings applicableSettings(const Birth& birth, const ChartSettings& settings) {
@@ -183,8 +271,9 @@ ConventionComparison compareConventions(const Birth& birth, const ChartSettings&
     // Each combination charted, the charts told apart in the order they first come.
     std::vector<ComparedChart> charts;
     std::vector<int> chartIndex(all.size());
+    ChartsOf chartsOf(birth, withLuck);
     for (std::size_t index = 0; index < all.size(); ++index) {
-        const ComparedChart chart = chartOf(birth, all[index], withLuck, comparison.error);
+        const ComparedChart chart = chartsOf.chart(all[index], comparison.error);
         if (comparison.error) return comparison;
         std::size_t found = 0;
         while (found < charts.size() && !(charts[found] == chart)) ++found;
@@ -205,6 +294,7 @@ ConventionComparison compareConventions(const Birth& birth, const ChartSettings&
         column.firstCombination = -1;
         column.choices.assign(Conventions.size(), 0);
     }
+    comparison.combinations.reserve(all.size());
     for (std::size_t index = 0; index < all.size(); ++index) {
         const int columnIndex = columnOfChart[at(chartIndex[index])];
         comparison.combinations.push_back({all[index], columnIndex, startAgeUnitOf(all[index])});
@@ -217,13 +307,19 @@ ConventionComparison compareConventions(const Birth& birth, const ChartSettings&
     // Which cells each pair of columns differs in, a bit a cell.
     const std::vector<ComparedCell> cells = comparedCells(charts.front().hourIndex != 0, withLuck);
     const std::size_t columnCount = comparison.columns.size();
+    // Each cell of each column as a number first (equal numbers: the cell shows the same), the
+    // star lists numbered as they first come.
+    std::vector<long long> values(columnCount * cells.size());
+    std::vector<StarList> starLists;
+    for (std::size_t column = 0; column < columnCount; ++column)
+        for (std::size_t cell = 0; cell < cells.size(); ++cell)
+            values[column * cells.size() + cell] = cellValue(comparison.columns[column].chart, cells[cell], starLists);
     std::vector<std::uint32_t> pairCells(columnCount * columnCount, 0);
     for (std::size_t a = 0; a < columnCount; ++a)
         for (std::size_t b = a + 1; b < columnCount; ++b) {
             std::uint32_t mask = 0;
             for (std::size_t cell = 0; cell < cells.size(); ++cell)
-                if (!sameCell(comparison.columns[a].chart, comparison.columns[b].chart, cells[cell]))
-                    mask |= 1u << cell;
+                if (values[a * cells.size() + cell] != values[b * cells.size() + cell]) mask |= 1u << cell;
             pairCells[a * columnCount + b] = pairCells[b * columnCount + a] = mask;
         }
     const auto cellsBetween = [&](int a, int b) {
