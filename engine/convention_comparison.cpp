@@ -3,6 +3,7 @@
 // and each row of the table tried against every combination by changing that row alone.
 #include "engine/convention_comparison.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/birth_chart.h"
@@ -18,25 +19,34 @@ bool hasMinute(const Birth& birth) {
 bool hasPlace(const Birth& birth) { return birthLongitude(birth.details).has_value(); }
 bool hasSex(const Birth& birth) { return birth.details.sex == 0 || birth.details.sex == 1; }
 
-// What a row needs of the birth, or of the rows before it, for a choice other than its default;
-// beyond these, a luck row needs a sex. A row without an entry takes every choice.
-struct ChoiceLimit {
+// What the comparison knows of a row beyond the table, one entry a row that needs one: what it
+// needs of the birth, or of the rows before it, for a choice other than its default (beyond
+// these, a luck row needs a sex; a row without `applies` takes every choice), and for a row of
+// the luck how finely a choice counts the start age (the finest of the rows' counts).
+struct ComparedRow {
     std::string_view key;
     bool (*applies)(const Birth& birth, int choice, const ChartSettings& earlier);
+    StartAgeUnit (*unit)(int choice);
 };
-constexpr ChoiceLimit ChoiceLimits[] = {
+constexpr ComparedRow ComparedRows[] = {
     // Local solar time corrects a clock minute by the birthplace's longitude.
-    {"solar-time", [](const Birth& birth, int, const ChartSettings&) { return hasMinute(birth) && hasPlace(birth); }},
-    // 分単位 counts from the birth's minute.
+    {"solar-time", [](const Birth& birth, int, const ChartSettings&) { return hasMinute(birth) && hasPlace(birth); },
+     nullptr},
+    // 分単位 counts from the birth's minute, to the day.
     {"luck-method",
      [](const Birth& birth, int choice, const ChartSettings&) {
          return static_cast<LuckMethod>(choice) != LuckMethod::Minutes || hasMinute(birth);
+     },
+     [](int choice) {
+         return static_cast<LuckMethod>(choice) == LuckMethod::Minutes ? StartAgeUnit::Days : StartAgeUnit::Years;
      }},
 };
 
-// How finely the luck rows count the start age.
-StartAgeUnit startAgeUnitOf(const ChartSettings& settings) {
-    return settings.luckMethod == LuckMethod::Minutes ? StartAgeUnit::Days : StartAgeUnit::Years;
+// A row's entry; nullptr for a row without one.
+const ComparedRow* entryOf(const Convention& row) {
+    for (const ComparedRow& entry : ComparedRows)
+        if (entry.key == row.key) return &entry;
+    return nullptr;
 }
 
 // The charts of the combinations: a chart is computed once for the choices of the rows beyond the
@@ -80,24 +90,17 @@ private:
     BirthChart detailed_;
 };
 
-// The limit of a row's choices beyond its scope's; nullptr for a row without one.
-const ChoiceLimit* limitOf(const Convention& row) {
-    for (const ChoiceLimit& limit : ChoiceLimits)
-        if (limit.key == row.key) return &limit;
-    return nullptr;
-}
-
 // The combinations of the table, coded as numbers with one digit a row (the first row's the most
 // significant), so that a combination with one row changed is found by its code.
 class Combinations {
 public:
     explicit Combinations(const Birth& birth)
-        : birth_(birth), sex_(hasSex(birth)), rows_(Conventions.size()), strides_(rows_), limits_(rows_) {
+        : birth_(birth), sex_(hasSex(birth)), rows_(Conventions.size()), strides_(rows_), entries_(rows_) {
         std::size_t codes = 1;
         for (std::size_t row = rows_; row-- > 0;) {
             strides_[row] = codes;
             codes *= Conventions[row].choices.size();
-            limits_[row] = limitOf(Conventions[row]);
+            entries_[row] = entryOf(Conventions[row]);
         }
         indexOfCode_.assign(codes, -1);
         settings_.reserve(codes);
@@ -112,6 +115,15 @@ public:
         for (std::size_t row = 0; row < rows_; ++row)
             code += strides_[row] * static_cast<std::size_t>(Conventions[row].choiceOf(settings));
         return indexOfCode_[code];
+    }
+
+    // How finely the combination `index` counts the start age: the finest of its rows' counts.
+    StartAgeUnit unit(int index) const {
+        StartAgeUnit finest = StartAgeUnit::Years;
+        for (std::size_t row = 0; row < rows_; ++row)
+            if (entries_[row] && entries_[row]->unit)
+                finest = std::max(finest, entries_[row]->unit(choices_[at(index) * rows_ + row]));
+        return finest;
     }
 
     // The combination `index` with `row` at `choice` and every later row whose choice then cannot
@@ -137,17 +149,18 @@ private:
     bool sex_;
     std::size_t rows_;
     std::vector<std::size_t> strides_;
-    std::vector<const ChoiceLimit*> limits_;
+    std::vector<const ComparedRow*> entries_;
     std::vector<int> indexOfCode_;
     std::vector<ChartSettings> settings_;
     std::vector<std::size_t> codes_;
     std::vector<int> choices_;  // a row of the table's choices for each combination
 
-    // choiceApplies with the row's limit looked up once.
+    // choiceApplies with the row's entry looked up once.
     bool applies(std::size_t row, int choice, const ChartSettings& earlier) const {
         if (choice == 0) return true;
         if (Conventions[row].scope == ConventionScope::Luck && !sex_) return false;
-        return !limits_[row] || limits_[row]->applies(birth_, choice, earlier);
+        const ComparedRow* entry = entries_[row];
+        return !entry || !entry->applies || entry->applies(birth_, choice, earlier);
     }
 
     void add(std::size_t row, ChartSettings settings, std::size_t code) {
@@ -251,8 +264,8 @@ bool sameCell(const ComparedChart& a, const ComparedChart& b, ComparedCell cell)
 bool choiceApplies(const Birth& birth, const Convention& row, int choice, const ChartSettings& earlier) {
     if (choice == 0) return true;
     if (row.scope == ConventionScope::Luck && !hasSex(birth)) return false;
-    const ChoiceLimit* limit = limitOf(row);
-    return !limit || limit->applies(birth, choice, earlier);
+    const ComparedRow* entry = entryOf(row);
+    return !entry || !entry->applies || entry->applies(birth, choice, earlier);
 }
 
 ChartSettings applicableSettings(const Birth& birth, const ChartSettings& settings) {
@@ -297,7 +310,7 @@ ConventionComparison compareConventions(const Birth& birth, const ChartSettings&
     comparison.combinations.reserve(all.size());
     for (std::size_t index = 0; index < all.size(); ++index) {
         const int columnIndex = columnOfChart[at(chartIndex[index])];
-        comparison.combinations.push_back({all[index], columnIndex, startAgeUnitOf(all[index])});
+        comparison.combinations.push_back({all[index], columnIndex, combinations.unit(static_cast<int>(index))});
         ComparedColumn& column = comparison.columns[at(columnIndex)];
         if (column.firstCombination < 0) column.firstCombination = static_cast<int>(index);
         for (std::size_t row = 0; row < Conventions.size(); ++row)
