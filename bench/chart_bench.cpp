@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One complete chart (date pillars, hour pillar, derived values, special stars), the chart-file
 // line built from it, as UTF-16 encoded afterwards and straight as UTF-8, the full chart (命式の
-// 詳細) with its records, the calendar of a month and the search from pillars to dates over the
-// whole range.
+// 詳細) with its records, the calendar of a month, the search from pillars to dates over the
+// whole range and the comparison of conventions.
 #include <benchmark/benchmark.h>
 
 #include "chartfile/chart_line.h"
@@ -10,8 +10,10 @@
 #include "cli/full_output.h"
 #include "engine/almanac.h"
 #include "engine/chart.h"
+#include "engine/convention_comparison.h"
 #include "engine/full_chart.h"
 #include "engine/relations.h"
+#include "texts/comparison_text.h"
 
 namespace {
 
@@ -111,6 +113,34 @@ void PillarSearchRatHourAt23(benchmark::State& state) {
     }
 }
 BENCHMARK(PillarSearchRatHourAt23);
+
+// The worst case of the comparison of conventions: a birthplace, a clock minute and a sex, so
+// that every choice of every row applies; on 立春's day at 23:30 in 長崎県, where the term rule,
+// the day change, the solar time and the luck method each change the chart.
+kazane::Birth worstComparedBirth() {
+    kazane::Birth birth{2025, 2, 3, 13, {}, kazane::westernEra(2025)};
+    birth.details.clockMinute = 23 * 60 + 30;
+    birth.details.prefecture = kazane::findPrefecture(u"長崎県");
+    birth.details.sex = 0;
+    return birth;
+}
+
+void ConventionComparison(benchmark::State& state) {
+    const kazane::Birth birth = worstComparedBirth();
+    for (auto _ : state) benchmark::DoNotOptimize(kazane::compareConventions(birth, {}));
+    state.counters["combinations"] = static_cast<double>(kazane::compareConventions(birth, {}).combinations.size());
+}
+BENCHMARK(ConventionComparison);
+
+// The same with its sentences, as kazane-chart compare and the window show it.
+void ConventionComparisonSentences(benchmark::State& state) {
+    const kazane::Birth birth = worstComparedBirth();
+    for (auto _ : state) {
+        const kazane::ConventionComparison comparison = kazane::compareConventions(birth, {});
+        benchmark::DoNotOptimize(kazane::comparisonSentences(birth, comparison, true));
+    }
+}
+BENCHMARK(ConventionComparisonSentences);
 
 }  // namespace
 

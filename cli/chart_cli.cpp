@@ -96,6 +96,7 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (!args.empty() && args[0] == "calendar") return runCalendar(args, out, err);
     if (!args.empty() && args[0] == "find") return runFind(args, out, err);
     if (!args.empty() && args[0] == "why") return runWhy(args, out, err);
+    if (!args.empty() && args[0] == "compare") return runCompare(args, out, err);
 
     const bool luck = !args.empty() && args[0] == "luck";
     const bool full = !args.empty() && args[0] == "full";

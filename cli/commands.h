@@ -53,4 +53,8 @@ int runFull(const CommandLine& line, std::ostream& out, std::ostream& err);
 // why [--classical] [OPTIONS] DATE [HOUR]: the explanation of every cell of the chart.
 int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// compare [--classical] [--csv] [OPTIONS] DATE [HOUR]: the chart under every combination of the
+// conventions that can apply to the birth, side by side, with a sentence for each difference.
+int runCompare(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace kazane::cli

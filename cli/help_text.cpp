@@ -27,7 +27,8 @@ std::string conventionHelp(const Convention& convention, std::size_t indent) {
     // English: the row's own words. Japanese: the choices by their names, the default marked.
     std::u16string what;
     const bool japanese = messageLanguage() == MessageLanguage::Japanese;
-    if (convention.scope == ConventionScope::Luck) what = japanese ? u"luck で: " : u"with luck: ";
+    if (convention.scope == ConventionScope::Luck)
+        what = japanese ? u"luck と compare で: " : u"with luck and compare: ";
     if (japanese) {
         what += std::u16string(convention.title) + u"：";
         for (std::size_t i = 0; i < convention.choices.size(); ++i)
@@ -94,7 +95,8 @@ const char* const Usage =
        "  or:  kazane-chart calendar [--classical] [--csv] YYYY-MM\n"
        "  or:  kazane-chart find [--classical] [--csv] [--from=YYYY] [--to=YYYY] [SETTINGS]\n"
        "                         YEAR MONTH DAY [HOUR]\n"
-       "  or:  kazane-chart why [--classical] [OPTIONS] DATE [HOUR]\n");
+       "  or:  kazane-chart why [--classical] [OPTIONS] DATE [HOUR]\n"
+       "  or:  kazane-chart compare [--classical] [--csv] [OPTIONS] DATE [HOUR]\n");
 
 // The help after the usage is these parts with the conventions between them.
 const char* const HelpOptions =
@@ -244,9 +246,36 @@ const char* const HelpCommands =
        "                      CR LF). No date found is no error: nothing is written, a note goes to\n"
        "                      standard error, status 0\n");
 
+const char* const HelpCompare =
+    N_("  compare DATE [HOUR] the chart under every combination of the conventions that can apply to\n"
+       "                      the birth (流派比較): the choices of --solar-time other than none only\n"
+       "                      with a birthplace and HH:MM, those of the luck only with --sex (minutes\n"
+       "                      only with HH:MM), each other at its default. The combinations that give\n"
+       "                      the same chart (pillars, hidden stems, ten gods, stages, stars and with\n"
+       "                      --sex the start age) make one column: column 1 holds the settings given,\n"
+       "                      the others follow in the order of their first combinations. The columns\n"
+       "                      stand side by side under the conventions that change something, with\n"
+       "                      the names of the choices each column holds; a line a cell, a cell that\n"
+       "                      differs marked * and followed by the conventions that decide it; then a\n"
+       "                      sentence for each such convention naming the cells it changes and the\n"
+       "                      instant or count behind it, or どの流派でも同じ命式です. With --csv the\n"
+       "                      records (CR LF, no byte order mark) read\n"
+       "                        流派,G,CONVENTIONS,YP,MP,DP,HP,YH,MH,DH,HH,LUCK,8 TEN GODS,4 STAGES\n"
+       "                        差,CELL,VALUES\n"
+       "                        説明,TEXT\n"
+       "                      a 流派 record a combination, by column G, then in the order of the\n"
+       "                      conventions: CONVENTIONS every convention as KEY=WORD joined by ;, the\n"
+       "                      pillars and their chosen hidden stems (HP and HH empty without an hour),\n"
+       "                      LUCK the start age as Y, Y-M or Y-M-D (empty without --sex), the ten\n"
+       "                      gods of the year stem, the year hidden stem ... the hour hidden stem\n"
+       "                      (the day stem's empty) and the stages of the year ... the hour; a 差\n"
+       "                      record a cell that differs, in the grid's order (CELL 年柱, 月柱の蔵干 ...\n"
+       "                      立運; VALUES G=VALUE joined by ;, the stars joined by ・); a 説明\n"
+       "                      record a sentence\n");
+
 std::string helpDetails() {
     return std::string(text(HelpOptions)) + conventionsHelp(true, 15) + text(HelpOptionsAfterLuck) +
-           conventionsHelp(false, 25) + text(HelpCommands);
+           conventionsHelp(false, 25) + text(HelpCommands) + text(HelpCompare);
 }
 
 }  // namespace kazane::cli

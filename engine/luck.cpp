@@ -44,12 +44,11 @@ LuckColumns luckColumns(const PersonChart& natal, Stem stem, Branch branch) {
     return columns;
 }
 
-LuckCourse computeLuck(const Birth& birth, const ChartSettings& settings) {
+LuckCourse startOfLuck(const Birth& birth, const BirthChart& detailed, const ChartSettings& settings) {
     const LuckMethod method = settings.luckMethod;
     LuckCourse course;
     course.method = method;
     course.birthYear = birth.year;
-    const BirthChart detailed = computeBirthChart(birth, settings);
     if (detailed.error) {
         course.problem = LuckProblem::NoChart;
         return course;
@@ -88,7 +87,13 @@ LuckCourse computeLuck(const Birth& birth, const ChartSettings& settings) {
     course.span = std::max(span, 0LL);
     course.start = method == LuckMethod::Days ? startAgeOfDays(course.span) : startAgeOfMinutes(course.span);
     course.termIndex = course.term.date.month;
+    return course;
+}
 
+LuckCourse computeLuck(const Birth& birth, const ChartSettings& settings) {
+    LuckCourse course = startOfLuck(birth, computeBirthChart(birth, settings), settings);
+    if (course.problem != LuckProblem::None) return course;
+    const FourPillars& natal = course.natal.pillars;
     const int monthIndex = sexagenaryIndex(natal.month.stem, natal.month.branch);
     for (int k = 1; k <= LuckPillarCount; ++k) {
         LuckPillar& pillar = course.pillars[static_cast<std::size_t>(k - 1)];

@@ -13,6 +13,8 @@
 
 namespace kazane {
 
+struct BirthChart;
+
 inline constexpr int LuckPillarCount = 10;
 // The years whose 年運 can be asked for: those of the input years and the century after them.
 inline constexpr int FirstLuckYear = FirstInputYear;
@@ -50,6 +52,8 @@ struct StartAge {
     int years = 0;
     int months = 0;
     int days = 0;
+
+    bool operator==(const StartAge&) const = default;
 };
 
 enum class LuckProblem {
@@ -79,6 +83,10 @@ struct LuckCourse {
 // The course of a birth (its date, its period and its details, the sex among them) under the
 // settings, the method of the start age among them.
 LuckCourse computeLuck(const Birth& birth, const ChartSettings& settings);
+// The course up to its start age (the direction, the term, the span and the start age, the ten
+// pillars left empty) of a birth whose chart under the settings is `detailed`, as
+// computeBirthChart gives it: what the comparison of conventions asks of every combination.
+LuckCourse startOfLuck(const Birth& birth, const BirthChart& detailed, const ChartSettings& settings);
 
 // Whether the luck pillars step forward: a yang year stem with a man, a yin one with a woman.
 constexpr bool luckRunsForward(Stem yearStem, int sex) { return (yearStem % 2 == 0) == (sex == 0); }

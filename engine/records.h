@@ -18,6 +18,8 @@ struct Pillar {
     Stem stem = -1;
     Branch branch = -1;
     Stem hidden = -1;  // 蔵干 chosen for this birth
+
+    bool operator==(const Pillar&) const = default;
 };
 
 // Always year, month, day, hour: the order of every per-pillar list.
@@ -26,6 +28,8 @@ struct FourPillars {
     Pillar month;
     Pillar day;   // the day stem is the chart's self
     Pillar hour;  // all −1 when the hour is unknown
+
+    bool operator==(const FourPillars&) const = default;
 };
 
 inline constexpr int PillarCount = 4;
@@ -56,6 +60,8 @@ struct PersonChart {
     Stage hourStage = -1;
     // Year, month, day, hour; each filled from the front and ending at its first −1.
     std::array<StarList, PillarCount> stars = {emptyStarList(), emptyStarList(), emptyStarList(), emptyStarList()};
+
+    bool operator==(const PersonChart&) const = default;
 };
 
 // A detail a reader dropped from a row: what was wrong and the field as written, with the date

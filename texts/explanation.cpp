@@ -68,11 +68,11 @@ public:
     ChartExplanation write() {
         const int pillarCount = pillars_.hour.stem >= 0 ? PillarCount : PillarCount - 1;
         for (int pillar = 0; pillar < pillarCount; ++pillar) {
-            add(pillar, CellKind::Basic, u"", pillarLines(pillar));
-            add(pillar, CellKind::Hidden, u"の蔵干", hiddenLines(pillar));
-            add(pillar, CellKind::Gods, u"の通変星", godLines(pillar));
-            add(pillar, CellKind::TwelveStage, u"の十二運", stageLines(pillar));
-            add(pillar, CellKind::Stars, u"の特殊星", starLines(pillar));
+            add(pillar, CellKind::Basic, pillarLines(pillar));
+            add(pillar, CellKind::Hidden, hiddenLines(pillar));
+            add(pillar, CellKind::Gods, godLines(pillar));
+            add(pillar, CellKind::TwelveStage, stageLines(pillar));
+            add(pillar, CellKind::Stars, starLines(pillar));
         }
         explanation_.cells.push_back({u"空亡", -1, CellKind::Basic, voidLines()});
         return std::move(explanation_);
@@ -88,10 +88,9 @@ private:
     bool classical_;
     ChartExplanation explanation_;
 
-    void add(int pillar, CellKind kind, std::u16string_view suffix, std::vector<std::u16string> lines) {
+    void add(int pillar, CellKind kind, std::vector<std::u16string> lines) {
         if (lines.empty()) return;
-        explanation_.cells.push_back(
-            {std::u16string(PillarNames[at(pillar)]) + std::u16string(suffix), pillar, kind, std::move(lines)});
+        explanation_.cells.push_back({cellHeading(pillar, kind), pillar, kind, std::move(lines)});
     }
 
     std::u16string stem(Stem value) const { return std::u16string(stemText(value, classical_)); }
@@ -471,16 +470,21 @@ std::vector<std::u16string> changedCells(const ExplainedChart& a, const Explaine
     const ChartCells second = chartCells(b.chart.chart, hourIndex == 0 ? 0 : b.chart.hourIndex, true);
     std::vector<std::u16string> changed;
     for (std::size_t pillar = 0; pillar < PillarCount; ++pillar) {
-        const std::u16string name(PillarNames[pillar]);
-        if (first.basic[pillar] != second.basic[pillar]) changed.push_back(name);
-        if (first.gods[pillar] != second.gods[pillar]) changed.push_back(name + u"の通変星");
-        if (first.stages[pillar] != second.stages[pillar]) changed.push_back(name + u"の十二運");
-        if (first.stars[pillar] != second.stars[pillar]) changed.push_back(name + u"の特殊星");
+        const int index = static_cast<int>(pillar);
+        if (first.basic[pillar] != second.basic[pillar]) changed.push_back(cellHeading(index, CellKind::Basic));
+        if (first.gods[pillar] != second.gods[pillar]) changed.push_back(cellHeading(index, CellKind::Gods));
+        if (first.stages[pillar] != second.stages[pillar]) changed.push_back(cellHeading(index, CellKind::TwelveStage));
+        if (first.stars[pillar] != second.stars[pillar]) changed.push_back(cellHeading(index, CellKind::Stars));
     }
     return changed;
 }
 
 }  // namespace
+
+std::u16string cellHeading(int pillar, CellKind kind) {
+    constexpr std::array<std::u16string_view, 5> Suffixes = {u"", u"の蔵干", u"の通変星", u"の十二運", u"の特殊星"};
+    return std::u16string(PillarNames[at(pillar)]) + std::u16string(Suffixes[static_cast<std::size_t>(kind)]);
+}
 
 const CellExplanation* ChartExplanation::find(int pillar, CellKind kind) const {
     for (const CellExplanation& cell : cells)

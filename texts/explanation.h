@@ -14,6 +14,9 @@ namespace kazane {
 // What a cell of the chart shows; each pillar has one of each.
 enum class CellKind { Basic, Hidden, Gods, TwelveStage, Stars };
 
+// The heading of a pillar's cell: 年柱, 年柱の蔵干, 年柱の通変星, 年柱の十二運, 年柱の特殊星.
+std::u16string cellHeading(int pillar, CellKind kind);
+
 // One paragraph: its heading without the brackets (年柱, 年柱の蔵干 …, 空亡, 設定) and its lines.
 struct CellExplanation {
     std::u16string heading;

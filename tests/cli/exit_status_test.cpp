@@ -28,6 +28,7 @@ TEST(ExitStatus, OneMeaningForEveryCommand) {
         {{"--batch"}, 0, "2000-01-01 7\n"},
         {{"find", "甲辰", "甲寅", "癸酉"}, 0},
         {{"terms", "2024"}, 0},
+        {{"compare", "--sex=m", "2000-02-04", "21:00"}, 0},
         {{"--help"}, 0},
         // A command line that cannot be used.
         {{"--bogus", "2000-01-01"}, 2},
@@ -47,6 +48,8 @@ TEST(ExitStatus, OneMeaningForEveryCommand) {
         {{"full", "--with=1986-13-01", "1980-04-09"}, 2},
         {{"full", "--with=1986-03-14", "--with=1990-01-01", "1980-04-09"}, 2},
         {{"why", "1990-02-30"}, 2},
+        {{"compare", "1990-02-30"}, 2},
+        {{"compare", "--years=2020-2029", "1990-01-01"}, 2},
         {{"terms", "1599"}, 2},
         {{"calendar", "2024-13"}, 2},
         {{"find", "--from=2030", "--to=2020", "甲辰", "丁卯", "癸酉"}, 2},
