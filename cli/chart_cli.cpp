@@ -12,6 +12,7 @@
 #include "cli/help_text.h"
 #include "cli/luck_cli.h"
 #include "cli/terminal_text.h"
+#include "engine/conventions.h"
 #include "engine/notation.h"
 #include "texts/birth_text.h"
 
@@ -113,7 +114,11 @@ int runMode(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
     if (full) return runFull(line, out, err);
     if (line.luckOptionGiven && !luck) {
-        err << "kazane-chart: " << text("--luck-method and --years belong to the luck command") << "\n" << text(Usage);
+        // The luck's own settings, as the table lists them.
+        std::string luckOptions;
+        for (const Convention& convention : Conventions)
+            if (convention.scope == ConventionScope::Luck) luckOptions += "--" + std::string(convention.key) + ", ";
+        err << "kazane-chart: " << text("{1}--years belong to the luck command", {luckOptions}) << "\n" << text(Usage);
         return 2;
     }
     if (luck && (line.batch || line.file)) {

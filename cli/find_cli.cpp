@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/terminal_text.h"
+#include "engine/conventions.h"
 #include "texts/pillar_search_text.h"
 
 namespace kazane::cli {
@@ -38,16 +39,25 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     CommandLine line;
     if (const int status = readCommandLine(rest, 1, line, out, err); status >= 0) return status;
+    // The settings a search takes are those that decide the pillars from a date and a period alone.
+    std::string pillarOptions;
+    for (const Convention& convention : Conventions)
+        if (convention.scope == ConventionScope::Pillars)
+            pillarOptions += (pillarOptions.empty() ? "--" : ", --") + std::string(convention.key);
     if (line.detailGiven || line.batch || line.file || line.luckOptionGiven) {
-        err << "kazane-chart: " << text("find takes --classical, --csv, --from, --to, --term-rule and --day-change")
+        err << "kazane-chart: "
+            << text("find takes --classical, --csv, --from, --to and the settings of the pillars ({1})",
+                    {pillarOptions})
             << "\n"
             << text(Usage);
         return 2;
     }
-    if (line.options.settings.solarTime != SolarTime::None) {
-        err << "kazane-chart: "
-            << text("--solar-time: local solar time needs a birthplace, which a search from pillars has not got")
-            << "\n";
+    // A setting of the chart beyond the pillars needs what a search has not got (a birthplace) or
+    // decides nothing it looks for.
+    for (const Convention& convention : Conventions) {
+        if (convention.scope != ConventionScope::Chart || convention.choiceOf(line.options.settings) == 0) continue;
+        err << "kazane-chart: --" << convention.key << ": "
+            << text("a search from pillars takes only the settings of the pillars ({1})", {pillarOptions}) << "\n";
         return 2;
     }
     // --classical: the dates and periods found name no pillar; only a refusal does.

@@ -96,7 +96,8 @@ std::vector<int> hourPillarsOfDay(int dayPillar, const ChartSettings& settings) 
     FourPillars chart;
     chart.day = {sexagenaryStem(dayPillar), sexagenaryBranch(dayPillar), -1};
     // From 23:00 on, the day changing then, a birth is the next day's 子 period 1: none of this day's.
-    const int lastPeriod = settings.dayChange == DayChange::At23 ? 12 : 13;
+    // Where 23:00-23:59 takes the 子 of the day's own stem, it has the pillar of 0:00-0:59.
+    const int lastPeriod = settings.dayChange == DayChange::At23 || settings.lateZi == LateZi::SameDay ? 12 : 13;
     for (int period = 1; period <= lastPeriod; ++period) {
         computeHourPillar(period, chart);
         pillars.push_back(sexagenaryOf(chart.hour));
@@ -127,13 +128,14 @@ PillarSearch findPillarDates(const PillarQuery& query, const ChartSettings& sett
     const int yearBefore = query.firstYear - 1;
     const int firstPillarYear = yearBefore + wrapIndex(query.year - yearIndexOf(yearBefore), SexagenaryCount);
     for (int pillarYear = firstPillarYear; pillarYear <= query.lastYear; pillarYear += SexagenaryCount) {
-        // The solar month of the branch runs from its 節 to the next one. A date on either 節's
-        // own day lies on one side or the other by the term rule (a 節 at 23:00 or later, a
-        // period before or after the 節's minute): those dates are candidates too.
+        // The solar month of the branch runs from its 節 to the next one, each on the clock the
+        // settings read the terms on. A date on either 節's own day lies on one side or the other
+        // by the term rule (a 節 at 23:00 or later, a period before or after the 節's minute):
+        // those dates are candidates too.
         const int openingMonth = termMonthOfBranch(monthBranch);
         const int openingYear = monthBranch == 1 ? pillarYear + 1 : pillarYear;  // 丑 opens in January
-        const CivilMoment opening = termMoment(openingYear, openingMonth);
-        const CivilMoment closing = termMoment(openingYear, openingMonth + 1);
+        const CivilMoment opening = termMoment(openingYear, openingMonth, settings.termClock);
+        const CivilMoment closing = termMoment(openingYear, openingMonth + 1, settings.termClock);
         const long long firstDay = daysFromCivil(opening.date);
         const long long lastDay = daysFromCivil(closing.date);
         FourPillars openingDay;

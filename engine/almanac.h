@@ -96,8 +96,8 @@ enum class PillarQueryProblem {
 std::array<int, 12> monthPillarsOfYear(Stem yearStem);
 
 // The hour pillars a birth on a day of the day pillar can have, as places in the sixty, by
-// period: 子 (0:00-1:00) to 亥; then, where the day does not change at 23:00, the late 子 period's
-// (23:00-24:00), which takes the next day's 子 stem. 五鼠遁, as the chart computes it.
+// period: 子 (0:00-1:00) to 亥; then, where the day does not change at 23:00 and the late 子 period
+// (23:00-24:00) takes the next day's 子 stem, that period's. 五鼠遁, as the chart computes it.
 std::vector<int> hourPillarsOfDay(int dayPillar, const ChartSettings& settings);
 
 struct PillarSearch {
@@ -107,8 +107,8 @@ struct PillarSearch {
 
 // Every clock date of the query's years on which a birth gets its year, month and day pillars,
 // or the problem that makes the query impossible (no match is no problem),
-// each under the term rule and the day change of `settings`. A query without an hour pillar asks
-// for a birth whose hour is unknown, and its matches carry period 0; with an hour pillar every
+// each under the term rule, the clock of the terms, the day change and the late 子 rule of `settings`. A query without
+// an hour pillar asks for a birth whose hour is unknown, and its matches carry period 0; with an hour pillar every
 // period of such a date that gives all four pillars is a match of its own (a 子 hour can be the
 // early 子 period 1 or the late 子 period 13). Exactly what computeBirthChart gives the date and period with
 // no birth details, without computing a chart for every day.

@@ -106,7 +106,8 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
     const CivilDate jstDate = hasMinute ? fromMinutes(jst).date : entered;
     result.jstDate = jstDate;
     result.jstMinute = hasMinute ? fromMinutes(jst).minuteOfDay : -1;
-    const int v = termInstant(jstDate.year, jstDate.month);
+    // Under China standard time each term is an hour earlier; the birth's clock stays as it is.
+    const int v = termInstantOn(settings.termClock, jstDate.year, jstDate.month);
     const int termDay = v / MinutesPerDay;
     const int termMinute = v % MinutesPerDay;
     const long long termAt = toMinutes({{jstDate.year, jstDate.month, termDay}, termMinute});
@@ -121,15 +122,17 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
         if (span.last < termMinute) minuteSide = MinuteSide::Before;
         if (span.first >= termMinute) minuteSide = MinuteSide::After;
     }
-    const TermSide daySide =
-        beforeTermByDay(jstDate.year, jstDate.month, jstDate.day) ? TermSide::Before : TermSide::After;
+    const TermSide daySide = beforeTermByDay(jstDate.year, jstDate.month, jstDate.day, settings.termClock)
+                                 ? TermSide::Before
+                                 : TermSide::After;
     const TermSide timeSide = minuteSide == MinuteSide::Unknown  ? daySide
                               : minuteSide == MinuteSide::Before ? TermSide::Before
                                                                  : TermSide::After;
     const bool byTime = settings.termRule == TermRule::Time;
     FourPillars& pillars = result.chart.pillars;
     const TermSide side = byTime ? timeSide : TermSide::ByDay;
-    computeDatePillars(jstDate.year, jstDate.month, jstDate.day, pillars, side, trace ? &trace->date : nullptr);
+    computeDatePillars(jstDate.year, jstDate.month, jstDate.day, pillars, side, settings.termClock,
+                       settings.hiddenStems, trace ? &trace->date : nullptr);
     if (trace) {
         trace->side = side;
         trace->termDecision = !byTime || (!hasMinute && jstDate.day != termDay) ? TermDecision::ByDay
@@ -138,11 +141,13 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
                                                                                 : TermDecision::UnknownByDay;
     }
 
+    if (settings.termClock == TermClock::Cst) result.notices.push_back(notice(NoticeCode::ChinaTermClock));
     if (jstDate.day == termDay && (minuteSide == MinuteSide::Unknown || timeSide != daySide)) {
         const TermSide chosen = byTime ? timeSide : daySide;
         const TermSide other = chosen == TermSide::Before ? TermSide::After : TermSide::Before;
         FourPillars otherPillars;
-        computeDatePillars(jstDate.year, jstDate.month, jstDate.day, otherPillars, other);
+        computeDatePillars(jstDate.year, jstDate.month, jstDate.day, otherPillars, other, settings.termClock,
+                           settings.hiddenStems);
         ChartNotice termDayNotice = notice(NoticeCode::TermDay, {{jstDate.year, jstDate.month, termDay}, termMinute});
         termDayNotice.termMonth = jstDate.month;
         if (minuteSide != MinuteSide::Unknown) termDayNotice.otherRule = byTime ? TermRule::Day : TermRule::Time;
@@ -170,15 +175,18 @@ BirthChart computeBirthChart(int year, int month, int day, int hourIndex, const 
         computeDatePillars(dayDate.year, dayDate.month, dayDate.day, dayPillars);
         pillars.day = dayPillars.day;
     }
-    // From 23:00 on the next day's early 子 period: the same hour pillar as the late one.
+    // From 23:00 on the next day's early 子 period: the same hour pillar as the late one. Where the
+    // day changes at 0:00, 当日の子の刻 gives 23:00-23:59 the 子 of the day's own stem, as 0:00-0:59.
     const bool dayMoved = settings.dayChange == DayChange::At23 && result.hourIndex == 13;
-    computeHourPillar(dayMoved ? 1 : result.hourIndex, pillars);
+    const bool lateZiSameDay = !dayMoved && settings.lateZi == LateZi::SameDay && result.hourIndex == 13;
+    computeHourPillar(dayMoved || lateZiSameDay ? 1 : result.hourIndex, pillars);
     computeDerivedValues(pillars, result.chart);
     assignSpecialStars(pillars, result.chart.stars, trace ? &trace->stars : nullptr);
     if (trace) {
         trace->dayHour = hasMinute ? dayHour : CivilMoment{entered, -1};
         trace->dayDate = dayDate;
         trace->dayMovedAt23 = dayMoved;
+        trace->lateZiSameDay = lateZiSameDay;
     }
     return result;
 }

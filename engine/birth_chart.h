@@ -28,6 +28,7 @@ enum class NoticeCode {
     DateMoved,              // the correction moved the date: the corrected clock `moment`
     TermDay,                // born on the day of `termMonth`'s term at `moment`; `year` and `month` the other side's
     NearTerm,               // within `minutes` of `termMonth`'s term (the table's margin of error)
+    ChinaTermClock,         // the term instants read in China standard time
 };
 
 struct ChartNotice {
@@ -81,6 +82,7 @@ struct ChartTrace {
     DateTrace date;                   // the year and month on the Japan standard date
     CivilDate dayDate;                // the date whose 干支 is the day pillar
     bool dayMovedAt23 = false;        // the day changed at 23:00
+    bool lateZiSameDay = false;       // 23:00-23:59 took the 子 of the day's own stem
     std::vector<StarOccurrence> stars;
 };
 

@@ -56,7 +56,7 @@ constexpr auto YearHiddenRuleRows = [] {
 
 // With a trace the row is read to its end, so that every boundary is recorded; the stem is the
 // one of the first pair the birth lies before, as without.
-Stem yearHiddenStem(int year, int month, int day, Branch branch, DateTrace* trace) {
+Stem yearHiddenStem(int year, int month, int day, Branch branch, TermClock clock, DateTrace* trace) {
     const auto& row = YearHiddenRuleRows[static_cast<std::size_t>(branch)];
     int pair = 0;
     for (const YearHiddenRule& rule : row) {
@@ -67,7 +67,7 @@ Stem yearHiddenStem(int year, int month, int day, Branch branch, DateTrace* trac
         }
         const int termMonth = rule.termMonth;
         const Stem stem = rule.stem;
-        int boundaryDay = termDayCounted(termInstant(year, termMonth)) + rule.offset;
+        int boundaryDay = termDayCounted(termInstantOn(clock, year, termMonth)) + rule.offset;
         int boundaryMonth = termMonth;
         if (boundaryDay > daysInMonth(year, termMonth)) {
             boundaryDay -= daysInMonth(year, termMonth);
@@ -98,15 +98,20 @@ std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch) {
     return pairs;
 }
 
-bool beforeTermByDay(int year, int month, int day) { return beforeTermOnDay(day, termInstant(year, month)); }
-
-void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
-    computeDatePillars(year, month, day, pillars, TermSide::ByDay);
+bool beforeTermByDay(int year, int month, int day, TermClock clock) {
+    return beforeTermOnDay(day, termInstantOn(clock, year, month));
 }
 
-void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side, DateTrace* trace) {
+void computeDatePillars(int year, int month, int day, FourPillars& pillars) {
+    computeDatePillars(year, month, day, pillars, TermSide::ByDay, TermClock::Jst, HiddenStems::Days);
+}
+
+void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side, TermClock clock,
+                        HiddenStems hiddenStems, DateTrace* trace) {
     // The term of the birth month.
-    const int v = termInstant(year, month);
+    const int v = termInstantOn(clock, year, month);
+    // 本気のみ: every pillar shows its branch's main stem, as the day and hour pillars always do.
+    const bool mainOnly = hiddenStems == HiddenStems::Main;
     const bool beforeTerm = side == TermSide::ByDay ? beforeTermOnDay(day, v) : side == TermSide::Before;
 
     // Year pillar: the year changes at 立春, the February term.
@@ -115,8 +120,8 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     const Branch yearPillarBranch = yearBranch(pillarYear);
     pillars.year.stem = yearStem(pillarYear);
     pillars.year.branch = yearPillarBranch;
-    pillars.year.hidden = previousYear ? MainHiddenStem[static_cast<std::size_t>(yearPillarBranch)]
-                                       : yearHiddenStem(year, month, day, yearPillarBranch, trace);
+    pillars.year.hidden = previousYear || mainOnly ? MainHiddenStem[static_cast<std::size_t>(yearPillarBranch)]
+                                                   : yearHiddenStem(year, month, day, yearPillarBranch, clock, trace);
 
     // Month pillar: before the term the birth belongs to the previous solar month; its stem
     // follows the stem of the pillar's year (五虎遁).
@@ -129,10 +134,12 @@ void computeDatePillars(int year, int month, int day, FourPillars& pillars, Term
     } else {
         int daysSinceTerm = day - termDayCounted(v);  // [-1, 28]
         if (side == TermSide::After) daysSinceTerm = std::max(daysSinceTerm, 0);
-        pillars.month.hidden = monthHiddenStem(monthBranch, daysSinceTerm);
+        pillars.month.hidden = mainOnly ? MainHiddenStem[static_cast<std::size_t>(monthBranch)]
+                                        : monthHiddenStem(monthBranch, daysSinceTerm);
         if (trace) trace->daysSinceTerm = daysSinceTerm;
     }
     if (trace) {
+        trace->mainStemsOnly = mainOnly;
         trace->termInstant = v;
         trace->termDayCounted = termDayCounted(v);
         trace->beforeTerm = beforeTerm;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/civil_date.h"
+#include "engine/conventions.h"
 #include "engine/records.h"
 #include "engine/relations.h"
 #include "engine/solar_terms.h"
@@ -14,6 +15,16 @@ namespace kazane {
 // 1970-01-01, day 0 of the day count, was 辛巳 (17).
 constexpr int dayPillarIndex(const CivilDate& date) {
     return wrapIndex(static_cast<int>(daysFromCivil(date) % 60) + 17, 60);
+}
+
+// China standard time is an hour behind Japan's: a term the table holds at 06:14 JST is 05:14 CST.
+inline constexpr int ChinaClockMinutesBehind = 60;
+
+// The instant of the term opening `month` of `year` (see termInstant) on the clock the settings
+// read the terms on: the table's JST instant, or an hour earlier under China standard time. The
+// day rule's late term then applies to the shifted instant.
+inline int termInstantOn(TermClock clock, int year, int month) {
+    return termInstant(year, month) - (clock == TermClock::Cst ? ChinaClockMinutesBehind : 0);
 }
 
 // year: Gregorian (the input produces 1600..2199), month 1..12, day 1..31 (not checked against
@@ -30,7 +41,7 @@ enum class TermSide { ByDay, Before, After };
 // What decided the year, month and day pillars, recorded only when a caller asks for it (the
 // explanations of a chart's cells).
 struct DateTrace {
-    int termInstant = 0;        // the birth month's opening term: minutes from the month's start
+    int termInstant = 0;        // the birth month's opening term on the settings' clock: minutes from the month's start
     int termDayCounted = 0;     // the day its hidden-stem count starts from (day 0)
     bool beforeTerm = false;    // the birth belongs to the solar month before
     bool previousYear = false;  // before 立春: the year pillar is the previous year's
@@ -40,8 +51,12 @@ struct DateTrace {
     // The year table's boundaries of the year branch, one per pair but the last.
     int yearBoundaryCount = 0;
     std::array<CivilDate, 3> yearBoundaries{};
+    bool mainStemsOnly = false;  // 蔵干 本気のみ: no table chose a hidden stem
 };
-void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side, DateTrace* trace = nullptr);
+// The same under the conventions of the calendar: the clock the term instants are read on (every
+// use of a term, the year table's boundaries among them) and the rule of the hidden stems.
+void computeDatePillars(int year, int month, int day, FourPillars& pillars, TermSide side, TermClock clock,
+                        HiddenStems hiddenStems, DateTrace* trace = nullptr);
 
 // The year table of the hidden stems: the stem of each pair of a year branch's row in order
 // (the last holds after every boundary) and the month and day offset of each boundary.
@@ -52,8 +67,8 @@ struct YearHiddenPair {
 };
 std::array<YearHiddenPair, 4> yearHiddenPairs(Branch branch);
 
-// True when the day rule puts the birth before its month's opening term.
-bool beforeTermByDay(int year, int month, int day);
+// True when the day rule puts the birth before its month's opening term, read on `clock`.
+bool beforeTermByDay(int year, int month, int day, TermClock clock = TermClock::Jst);
 
 // The day rule's day of a term: a term at 23:00 or later counts for the next day.
 constexpr bool termCountsForNextDay(int minuteOfDay) { return minuteOfDay >= LateTermMinute; }

@@ -13,20 +13,36 @@ namespace kazane {
 
 // Each convention's choices in the order of its row; the first is the default, the specified
 // behaviour.
-enum class TermRule { Day, Time };          // 節入り日で判定, 節入り時刻で判定
-enum class DayChange { Midnight, At23 };    // 0時, 23時
+enum class TermRule { Day, Time };  // 節入り日で判定, 節入り時刻で判定
+// The clock the term instants are read on: Japan standard time as the table holds them, or
+// China standard time (UTC+8), each instant an hour earlier, against the birth's clock as typed.
+enum class TermClock { Jst, Cst };        // 日本標準時, 中国標準時
+enum class DayChange { Midnight, At23 };  // 0時, 23時
+// The hour pillar of a birth at 23:00-23:59 where the day changes at 0:00: the 子 of the next
+// day's stem, or the 子 of the day's own stem.
+enum class LateZi { NextDay, SameDay };     // 翌日の子の刻, 当日の子の刻
 enum class SolarTime { None, Mean, True };  // 補正しない, 地方平均時, 真太陽時
+// The hidden stem a year and a month pillar show: by the days since the term, or the branch's
+// 本気 as the day and hour pillars always do.
+enum class HiddenStems { Days, Main };  // 節入りからの日数, 本気のみ
 // 日数法: the days between the birth date and the term's date, three days to a year (the
 // Japanese default). 分単位: the minutes between the birth and the term, 4 320 to a year, 360 to
 // a month, 12 to a day (needs the birth's minute).
 enum class LuckMethod { Days, Minutes };
+// 日数法's remainder of the days ÷ 3: 2 rounds up a year, dropped, or kept as 4 months a day.
+enum class LuckRounding { Round, Floor, Months };  // 余り2日は切り上げ, 切り捨て, 1日を4か月
 
-// The conventions a chart and its luck are computed under: one choice of each row.
+// The conventions a chart and its luck are computed under: one choice of each row. The fields
+// the table gained later come last, so that the earlier ones keep their places.
 struct ChartSettings {
     TermRule termRule = TermRule::Day;
     DayChange dayChange = DayChange::Midnight;
     SolarTime solarTime = SolarTime::None;
     LuckMethod luckMethod = LuckMethod::Days;
+    TermClock termClock = TermClock::Jst;
+    LateZi lateZi = LateZi::NextDay;
+    HiddenStems hiddenStems = HiddenStems::Days;
+    LuckRounding luckRounding = LuckRounding::Round;
     bool operator==(const ChartSettings&) const = default;
 };
 

@@ -171,6 +171,7 @@ FullChart computeFullChart(const PersonChart& chart) {
 
 std::array<HiddenStemChoice, PillarCount> hiddenStemChoices(const DateTrace& trace) {
     using enum HiddenStemChoice;
+    if (trace.mainStemsOnly) return {Main, Main, Main, Main};
     return {trace.previousYear ? MainBeforeSpring : YearTable, trace.beforeTerm ? MainBeforeTerm : MonthTable, Main,
             Main};
 }

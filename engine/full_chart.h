@@ -102,7 +102,7 @@ enum class HiddenStemChoice {
     MonthTable,        // the month pillar: the month table by the days since the 節
     MainBeforeSpring,  // the year pillar of a birth before 立春: the previous year's branch's 本気
     MainBeforeTerm,    // the month pillar of a birth before its month's 節: 本気
-    Main,              // the day and hour pillars: always 本気
+    Main,              // the day and hour pillars, and every pillar under 蔵干 本気のみ: 本気
 };
 
 // The choice for each pillar (year, month, day, hour) of a chart whose date pillars `trace`

@@ -18,10 +18,10 @@ long long daysOf(const CivilMoment& moment) { return daysFromCivil(moment.date);
 
 }  // namespace
 
-CivilMoment termMoment(int year, int month) {
+CivilMoment termMoment(int year, int month, TermClock clock) {
     const int carriedYear = year + (month > 12 ? 1 : 0) - (month < 1 ? 1 : 0);
     const int carriedMonth = wrapIndex(month - 1, 12) + 1;
-    const int v = termInstant(carriedYear, carriedMonth);
+    const int v = termInstantOn(clock, carriedYear, carriedMonth);
     return {{carriedYear, carriedMonth, v / MinutesPerDay}, v % MinutesPerDay};
 }
 
@@ -48,6 +48,8 @@ LuckCourse startOfLuck(const Birth& birth, const BirthChart& detailed, const Cha
     const LuckMethod method = settings.luckMethod;
     LuckCourse course;
     course.method = method;
+    course.rounding = settings.luckRounding;
+    course.termClock = settings.termClock;
     course.birthYear = birth.year;
     if (detailed.error) {
         course.problem = LuckProblem::NoChart;
@@ -72,7 +74,7 @@ LuckCourse startOfLuck(const Birth& birth, const BirthChart& detailed, const Cha
     course.birthMinute = detailed.jstMinute;
     const int opening = termMonthOfBranch(natal.month.branch);
     const int openingYear = opening > born.date.month ? born.date.year - 1 : born.date.year;
-    course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0));
+    course.term = termMoment(openingYear, opening + (course.forward ? 1 : 0), settings.termClock);
     long long span = 0;
     if (method == LuckMethod::Days) {
         // Each term on the day the chart's term rule gives it; the day change moves the day pillar
@@ -85,7 +87,8 @@ LuckCourse startOfLuck(const Birth& birth, const BirthChart& detailed, const Cha
     }
     // A birth that the day rule puts past a term its minute has not reached yet starts at once.
     course.span = std::max(span, 0LL);
-    course.start = method == LuckMethod::Days ? startAgeOfDays(course.span) : startAgeOfMinutes(course.span);
+    course.start = method == LuckMethod::Days ? startAgeOfDays(course.span, settings.luckRounding)
+                                              : startAgeOfMinutes(course.span);
     course.termIndex = course.term.date.month;
     return course;
 }

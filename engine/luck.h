@@ -20,9 +20,10 @@ inline constexpr int LuckPillarCount = 10;
 inline constexpr int FirstLuckYear = FirstInputYear;
 inline constexpr int LastLuckYear = LastInputYear + 100;
 
-// The instant of the term opening Gregorian month `month` of `year`, as the table holds it; months
-// past 12 or before 1 are carried into the next or the previous year.
-CivilMoment termMoment(int year, int month);
+// The instant of the term opening Gregorian month `month` of `year`, as the table holds it or on
+// the clock a chart reads the terms on; months past 12 or before 1 are carried into the next or the
+// previous year.
+CivilMoment termMoment(int year, int month, TermClock clock = TermClock::Jst);
 
 // A stem and branch read against the natal chart.
 struct LuckColumns {
@@ -47,7 +48,8 @@ struct LuckPillar {
     LuckColumns columns;
 };
 
-// The start age as years, months and days (months and days 0 under 日数法).
+// The start age as years, months and days (日数法: days 0, and months 0 unless the remainder is
+// kept as months).
 struct StartAge {
     int years = 0;
     int months = 0;
@@ -66,12 +68,14 @@ enum class LuckProblem {
 struct LuckCourse {
     LuckProblem problem = LuckProblem::None;
     LuckMethod method = LuckMethod::Days;
+    LuckRounding rounding = LuckRounding::Round;  // 日数法's remainder
+    TermClock termClock = TermClock::Jst;         // the clock `term` is on
     PersonChart natal;
     int birthYear = 0;          // the entered Gregorian year: ages count from it
     bool forward = false;       // 順行; otherwise 逆行
     CivilDate birthDate;        // the birth in Japan standard time, as the span counts from or to it
     int birthMinute = -1;       // its minute of the day; −1: not given
-    CivilMoment term;           // the 節 counted to (forward) or from (backward), as the table holds it
+    CivilMoment term;           // the 節 counted to (forward) or from (backward), on `termClock`
     int termIndex = 0;          // its Gregorian month 1..12, which names it (MonthTermNames)
     long long span = 0;         // days (日数法) or minutes (分単位) between the birth and that term
     bool termDayMoved = false;  // 日数法 by the day rule: the term, at 23:00 or later, counted on the next day
@@ -91,9 +95,17 @@ LuckCourse startOfLuck(const Birth& birth, const BirthChart& detailed, const Cha
 // Whether the luck pillars step forward: a yang year stem with a man, a yin one with a woman.
 constexpr bool luckRunsForward(Stem yearStem, int sex) { return (yearStem % 2 == 0) == (sex == 0); }
 
-// 日数法's start age: days ÷ 3, the remainder 2 rounding up.
-constexpr StartAge startAgeOfDays(long long days) {
-    return {static_cast<int>(days / 3 + (days % 3 == 2 ? 1 : 0)), 0, 0};
+// 日数法's start age: days ÷ 3, three days to a year; the remainder 2 rounding up to a year, the
+// remainder dropped, or the remainder kept as 4 months a day.
+constexpr StartAge startAgeOfDays(long long days, LuckRounding rounding = LuckRounding::Round) {
+    const int years = static_cast<int>(days / 3);
+    const int rest = static_cast<int>(days % 3);
+    switch (rounding) {
+        case LuckRounding::Round: return {years + (rest == 2 ? 1 : 0), 0, 0};
+        case LuckRounding::Floor: return {years, 0, 0};
+        case LuckRounding::Months: return {years, rest * 4, 0};
+    }
+    return {years, 0, 0};
 }
 // 分単位's start age; leftover minutes under a day (12) are dropped.
 constexpr StartAge startAgeOfMinutes(long long minutes) {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "birth/row_chart.h"
+#include "engine/conventions.h"
 #include "engine/notation.h"
 #include "engine/relations.h"
 #include "mainwindow/kazane_dlg.h"
@@ -266,8 +267,11 @@ void CAlmanacWindow::showSearch() {
     // have changed since.
     if (CPillarSearchDlg* before = search_.data(); before != nullptr && before->isHidden()) delete before;
     if (!search_) {
+        // A search from pillars takes the settings that decide the pillars of a date and a period;
+        // the others need a birthplace, which it has not got, or decide nothing it looks for.
         ChartSettings settings = mainWindow_->rows().settings;
-        settings.solarTime = SolarTime::None;  // a search from pillars has no birthplace
+        for (const Convention& convention : Conventions)
+            if (convention.scope != ConventionScope::Pillars) convention.choose(settings, 0);
         search_ = new CPillarSearchDlg(this, mainWindow_->rows().stemNotation, settings);
         search_->choosePillarsOf(CivilDate{year(), month(), selectedDay_});
     }

@@ -29,7 +29,8 @@ std::u16string termName(int termMonth) {
 
 // 大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで25日 / 生まれ（…）から小寒（…）まで5日
 std::u16string spanText(const LuckCourse& course) {
-    const std::u16string term = termName(course.termIndex) + u"（" + momentText(course.term) + u"）";
+    const std::u16string clock = course.termClock == TermClock::Cst ? u"中国標準時 " : u"";
+    const std::u16string term = termName(course.termIndex) + u"（" + clock + momentText(course.term) + u"）";
     const std::u16string birth = u"生まれ（" + birthMomentText(course) + u"）";
     const std::u16string amount = decimalText(course.span) + (course.method == LuckMethod::Days ? u"日" : u"分");
     return course.forward ? birth + u"から" + term + u"まで" + amount : term + u"から" + birth + u"まで" + amount;
@@ -70,6 +71,8 @@ std::u16string_view luckDirectionText(bool forward) { return forward ? u"順行"
 
 std::u16string startAgeText(const LuckCourse& course) {
     const StartAge& age = course.start;
+    if (course.method == LuckMethod::Days && course.rounding == LuckRounding::Months)
+        return decimalText(age.years) + u"歳" + decimalText(age.months) + u"か月";
     if (course.method == LuckMethod::Days) return decimalText(age.years) + u"歳";
     return decimalText(age.years) + u"歳" + decimalText(age.months) + u"か月" + decimalText(age.days) + u"日";
 }
@@ -153,9 +156,12 @@ LuckPerson buildLuckPerson(const ChartRows& rows, int row, const LuckChoices& ch
     person.title = displayName(rows, row);
     const BirthInput& input = rows.inputs[at];
     const bool classical = rows.stemNotation;
-    person.method = choices.method == LuckMethod::Days
-                        ? u"日数法（節入り日までの日数を3日で1年、余り2日は切り上げ）"
-                        : u"分単位（節入りまでの分数を4320分で1年、360分で1か月、12分で1日）";
+    const LuckRounding rounding = rows.settings.luckRounding;
+    person.method = choices.method == LuckMethod::Minutes
+                        ? u"分単位（節入りまでの分数を4320分で1年、360分で1か月、12分で1日）"
+                    : rounding == LuckRounding::Floor ? u"日数法（節入り日までの日数を3日で1年、余りは切り捨て）"
+                    : rounding == LuckRounding::Months ? u"日数法（節入り日までの日数を3日で1年、余りは1日を4か月）"
+                                                       : u"日数法（節入り日までの日数を3日で1年、余り2日は切り上げ）";
     ChartSettings settings = rows.settings;
     settings.luckMethod = choices.method;
     person.course = computeLuck(input.birth, settings);

@@ -34,7 +34,8 @@ LuckColumnTexts luckColumnTexts(const LuckColumns& columns, bool classical);
 std::array<std::u16string_view, 7> luckColumnHeadings(bool classical);
 
 std::u16string_view luckDirectionText(bool forward);  // 順行, 逆行
-// "8歳" under 日数法, "8歳2か月3日" by the minute: the age at which the first luck pillar begins.
+// "8歳" under 日数法 ("8歳4か月" where its remainder is kept as months), "8歳2か月3日" by the
+// minute: the age at which the first luck pillar begins.
 std::u16string startAgeText(const LuckCourse& course);
 
 // What the reader needs to choose and to show.

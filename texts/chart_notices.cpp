@@ -48,6 +48,7 @@ std::u16string noticeText(const ChartNotice& notice) {
         case NoticeCode::NearTerm:
             return termName(notice.termMonth) + u"の時刻から" + decimalText(notice.minutes) +
                    u"分以内の生まれです（節入り時刻の誤差の範囲）";
+        case NoticeCode::ChinaTermClock: return u"節入りを中国標準時で計算";
     }
     return {};
 }

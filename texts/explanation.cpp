@@ -29,11 +29,25 @@ std::u16string ascii(const char* text) {
 
 std::u16string number(long long value) { return decimalText(value); }
 
-// A term of a Gregorian month by its name and its JST instant: "立春 1990-02-04 06:14".
-std::u16string termText(int year, int month) {
-    const int instant = termInstant(year, month);
-    return std::u16string(MonthTermNames[at(month - 1)]) + u" " +
-           momentText({{year, month, instant / MinutesPerDay}, instant % MinutesPerDay});
+// An instant of the term table's encoding (day of the month × 1440 + minute) in a month.
+std::u16string instantText(int year, int month, int instant) {
+    return momentText({{year, month, instant / MinutesPerDay}, instant % MinutesPerDay});
+}
+
+// A term of a Gregorian month by its name and its instant on the clock the chart reads the terms
+// on: "立春 1990-02-04 06:14"; in China standard time both instants, "立春 1990-02-04 05:14（中国標準時。
+// 日本標準時 1990-02-04 06:14）".
+std::u16string termText(int year, int month, TermClock clock) {
+    std::u16string text = std::u16string(MonthTermNames[at(month - 1)]) + u" " +
+                          instantText(year, month, termInstantOn(clock, year, month));
+    if (clock == TermClock::Cst)
+        text += u"（中国標準時。日本標準時 " + instantText(year, month, termInstant(year, month)) + u"）";
+    return text;
+}
+
+// A word after a text: apart by a space after a value, joined after a closing bracket.
+std::u16string followedBy(const std::u16string& text, std::u16string_view word) {
+    return text + (!text.empty() && text.back() == u'）' ? u"" : u" ") + std::u16string(word);
 }
 
 // A signed count of minutes: "+25分", "−60分".
@@ -133,6 +147,15 @@ private:
         return text + u"）";
     }
 
+    std::u16string termText(int year, int month) const { return kazane::termText(year, month, settings_.termClock); }
+
+    // How the birth meets the terms when they are read in China standard time.
+    std::u16string chinaClockLine() const {
+        return std::u16string(findConvention("term-clock")->title) + u" " +
+               std::u16string(chosenName("term-clock", settings_)) +
+               u": 節入りを日本標準時より60分早い時刻とし、生まれの時刻（日本標準時）とそのまま比べる";
+    }
+
     std::vector<std::u16string> pillarLines(int pillar) const {
         switch (pillar) {
             case 0: return yearLines();
@@ -145,7 +168,9 @@ private:
     std::vector<std::u16string> yearLines() const {
         const CivilDate& jst = detailed_.jstDate;
         std::vector<std::u16string> lines;
-        lines.push_back(termText(jst.year, 2) + u"（日本標準時）");
+        const bool china = settings_.termClock == TermClock::Cst;
+        lines.push_back(termText(jst.year, 2) + (china ? u"" : u"（日本標準時）"));
+        if (china) lines.push_back(chinaClockLine());
         std::u16string birth = u"生まれ " + jstBirthText() + u"（日本標準時）は立春";
         // 立春 falls early in February: a birth in another month is on one side of it by its month.
         if (jst.month == 1)
@@ -170,12 +195,13 @@ private:
         const CivilDate& jst = detailed_.jstDate;
         const CivilDate opening = openingTermMonth();
         std::vector<std::u16string> lines;
+        if (settings_.termClock == TermClock::Cst) lines.push_back(chinaClockLine());
         if (trace_.date.beforeTerm)
-            lines.push_back(u"生まれ " + jstBirthText() + u" は生まれ月の節 " + termText(jst.year, jst.month) + u" " +
-                            sideText(true));
+            lines.push_back(u"生まれ " + jstBirthText() + u" は生まれ月の節 " +
+                            followedBy(termText(jst.year, jst.month), sideText(true)));
         else if (jst.day == trace_.date.termInstant / MinutesPerDay || jst.day == trace_.date.termDayCounted)
-            lines.push_back(u"生まれ " + jstBirthText() + u" は節 " + termText(jst.year, jst.month) + u" " +
-                            sideText(false));
+            lines.push_back(u"生まれ " + jstBirthText() + u" は節 " +
+                            followedBy(termText(jst.year, jst.month), sideText(false)));
         lines.push_back(u"月を開いた節: " + termText(opening.year, opening.month) + u" → 月支 " +
                         branch(pillars_.month.branch));
         const Stem tigerStem = monthStemOfYear(pillars_.year.stem, 2);
@@ -246,7 +272,13 @@ private:
             lines.push_back(u"時間帯 " + period + u" の" + branch(pillars_.hour.branch) + u"の刻");
         }
         const Stem ratStem = ratHourStem(pillars_.day.stem);
-        if (hourIndex == 13 && !trace_.dayMovedAt23) {
+        if (trace_.lateZiSameDay) {
+            lines.push_back(u"23時台（夜子時）: 日は変えず、当日の子の刻の干をとる（" +
+                            std::u16string(findConvention("late-zi")->title) + u" " +
+                            std::u16string(chosenName("late-zi", settings_)) + u"）");
+            lines.push_back(u"五鼠遁: 日干 " + stem(pillars_.day.stem) + u" の日は子の刻が " + stem(ratStem) +
+                            u" → 時干 " + stem(pillars_.hour.stem));
+        } else if (hourIndex == 13 && !trace_.dayMovedAt23) {
             lines.push_back(u"23時台（夜子時）: 日は変えず、翌日の子の刻の干をとる");
             lines.push_back(u"五鼠遁: 日干 " + stem(pillars_.day.stem) + u" の日は子の刻が " + stem(ratStem) +
                             u"、翌日の子の刻は " + stem(pillars_.hour.stem) + u" → 時干 " + stem(pillars_.hour.stem));
@@ -275,6 +307,13 @@ private:
     std::vector<std::u16string> hiddenLines(int pillar) const {
         const Pillar& p = pillarAt(pillars_, pillar);
         std::vector<std::u16string> lines;
+        if (trace_.date.mainStemsOnly && pillar < 2) {
+            lines.push_back(std::u16string(findConvention("hidden-stems")->title) + u" " +
+                            std::u16string(chosenName("hidden-stems", settings_)) + u": " +
+                            std::u16string(BranchPlaces[at(pillar)]) + u" " + branch(p.branch) + u" の本気 → " +
+                            stem(p.hidden));
+            return lines;
+        }
         if (pillar == 1) {
             if (trace_.date.beforeTerm) {
                 lines.push_back(u"節入り前のため本気: 月支 " + branch(p.branch) + u" の本気 → " + stem(p.hidden));
@@ -282,7 +321,7 @@ private:
             }
             const CivilDate& jst = detailed_.jstDate;
             const CivilDate dayZero = addDays({jst.year, jst.month, 1}, trace_.date.termDayCounted - 1);
-            std::u16string count = u"節 " + termText(jst.year, jst.month) + u" の日";
+            std::u16string count = u"節 " + followedBy(termText(jst.year, jst.month), u"の日");
             if (dayZero.day != trace_.date.termInstant / MinutesPerDay) count += u"（23時以後の節のため翌日）";
             count += u" " + dateText(dayZero) + u" を0日として " + number(trace_.date.daysSinceTerm) + u"日";
             lines.push_back(count);

@@ -89,6 +89,14 @@ TEST(FindCli, TheDateOfThreePillarsAndThePeriodsOfFour) {
     // With the day changing at 23:00 the late 子 of the 9th is already 癸酉 with its 壬子 hour.
     r = runTool({"find", "--csv", "--day-change=23", "--from=2024", "--to=2024", "甲辰", "丁卯", "癸酉", "壬子"});
     EXPECT_EQ(r.out, "2024-03-09,13\r\n2024-03-10,1\r\n");
+    // With 23:00-23:59 on the day's own 子, both 子 periods of the 10th are 壬子.
+    r = runTool({"find", "--csv", "--late-zi=same", "--from=2024", "--to=2024", "甲辰", "丁卯", "癸酉", "壬子"});
+    EXPECT_EQ(r.out, "2024-03-10,1\r\n2024-03-10,13\r\n");
+    // 立春 1988-02-04 23:43 JST counts on the 5th by the day rule; at 22:43 CST on the 4th, 己丑.
+    r = runTool({"find", "--csv", "--from=1988", "--to=1988", "戊辰", "甲寅", "己丑"});
+    EXPECT_EQ(r.out, "");
+    r = runTool({"find", "--csv", "--term-clock", "cst", "--from=1988", "--to=1988", "戊辰", "甲寅", "己丑"});
+    EXPECT_EQ(r.out, "1988-02-04,\r\n");
     // The text names the period.
     r = runTool({"find", "--day-change", "23", "--from=2024", "--to=2024", "甲辰", "丁卯", "癸酉", "壬子"});
     EXPECT_EQ(lines(r.out, "\n").size(), 2u);
@@ -137,10 +145,20 @@ TEST(FindCli, NoDateIsNoErrorButBadPillarsAndRangesAre) {
         {{"find", "--from=2030", "--to=2020", "甲辰", "丁卯", "癸酉"}},
         {{"find", "--from=20x0", "甲辰", "丁卯", "癸酉"}},
         {{"find", "--solar-time=mean", "甲辰", "丁卯", "癸酉"}},
+        {{"find", "--hidden-stems=main", "甲辰", "丁卯", "癸酉"}},
+        {{"find", "--luck-rounding=floor", "甲辰", "丁卯", "癸酉"}},
+        {{"find", "--late-zi=today", "甲辰", "丁卯", "癸酉"}},
         {{"find", "--term-rule=minute", "甲辰", "丁卯", "癸酉"}},
         {{"find", "--sex=m", "甲辰", "丁卯", "癸酉"}},
         {{"find", "甲辰", "丁卯"}},
     };
+    // A setting beyond the pillars is refused by its option, naming those a search takes.
+    r = runTool({"find", "--hidden-stems=main", "甲辰", "丁卯", "癸酉"});
+    EXPECT_EQ(r.err,
+              "kazane-chart: --hidden-stems: a search from pillars takes only the settings of the pillars "
+              "(--term-rule, --term-clock, --day-change, --late-zi)\n");
+    r = runTool({"find", "--solar-time=mean", "甲辰", "丁卯", "癸酉"});
+    EXPECT_EQ(r.err.substr(0, r.err.find(':', 14)), "kazane-chart: --solar-time");
     for (const Case& c : cases) {
         r = runTool(c.args);
         EXPECT_EQ(r.status, 2) << c.args[1];

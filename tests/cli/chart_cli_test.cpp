@@ -443,6 +443,16 @@ TEST(ChartCliDetails, OptionsInBothFormsAndTheirErrors) {
     EXPECT_EQ(joined.status, 0) << joined.err;
     EXPECT_EQ(joined.out, apart.out);
     EXPECT_NE(joined.out.find("節入り日で判定すると甲辰年 丙寅月"), std::string::npos) << joined.out;
+    // The conventions the table gained later, in both forms: 23:30 on 2000-01-01 (戊午) keeps its
+    // own 子, 壬子, and the terms read in China standard time say so.
+    const Result laterJoined =
+        runTool({"--classical", "--late-zi=same", "--term-clock=cst", "--hidden-stems=main", "2000-01-01", "23:30"});
+    const Result laterApart = runTool(
+        {"--classical", "--late-zi", "same", "--term-clock", "cst", "--hidden-stems", "main", "2000-01-01", "23:30"});
+    EXPECT_EQ(laterJoined.status, 0) << laterJoined.err;
+    EXPECT_EQ(laterJoined.out, laterApart.out);
+    EXPECT_NE(laterJoined.out.find("壬子"), std::string::npos) << laterJoined.out;
+    EXPECT_NE(laterJoined.out.find("\n※節入りを中国標準時で計算\n"), std::string::npos) << laterJoined.out;
 
     const std::vector<std::vector<std::string>> refused = {
         {"--place=東京", "--longitude=135", "2000-01-01"},
@@ -453,6 +463,9 @@ TEST(ChartCliDetails, OptionsInBothFormsAndTheirErrors) {
         {"--term-rule=minute", "2000-01-01"},
         {"--day-change=24", "2000-01-01"},
         {"--solar-time=local", "2000-01-01"},
+        {"--term-clock=utc", "2000-01-01"},
+        {"--late-zi=prev", "2000-01-01"},
+        {"--hidden-stems=all", "2000-01-01"},
         {"--dst=3", "2000-01-01"},
         {"2000-01-01", "--sex"},
         {"--sex=f", "--file", "x.csv"},

@@ -76,6 +76,41 @@ TEST(LuckCli, TableShowsTheMonthPillarBeforeTheStartAge) {
     EXPECT_NE(r.out.find("\n2026\t26\t2\t丙午\t"), std::string::npos) << r.out;
 }
 
+// --luck-rounding on the worked example's 25 days: the start age with its months in the table's
+// first line and the CSV's 立運 line, the method named with what it does with the remainder; the
+// luck pillars and the month pillar before them keep the whole years.
+TEST(LuckCli, TheRoundingOfTheDaysInTheTableAndTheCsv) {
+    struct Case {
+        const char* rounding;
+        const char* first;
+        const char* csv;
+    };
+    const Case cases[] = {
+        {"--luck-rounding=round", "逆行  立運 8歳  日数法", "立運,逆行,8,0,0"},
+        {"--luck-rounding=floor", "逆行  立運 8歳  日数法（切り捨て）", "立運,逆行,8,0,0"},
+        {"--luck-rounding=months", "逆行  立運 8歳4か月  日数法（1日を4か月）", "立運,逆行,8,4,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rounding);
+        const Result table =
+            runTool({"luck", "--classical", "--sex=m", "--years=2026-2026", c.rounding, "2000-01-01", "11:30"});
+        ASSERT_EQ(table.status, 0) << table.err;
+        EXPECT_EQ(table.out.substr(0, table.out.find('\n')), c.first);
+        EXPECT_NE(table.out.find("\n月柱\t0-7\t2000-2007\t丙子\t"), std::string::npos) << table.out;
+        EXPECT_NE(table.out.find("\n1\t8-17\t2008-2017\t乙亥\t"), std::string::npos) << table.out;
+        const Result csv = runTool(
+            {"luck", "--csv", "--classical", "--sex=m", "--years=2026-2026", c.rounding, "2000-01-01", "11:30"});
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::string> got = lines(csv.out, "\r\n");
+        EXPECT_EQ(got[0], c.csv);
+        EXPECT_EQ(got[1], "大運,1,8,17,2008,2017,乙亥,正官,偏財,絶,,,");
+    }
+    // 分単位 names no rounding.
+    const Result minutes = runTool({"luck", "--sex=m", "--luck-method=minutes", "--luck-rounding=floor",
+                                    "--years=2026-2026", "2000-01-01", "11:30"});
+    EXPECT_EQ(minutes.out.substr(0, minutes.out.find('\n')), "逆行  立運 8歳2か月3日  分単位");
+}
+
 TEST(LuckCli, BadInputGetsOneLineAndAFailingStatus) {
     struct Case {
         std::vector<std::string> args;
@@ -86,6 +121,8 @@ TEST(LuckCli, BadInputGetsOneLineAndAFailingStatus) {
         {{"luck", "2000-01-01"}, 2, "--sex"},
         {{"luck", "--sex=m", "--luck-method=minutes", "2000-01-01"}, 2, "HH:MM"},
         {{"luck", "--sex=m", "--luck-method=hours", "2000-01-01"}, 2, "days or minutes"},
+        {{"luck", "--sex=m", "--luck-rounding=up", "2000-01-01"}, 2, "round, floor or months"},
+        {{"--luck-rounding=floor", "2000-01-01"}, 2, "luck-rounding"},
         {{"luck", "--sex=m", "--years=2030-2020", "2000-01-01"}, 2, "FROM-TO"},
         {{"luck", "--sex=m", "--years=20-30", "2000-01-01"}, 2, "FROM-TO"},
         {{"luck", "--sex=m", "--years=2290-2300", "2000-01-01"}, 2, "between 1600 and 2299"},  // the window's range

@@ -197,6 +197,12 @@ constexpr ChartSettings DayMidnight{};
 constexpr ChartSettings DayAt23{TermRule::Day, DayChange::At23, SolarTime::None};
 constexpr ChartSettings TimeMidnight{TermRule::Time, DayChange::Midnight, SolarTime::None};
 constexpr ChartSettings TimeAt23{TermRule::Time, DayChange::At23, SolarTime::None};
+constexpr ChartSettings DayChina{.termClock = TermClock::Cst};
+constexpr ChartSettings TimeChinaAt23{
+    .termRule = TermRule::Time, .dayChange = DayChange::At23, .termClock = TermClock::Cst};
+constexpr ChartSettings DayOwnRat{.lateZi = LateZi::SameDay};
+constexpr ChartSettings TimeChinaOwnRat{
+    .termRule = TermRule::Time, .termClock = TermClock::Cst, .lateZi = LateZi::SameDay};
 
 struct SearchCase {
     const char* what;
@@ -313,6 +319,45 @@ const SearchCase SearchCases[] = {
      1600,
      DayMidnight,
      {{{1600, 1, 1}, 0}}},
+    // 立春 1988-02-04 came at 23:43 JST, counted on the 5th by the day rule; at 22:43 CST it counts on
+    // the 4th, a 己丑 day, which is then the first of the 甲寅 month of 戊辰 (in JST it is 癸丑 丁卯's).
+    {"the day rule on Japan's clock: the 4th is still the old year",
+     u"戊辰",
+     u"甲寅",
+     u"己丑",
+     u"",
+     1988,
+     1988,
+     DayMidnight,
+     {}},
+    {"the day rule on China's clock: the 4th opens the new year",
+     u"戊辰",
+     u"甲寅",
+     u"己丑",
+     u"",
+     1988,
+     1988,
+     DayChina,
+     {{{1988, 2, 4}, 0}}},
+    {"China's clock: the old year and month no longer hold the 4th",
+     u"丁卯",
+     u"癸丑",
+     u"己丑",
+     u"",
+     1988,
+     1988,
+     DayChina,
+     {}},
+    // 2024-03-10 (癸酉) again: where 23:00-23:59 takes the day's own 子, both its 子 periods give 壬子.
+    {"the day's own 子 from 23:00: both 子 periods of the day",
+     u"甲辰",
+     u"丁卯",
+     u"癸酉",
+     u"壬子",
+     2024,
+     2024,
+     DayOwnRat,
+     {{{2024, 3, 10}, 1}, {{2024, 3, 10}, 13}}},
     {"no hour: the 丁亥 day of that month is 2200-01-01, past the range",
      u"己亥",
      u"丙子",
@@ -355,6 +400,8 @@ TEST(PillarSearch, TheMonthsOfAYearAndTheHoursOfADay) {
     const int yihai = pillarIndex(u"乙亥");
     EXPECT_EQ(texts(hourPillarsOfDay(yihai, DayMidnight)), "丙子丁丑戊寅己卯庚辰辛巳壬午癸未甲申乙酉丙戌丁亥戊子");
     EXPECT_EQ(texts(hourPillarsOfDay(yihai, DayAt23)), "丙子丁丑戊寅己卯庚辰辛巳壬午癸未甲申乙酉丙戌丁亥");
+    // Where 23:00-23:59 takes the day's own 子, it has no pillar of its own.
+    EXPECT_EQ(texts(hourPillarsOfDay(yihai, DayOwnRat)), "丙子丁丑戊寅己卯庚辰辛巳壬午癸未甲申乙酉丙戌丁亥");
 }
 
 TEST(PillarSearch, TheLastDaysLateRatPeriodReachesPastTheRange) {
@@ -402,6 +449,11 @@ TEST(PillarSearch, RefusesWhatItCannotAnswer) {
          {jiazi, bingyin, jiazi, pillarIndex(u"丙子")},
          DayAt23,
          PillarQueryProblem::HourNotOfDay},
+        {"no next day's 子 when 23:00-23:59 takes the day's own",
+         {jiazi, bingyin, jiazi, pillarIndex(u"丙子")},
+         DayOwnRat,
+         PillarQueryProblem::HourNotOfDay},
+        {"the day's own 子 then", {jiazi, bingyin, jiazi, jiazi}, DayOwnRat, PillarQueryProblem::None},
         {"a question it can answer", {jiazi, bingyin, jiazi}, {}, PillarQueryProblem::None},
     };
     for (const Case& c : cases) {
@@ -455,6 +507,10 @@ const SettingsCase EverySetting[] = {
     {"day rule, day changes at 23:00", DayAt23},
     {"time rule, day changes at 0:00", TimeMidnight},
     {"time rule, day changes at 23:00", TimeAt23},
+    {"day rule, terms on China's clock", DayChina},
+    {"time rule, terms on China's clock, day changes at 23:00", TimeChinaAt23},
+    {"day rule, 23:00-23:59 on the day's own 子", DayOwnRat},
+    {"time rule, terms on China's clock, the day's own 子", TimeChinaOwnRat},
 };
 
 TEST(PillarSearch, AgreesWithTheChartOfEveryDayOfTheFirstDecade) {

@@ -12,6 +12,7 @@
 #include "engine/birth_chart.h"
 #include "engine/calendar.h"
 #include "engine/chart.h"
+#include "engine/derived.h"
 #include "engine/notation.h"
 #include "engine/solar_time.h"
 #include "test_text.h"
@@ -130,6 +131,151 @@ TEST(BirthChart, TermRuleAndDayChange) {
         BirthDetails details;
         details.clockMinute = c.clockMinute;
         checkCase(c, details);
+    }
+}
+
+// 23:30 on 2000-01-01, a 戊午 day (the 2nd is 己未) in the 丙子 month of 己卯. 五鼠遁: a 戊 day's 子 is
+// 壬子, a 己 day's 甲子. The three treatments of 23:00-23:59: the day stays and the hour is the next
+// day's 子 (甲子); the day stays and the hour is its own 子 (壬子); the day is already the 2nd, 己未,
+// with its 子, 甲子, whatever the late 子 rule says. 00:30 is the day's own 子 under every rule.
+TEST(BirthChart, TheThreeTreatmentsOfTheHourFrom23) {
+    struct ZiCase {
+        const char* what;
+        int hourIndex;
+        int clockMinute;
+        DayChange dayChange;
+        LateZi lateZi;
+        std::u16string_view pillars;
+        std::u16string_view hourGod;  // the hour stem against the day stem
+    };
+    constexpr LateZi Next = LateZi::NextDay;
+    constexpr LateZi Same = LateZi::SameDay;
+    const ZiCase cases[] = {
+        {"day at 0:00, the next day's 子", 0, hhmm(23, 30), At0, Next, u"己卯乙 丙子癸 戊午丁 甲子癸", u"偏官"},
+        {"day at 0:00, the day's own 子", 0, hhmm(23, 30), At0, Same, u"己卯乙 丙子癸 戊午丁 壬子癸", u"偏財"},
+        {"day at 23:00", 0, hhmm(23, 30), At23, Next, u"己卯乙 丙子癸 己未己 甲子癸", u"正官"},
+        {"day at 23:00: the late 子 rule changes nothing", 0, hhmm(23, 30), At23, Same, u"己卯乙 丙子癸 己未己 甲子癸",
+         u"正官"},
+        {"the late 子 period without a minute, its own 子", 13, -1, At0, Same, u"己卯乙 丙子癸 戊午丁 壬子癸", u"偏財"},
+        {"00:30, the next day's rule", 0, hhmm(0, 30), At0, Next, u"己卯乙 丙子癸 戊午丁 壬子癸", u"偏財"},
+        {"00:30, the own day's rule", 0, hhmm(0, 30), At0, Same, u"己卯乙 丙子癸 戊午丁 壬子癸", u"偏財"},
+    };
+    for (const ZiCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        const BirthChart result =
+            computeBirthChart(2000, 1, 1, c.hourIndex, details, {.dayChange = c.dayChange, .lateZi = c.lateZi});
+        EXPECT_EQ(test::utf8(pillarsOf(result.chart)), test::utf8(c.pillars));
+        EXPECT_EQ(test::utf8(TenGodNames[static_cast<std::size_t>(result.chart.hourStemGod)]), test::utf8(c.hourGod));
+        EXPECT_EQ(result.hourIndex, c.clockMinute == hhmm(0, 30) ? 1 : 13);  // the period stays the late 子
+    }
+}
+
+// 立春 2024-02-04 came at 17:28 Japan standard time, 16:28 China standard time; 2024-02-04 is 戊戌,
+// whose 申 hour is 庚申 and 酉 hour 辛酉. By the minute a birth before the term is 癸卯 乙丑, after it
+// 甲辰 丙寅 (day 0 of 寅: 戊). 立春 1988-02-04 came at 23:43 JST, which the day rule counts on the 5th;
+// at 22:43 CST it counts on the 4th itself, so a birth at noon that day (己丑, 庚午 hour) is in the
+// new year under the day rule, on China's clock only.
+TEST(BirthChart, TheTermClockMovesEveryTermAnHourEarlier) {
+    struct ClockCase {
+        const char* what;
+        int year, month, day, clockMinute;
+        TermRule termRule;
+        TermClock termClock;
+        std::u16string_view pillars;
+        std::u16string_view notices;
+    };
+    constexpr TermClock Jst = TermClock::Jst;
+    constexpr TermClock Cst = TermClock::Cst;
+    const ClockCase cases[] = {
+        {"40 minutes before the CST instant, JST", 2024, 2, 4, hhmm(15, 48), ByTime, Jst,
+         u"癸卯乙 乙丑己 戊戌戊 庚申庚", u"※立春（2月4日 17:28）の日の生まれです。節入り日で判定すると甲辰年 丙寅月"},
+        {"40 minutes before the CST instant, CST", 2024, 2, 4, hhmm(15, 48), ByTime, Cst,
+         u"癸卯乙 乙丑己 戊戌戊 庚申庚",
+         u"※節入りを中国標準時で計算　立春（2月4日 16:28）の日の生まれです。節入り日で判定すると甲辰年 丙寅月"},
+        {"40 minutes before the JST instant, JST", 2024, 2, 4, hhmm(16, 48), ByTime, Jst,
+         u"癸卯乙 乙丑己 戊戌戊 庚申庚", u"※立春（2月4日 17:28）の日の生まれです。節入り日で判定すると甲辰年 丙寅月"},
+        {"40 minutes before the JST instant is 20 after the CST one", 2024, 2, 4, hhmm(16, 48), ByTime, Cst,
+         u"甲辰乙 丙寅戊 戊戌戊 庚申庚", u"※節入りを中国標準時で計算"},
+        {"40 minutes after the CST instant, JST: still before", 2024, 2, 4, hhmm(17, 8), ByTime, Jst,
+         u"癸卯乙 乙丑己 戊戌戊 辛酉辛", u"※立春（2月4日 17:28）の日の生まれです。節入り日で判定すると甲辰年 丙寅月"},
+        {"40 minutes after the CST instant, CST", 2024, 2, 4, hhmm(17, 8), ByTime, Cst, u"甲辰乙 丙寅戊 戊戌戊 辛酉辛",
+         u"※節入りを中国標準時で計算"},
+        {"the day rule: the whole term's day is after the term", 2024, 2, 4, hhmm(15, 48), ByDay, Cst,
+         u"甲辰乙 丙寅戊 戊戌戊 庚申庚",
+         u"※節入りを中国標準時で計算　立春（2月4日 16:28）の日の生まれです。節入り時刻で判定すると癸卯年 乙丑月"},
+        {"a term at 23:43 JST counts for the next day", 1988, 2, 4, hhmm(12, 0), ByDay, Jst,
+         u"丁卯乙 癸丑己 己丑己 庚午丁", u""},
+        {"at 22:43 CST it counts for its own day", 1988, 2, 4, hhmm(12, 0), ByDay, Cst, u"戊辰乙 甲寅戊 己丑己 庚午丁",
+         u"※節入りを中国標準時で計算　立春（2月4日 22:43）の日の生まれです。節入り時刻で判定すると丁卯年 癸丑月"},
+    };
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        BirthDetails details;
+        details.clockMinute = c.clockMinute;
+        const BirthChart result =
+            computeBirthChart(c.year, c.month, c.day, 0, details, {.termRule = c.termRule, .termClock = c.termClock});
+        EXPECT_EQ(test::utf8(pillarsOf(result.chart)), test::utf8(c.pillars));
+        EXPECT_EQ(test::utf8(noticeLine(result)), test::utf8(c.notices));
+        // The birth's clock is taken as typed: the Japan standard time of the birth does not move.
+        EXPECT_EQ(result.jstMinute, c.clockMinute);
+    }
+}
+
+// 蔵干 本気のみ: a birth on the 10th of each month from February 2024 to January 2025 (a 甲辰 year
+// throughout), days 2 to 6 after its month's 節, where the month table still gives the first stem
+// (余気) and the year table of 辰 gives 乙 before 芒種's day + 19 (May 24), 癸 before 小暑's + 25
+// (June 30), then 戊. Under 本気のみ every pillar shows its branch's 本気, the stem ten god following.
+TEST(BirthChart, TheMainStemsOnlyOnEveryBranch) {
+    // The 本気 of each branch, 子 first.
+    const std::map<std::u16string_view, std::u16string_view> mainStem = {
+        {u"子", u"癸"}, {u"丑", u"己"}, {u"寅", u"甲"}, {u"卯", u"乙"}, {u"辰", u"戊"}, {u"巳", u"丙"},
+        {u"午", u"丁"}, {u"未", u"己"}, {u"申", u"庚"}, {u"酉", u"辛"}, {u"戌", u"戊"}, {u"亥", u"壬"}};
+    struct MonthCase {
+        int year, month;
+        std::u16string_view monthBranch;
+        std::u16string_view byDaysMonth;  // the month hidden stem by the days since the 節
+        std::u16string_view byDaysYear;   // the year hidden stem by the year table
+        std::u16string_view main;         // the month hidden stem under 本気のみ
+    };
+    const MonthCase cases[] = {
+        {2024, 2, u"寅", u"戊", u"乙", u"甲"},  {2024, 3, u"卯", u"甲", u"乙", u"乙"},
+        {2024, 4, u"辰", u"乙", u"乙", u"戊"},  {2024, 5, u"巳", u"戊", u"乙", u"丙"},
+        {2024, 6, u"午", u"丙", u"癸", u"丁"},  {2024, 7, u"未", u"丁", u"戊", u"己"},
+        {2024, 8, u"申", u"己", u"戊", u"庚"},  {2024, 9, u"酉", u"庚", u"戊", u"辛"},
+        {2024, 10, u"戌", u"辛", u"戊", u"戊"}, {2024, 11, u"亥", u"戊", u"戊", u"壬"},
+        {2024, 12, u"子", u"壬", u"戊", u"癸"}, {2025, 1, u"丑", u"癸", u"戊", u"己"},
+    };
+    const auto name = [](const auto& names, int index) {
+        return std::u16string_view(names[static_cast<std::size_t>(index)]);
+    };
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(c.month);
+        BirthDetails details;
+        details.clockMinute = hhmm(12, 0);
+        const BirthChart byDays = computeBirthChart(c.year, c.month, 10, 0, details, {});
+        EXPECT_EQ(test::utf8(name(BranchNames, byDays.chart.pillars.month.branch)), test::utf8(c.monthBranch));
+        EXPECT_EQ(test::utf8(name(StemNames, byDays.chart.pillars.month.hidden)), test::utf8(c.byDaysMonth));
+        EXPECT_EQ(test::utf8(name(StemNames, byDays.chart.pillars.year.hidden)), test::utf8(c.byDaysYear));
+
+        ChartTrace trace;
+        const BirthChart main =
+            computeBirthChart(c.year, c.month, 10, 0, details, {.hiddenStems = HiddenStems::Main}, &trace);
+        EXPECT_EQ(test::utf8(name(StemNames, main.chart.pillars.month.hidden)), test::utf8(c.main));
+        EXPECT_EQ(test::utf8(mainStem.at(c.monthBranch)), test::utf8(c.main));
+        for (int at = 0; at < PillarCount; ++at) {
+            const Pillar& pillar = pillarAt(main.chart.pillars, at);
+            EXPECT_EQ(test::utf8(name(StemNames, pillar.hidden)),
+                      test::utf8(mainStem.at(name(BranchNames, pillar.branch))))
+                << at;
+            // The stems and branches themselves do not move.
+            EXPECT_EQ(pillar.stem, pillarAt(byDays.chart.pillars, at).stem) << at;
+            EXPECT_EQ(pillar.branch, pillarAt(byDays.chart.pillars, at).branch) << at;
+        }
+        EXPECT_EQ(main.chart.monthHiddenGod, tenGod(main.chart.pillars.month.hidden, main.chart.pillars.day.stem));
+        EXPECT_EQ(main.chart.yearHiddenGod, tenGod(main.chart.pillars.year.hidden, main.chart.pillars.day.stem));
+        EXPECT_TRUE(trace.date.mainStemsOnly);
     }
 }
 

@@ -82,6 +82,7 @@ TEST(Luck, StartAgesAtTheEdges) {
     byTime.termRule = TermRule::Time;
     ChartSettings byTimeAt23 = byTime;  // the day change moves the day pillar, never a term
     byTimeAt23.dayChange = DayChange::At23;
+    const ChartSettings china{.termClock = TermClock::Cst};
     const StartCase cases[] = {
         // 大雪 1999-12-07 22:48 → 2000-01-01: 25 days, remainder 1.
         {"worked example", birth(2000, 1, 1, hm(11, 30), Male), byDay, false, 25, 8, u"乙亥"},
@@ -107,6 +108,10 @@ TEST(Luck, StartAgesAtTheEdges) {
         {"23:43 term, backward", birth(2015, 10, 10, -1, Male), byDay, false, 1, 0, u"乙酉"},
         {"23:43 term, minute rule", birth(2015, 10, 7, -1, Female), byTime, true, 1, 0, u"丙戌"},
         {"23:43 term, minute rule, day change at 23", birth(2015, 10, 7, -1, Female), byTimeAt23, true, 1, 0, u"丙戌"},
+        // In China standard time the same 寒露 is 22:43 and counts on its own day, the 8th: forward
+        // from the 7th 1 day, backward from the 10th 2 days (start age 1, the remainder rounding up).
+        {"22:43 CST term, forward", birth(2015, 10, 7, -1, Female), china, true, 1, 0, u"丙戌"},
+        {"22:43 CST term, backward", birth(2015, 10, 10, -1, Male), china, false, 2, 1, u"乙酉"},
         // The first days of 1600 count back to 大雪 1599, from the fallback row of a common year
         // (day 7, 15:32): Dec 7 → Jan 3 is 27 days.
         {"fallback row", birth(1600, 1, 3, -1, Male), byDay, false, 27, 9, u"乙亥"},
@@ -155,6 +160,69 @@ TEST(Luck, WorkedExampleByTheMinute) {
     EXPECT_EQ(before.start.years, 0);
     EXPECT_EQ(before.start.months, 1);
     EXPECT_EQ(before.start.days, 28);
+}
+
+// 日数法's remainder on the worked births of 24, 25 and 26 days (remainders 0, 1 and 2): rounded
+// (2 up a year), dropped, or kept as 4 months a day. The luck pillars start at the whole years.
+TEST(Luck, TheRemainderOfTheDaysRoundsUpIsDroppedOrBecomesMonths) {
+    struct RoundingCase {
+        const char* what;
+        Birth input;
+        long long days;
+        LuckRounding rounding;
+        int years, months;
+    };
+    using enum LuckRounding;
+    const RoundingCase cases[] = {
+        {"24 days, rounded", birth(1999, 12, 31, -1, Male), 24, Round, 8, 0},
+        {"24 days, dropped", birth(1999, 12, 31, -1, Male), 24, Floor, 8, 0},
+        {"24 days, as months", birth(1999, 12, 31, -1, Male), 24, Months, 8, 0},
+        {"25 days, rounded", birth(2000, 1, 1, hm(11, 30), Male), 25, Round, 8, 0},
+        {"25 days, dropped", birth(2000, 1, 1, hm(11, 30), Male), 25, Floor, 8, 0},
+        {"25 days, as months", birth(2000, 1, 1, hm(11, 30), Male), 25, Months, 8, 4},
+        {"26 days, rounded", birth(2000, 3, 1, -1, Female), 26, Round, 9, 0},
+        {"26 days, dropped", birth(2000, 3, 1, -1, Female), 26, Floor, 8, 0},
+        {"26 days, as months", birth(2000, 3, 1, -1, Female), 26, Months, 8, 8},
+    };
+    for (const RoundingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LuckCourse course = computeLuck(c.input, {.luckRounding = c.rounding});
+        ASSERT_EQ(course.problem, LuckProblem::None);
+        EXPECT_EQ(course.span, c.days);
+        EXPECT_EQ(course.rounding, c.rounding);
+        EXPECT_EQ(course.start.years, c.years);
+        EXPECT_EQ(course.start.months, c.months);
+        EXPECT_EQ(course.start.days, 0);
+        EXPECT_EQ(course.pillars[0].fromAge, c.years);
+        EXPECT_EQ(course.pillars[0].fromYear, c.input.year + c.years);
+        EXPECT_EQ(course.pillars[9].toAge, c.years + 99);
+    }
+    // 分単位 has no remainder of days: the rounding changes nothing there.
+    for (const LuckRounding rounding : {Floor, Months}) {
+        const LuckCourse byMinutes = computeLuck(birth(2000, 1, 1, hm(11, 30), Male),
+                                                 {.luckMethod = LuckMethod::Minutes, .luckRounding = rounding});
+        EXPECT_EQ(byMinutes.start.years, 8);
+        EXPECT_EQ(byMinutes.start.months, 2);
+        EXPECT_EQ(byMinutes.start.days, 3);
+    }
+}
+
+// 分単位 in China standard time: 立春 2000-02-04 21:41 JST is 20:41 CST. A woman born at 22:00 (after
+// the term either way, a 庚辰 year) runs backward: 19 minutes (1 day) from the JST instant, 79
+// minutes (6 days, 7 minutes dropped) from the CST one.
+TEST(Luck, TheTermClockMovesTheStartAgeByTheMinute) {
+    const Birth evening = birth(2000, 2, 4, hm(22, 0), Female);
+    const LuckCourse japan = computeLuck(evening, {.termRule = TermRule::Time, .luckMethod = LuckMethod::Minutes});
+    const LuckCourse china = computeLuck(
+        evening, {.termRule = TermRule::Time, .luckMethod = LuckMethod::Minutes, .termClock = TermClock::Cst});
+    EXPECT_FALSE(japan.forward);
+    EXPECT_FALSE(china.forward);
+    EXPECT_EQ(japan.span, 19);
+    EXPECT_EQ(china.span, 79);
+    EXPECT_EQ(japan.start.days, 1);
+    EXPECT_EQ(china.start.days, 6);
+    EXPECT_EQ(china.term.minuteOfDay, hm(20, 41));
+    EXPECT_EQ(china.termClock, TermClock::Cst);
 }
 
 TEST(Luck, WhatCannotBeKnownIsNotShown) {

@@ -603,14 +603,17 @@ TEST_F(MainWindowTest, SettingsAreKeptInTheProfileAndRecomputeTheCharts) {
 // own key as the word of the choice, as settings files written before hold them, and a word it
 // does not know is the default.
 TEST_F(MainWindowTest, TheSettingsListEveryConventionAndTheProfileReadsTheirWords) {
-    const std::pair<QString, QString> kept[] = {{u"termRule"_s, u"time"_s},
-                                                {u"dayChange"_s, u"23"_s},
-                                                {u"solarTime"_s, u"no such word"_s},
-                                                {u"luckMethod"_s, u"minutes"_s}};
+    const std::pair<QString, QString> kept[] = {{u"termRule"_s, u"time"_s},          {u"termClock"_s, u"cst"_s},
+                                                {u"dayChange"_s, u"23"_s},           {u"lateZi"_s, u"same"_s},
+                                                {u"solarTime"_s, u"no such word"_s}, {u"hiddenStems"_s, u"days"_s},
+                                                {u"luckMethod"_s, u"minutes"_s},     {u"luckRounding"_s, u"months"_s}};
     for (const auto& [key, word] : kept) ASSERT_TRUE(platform::WriteProfileString(u"Options"_s, key, word));
-    EXPECT_EQ(
-        loadChartSettings(),
-        (ChartSettings{.termRule = TermRule::Time, .dayChange = DayChange::At23, .luckMethod = LuckMethod::Minutes}));
+    EXPECT_EQ(loadChartSettings(), (ChartSettings{.termRule = TermRule::Time,
+                                                  .dayChange = DayChange::At23,
+                                                  .luckMethod = LuckMethod::Minutes,
+                                                  .termClock = TermClock::Cst,
+                                                  .lateZi = LateZi::SameDay,
+                                                  .luckRounding = LuckRounding::Months}));
     CSettingsDlg dialog(&window);
     auto* form = qobject_cast<QFormLayout*>(dialog.layout()->itemAt(0)->layout());
     ASSERT_TRUE(form);
@@ -630,10 +633,17 @@ TEST_F(MainWindowTest, TheSettingsListEveryConventionAndTheProfileReadsTheirWord
     }
     dialog.conventionList("solar-time")->setCurrentIndex(1);
     dialog.conventionList("luck-method")->setCurrentIndex(0);
+    dialog.conventionList("hidden-stems")->setCurrentIndex(1);
+    dialog.conventionList("luck-rounding")->setCurrentIndex(1);
+    dialog.conventionList("term-clock")->setCurrentIndex(0);
     dialog.accept();
     EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"solarTime"_s), u"mean"_s);
     EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"luckMethod"_s), u"days"_s);
     EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"termRule"_s), u"time"_s);
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"hiddenStems"_s), u"main"_s);
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"luckRounding"_s), u"floor"_s);
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"termClock"_s), u"jst"_s);
+    EXPECT_EQ(platform::GetProfileString(u"Options"_s, u"lateZi"_s), u"same"_s);
     ASSERT_TRUE(saveChartSettings(ChartSettings{}));
 }
 

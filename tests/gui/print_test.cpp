@@ -319,6 +319,7 @@ TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
 
     job.rows = sampleRows(-1, false, false, DetailedPair);
     job.rows.settings = {TermRule::Time, DayChange::At23, SolarTime::True};
+    job.rows.settings.hiddenStems = HiddenStems::Main;
     for (std::size_t row = 0; row < 2; ++row) {
         const ShownChart chart = computeRowChart(job.rows.inputs[row], job.rows.settings);
         job.rows.charts[row] = chart.chart;
@@ -330,8 +331,9 @@ TEST_F(PrintTest, DetailsSettingsAndNoticesAreInTheHeaderAndUnderTheCharts) {
     text = pdfText(file);
     for (const QString& expected :
          {u"令和6年（2024年）2月4日午前7時～午前9時08:10"_s, u"女東京都"_s, u"西経74.01°UTC-05:00"_s,
-          u"月と年の変わり目：節入り時刻で判定"_s, u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s, u"※真太陽時"_s,
-          u"で計算立春（2月4日17:28）の日の生まれです"_s, u"※時刻（分）がないため真太陽時の補正はしていません"_s})
+          u"月と年の変わり目：節入り時刻で判定"_s, u"日の変わり目：23時"_s, u"時刻の補正：真太陽時"_s,
+          u"蔵干：本気のみ"_s, u"※真太陽時"_s, u"で計算立春（2月4日17:28）の日の生まれです"_s,
+          u"※時刻（分）がないため真太陽時の補正はしていません"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 

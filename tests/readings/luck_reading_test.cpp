@@ -71,6 +71,47 @@ TEST(LuckReading, TheWorkedExampleInBothNotations) {
     EXPECT_NE(utf8(minutes.startAgeWhy).find("÷ 12 = 3日（6分は切り捨て） → 立運 8歳2か月3日"), std::string::npos);
 }
 
+// The settings' rounding of 日数法's remainder (25 days, remainder 1): the start age, the method
+// and the 根拠 say what was done with it; the luck pillars start at the whole years, the month
+// pillar before them. In China standard time the term is named with its clock.
+TEST(LuckReading, TheRoundingAndTheTermClockOfTheSettings) {
+    const LuckChoices choices = defaultLuckChoices(2026, 6, 15);
+    struct Case {
+        LuckRounding rounding;
+        const char* startAge;
+        const char* method;
+        const char* why;
+    };
+    const Case cases[] = {
+        {LuckRounding::Round, "立運 8歳　大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで25日",
+         "日数法（節入り日までの日数を3日で1年、余り2日は切り上げ）", "（余り1は切り捨て） → 立運 8歳"},
+        {LuckRounding::Floor, "立運 8歳　大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで25日",
+         "日数法（節入り日までの日数を3日で1年、余りは切り捨て）", "（余り1は切り捨て） → 立運 8歳"},
+        {LuckRounding::Months, "立運 8歳4か月　大雪（1999-12-07 22:48）から生まれ（2000-01-01 11:30）まで25日",
+         "日数法（節入り日までの日数を3日で1年、余りは1日を4か月）", "（余り1日 × 4か月 = 4か月） → 立運 8歳4か月"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        ChartRows rows = luckRows(0, true);
+        rows.settings.luckRounding = c.rounding;
+        const LuckPerson person = buildLuckPerson(rows, 0, choices);
+        EXPECT_EQ(utf8(person.startAge), c.startAge);
+        EXPECT_EQ(utf8(person.method), c.method);
+        EXPECT_NE(utf8(person.startAgeWhy).find(c.why), std::string::npos) << utf8(person.startAgeWhy);
+        ASSERT_EQ(person.pillars.size(), 11u);
+        EXPECT_EQ(utf8(person.pillars[0].ages), "0～7歳");
+        EXPECT_EQ(utf8(person.pillars[1].ages), "8～17歳");
+        // The rows' rounding does not reach 分単位.
+        LuckChoices byMinute = choices;
+        byMinute.method = LuckMethod::Minutes;
+        EXPECT_EQ(utf8(startAgeText(buildLuckPerson(rows, 0, byMinute).course)), "8歳2か月3日");
+    }
+    ChartRows china = luckRows(0, true);
+    china.settings.termClock = TermClock::Cst;
+    EXPECT_EQ(utf8(buildLuckPerson(china, 0, choices).startAge),
+              "立運 8歳　大雪（中国標準時 1999-12-07 21:48）から生まれ（2000-01-01 11:30）まで25日");
+}
+
 TEST(LuckReading, WhatTheRowCannotTellIsAskedForNotGuessed) {
     const LuckChoices choices = defaultLuckChoices(2026, 6, 15);
     const LuckPerson noSex = buildLuckPerson(luckRows(-1), 0, choices);

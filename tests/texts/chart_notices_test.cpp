@@ -64,6 +64,7 @@ TEST(ChartNotices, EachNoticeInWordsWithItsClockTimesTwoDigitHours) {
         {byDay, "小寒（1月6日 05:50）の日の生まれです。節入り日で判定すると癸卯年 甲子月"},
         {byMinute, "小寒（1月6日 05:50）の日の生まれです。節入り時刻で判定すると癸卯年 甲子月"},
         {near, "小寒の時刻から3分以内の生まれです（節入り時刻の誤差の範囲）"},
+        {made(NoticeCode::ChinaTermClock), "節入りを中国標準時で計算"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8(noticeText(c.notice)), c.text);
 

@@ -59,6 +59,9 @@ constexpr ChartSettings Default{};
 constexpr ChartSettings ByTime{TermRule::Time, DayChange::Midnight, SolarTime::None};
 constexpr ChartSettings At23{TermRule::Day, DayChange::At23, SolarTime::None};
 constexpr ChartSettings TrueSolar{TermRule::Day, DayChange::Midnight, SolarTime::True};
+constexpr ChartSettings OwnRat{.lateZi = LateZi::SameDay};
+constexpr ChartSettings ByTimeInChina{.termRule = TermRule::Time, .termClock = TermClock::Cst};
+constexpr ChartSettings MainStems{.hiddenStems = HiddenStems::Main};
 
 // Each expectation worked by hand from the instants above and the rules: 五虎遁 (甲己 丙寅, 乙庚
 // 戊寅 …), 五鼠遁 (甲己 甲子, 乙庚 丙子, 丙辛 戊子 …), the month table of the hidden stems.
@@ -164,6 +167,53 @@ const Case cases[] = {
        {u"日柱の通変星", u"日干は命式の本人"},
        {u"設定", u""},
        {u"空亡", u"日柱 己卯 は 甲戌 の旬（甲戌〜癸未）"}}}},
+    {"日の変わり目 0時の23時台、当日の子の刻: 日は変えず当日の子の刻の干",
+     // 1990-03-15 is 己卯; a 己 day's 子 is 甲子, the next day's 丙子.
+     1990,
+     3,
+     15,
+     13,
+     23 * 60 + 30,
+     -1,
+     OwnRat,
+     {{{u"日柱", u"日柱 己卯（60干支の16番目）"},
+       {u"時柱", u"23時台（夜子時）: 日は変えず、当日の子の刻の干をとる（23時台の時柱 当日の子の刻）"},
+       {u"時柱", u"五鼠遁: 日干 己 の日は子の刻が 甲 → 時干 甲"},
+       {u"時柱", u"時柱 甲子（60干支の1番目）"},
+       {u"設定", u"23時台の時柱: 当日の子の刻 → 時柱"},
+       {u"時柱", u"時刻 23:30 は 23:00～23:59 の子の刻"}}}},
+    {"節入りの時刻 中国標準時: 立春 10:14 の後、日本標準時 11:14 の前",
+     1990,
+     2,
+     4,
+     0,
+     10 * 60 + 30,
+     -1,
+     ByTimeInChina,
+     {{{u"年柱", u"立春 1990-02-04 10:14（中国標準時。日本標準時 1990-02-04 11:14）\n"},
+       {u"年柱",
+        u"節入りの時刻 中国標準時: 節入りを日本標準時より60分早い時刻とし、生まれの時刻（日本標準時）とそのまま比べる"},
+       {u"年柱", u"生まれ 1990-02-04 10:30（日本標準時）は立春以後（節入り時刻で判定）"},
+       {u"年柱", u"→ 1990年の干支 庚午"},
+       {u"月柱の蔵干",
+        u"節 立春 1990-02-04 10:14（中国標準時。日本標準時 1990-02-04 11:14）の日 1990-02-04 を0日として 0日"},
+       {u"設定", u"節入りの時刻: 中国標準時 → 年柱、"}}}},
+    {"蔵干 本気のみ: 年と月の蔵干も支の本気",
+     // 1990-06-13: 7 days after 芒種 (06-06): the month table of 午 gives 丙, the 午 year's table
+     // 己 (after the 芒種 day, before the 立秋 day + 19); the 本気 of 午 is 丁.
+     1990,
+     6,
+     13,
+     0,
+     -1,
+     -1,
+     MainStems,
+     {{{u"年柱の蔵干", u"蔵干 本気のみ: 年支 午 の本気 → 丁"},
+       {u"月柱の蔵干", u"蔵干 本気のみ: 月支 午 の本気 → 丁"},
+       {u"月柱", u"月柱 壬午"},
+       {u"設定", u"蔵干: 本気のみ → 年柱、年柱の通変星、月柱、月柱の通変星"},
+       {u"年柱の通変星", u"蔵干: 日干 "},
+       {u"年柱", u"1990年の干支 庚午"}}}},
     {"夏時刻 1949: 11:30 は標準時 10:30 の巳の刻",
      1949,
      6,

@@ -43,6 +43,58 @@ TEST(StartAgeExplanation, DaysAndMinutesWorkedByHand) {
     }
 }
 
+// 日数法's remainder as each rounding words it: the worked example's 25 days (remainder 1), and
+// 2000-03-01, a woman counting back 26 days to 立春 2000-02-04 21:41 (remainder 2).
+TEST(StartAgeExplanation, TheRemainderAsEachRoundingWordsIt) {
+    Birth january = withDate(Birth{}, {2000, 1, 1}, false);
+    january.details.clockMinute = 11 * 60 + 30;
+    january.hourIndex = 7;
+    january.details.sex = 0;
+    Birth march = withDate(Birth{}, {2000, 3, 1}, false);
+    march.details.sex = 1;
+    struct RoundingCase {
+        const Birth* birth;
+        LuckRounding rounding;
+        const char* line;
+    };
+    using enum LuckRounding;
+    const RoundingCase roundings[] = {
+        {&january, Round, "日数法: 25 ÷ 3 = 8 余り 1（余り1は切り捨て） → 立運 8歳"},
+        {&january, Floor, "日数法: 25 ÷ 3 = 8 余り 1（余り1は切り捨て） → 立運 8歳"},
+        {&january, Months, "日数法: 25 ÷ 3 = 8 余り 1（余り1日 × 4か月 = 4か月） → 立運 8歳4か月"},
+        {&march, Round, "日数法: 26 ÷ 3 = 8 余り 2（余り2は切り上げ） → 立運 9歳"},
+        {&march, Floor, "日数法: 26 ÷ 3 = 8 余り 2（余り2は切り捨て） → 立運 8歳"},
+        {&march, Months, "日数法: 26 ÷ 3 = 8 余り 2（余り2日 × 4か月 = 8か月） → 立運 8歳8か月"},
+    };
+    for (const RoundingCase& c : roundings) {
+        const std::vector<std::u16string> lines =
+            startAgeExplanation(computeLuck(*c.birth, {.luckRounding = c.rounding}));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(utf8(lines[2]), c.line);
+    }
+    // A remainder of 0 is not mentioned but as months: 1999-12-31, 24 days.
+    Birth december = withDate(Birth{}, {1999, 12, 31}, false);
+    december.details.sex = 0;
+    EXPECT_EQ(utf8(startAgeExplanation(computeLuck(december, {.luckRounding = Floor}))[2]),
+              "日数法: 24 ÷ 3 = 8 余り 0 → 立運 8歳");
+    EXPECT_EQ(utf8(startAgeExplanation(computeLuck(december, {.luckRounding = Months}))[2]),
+              "日数法: 24 ÷ 3 = 8 余り 0（余り0日 × 4か月 = 0か月） → 立運 8歳0か月");
+}
+
+// In China standard time the term counted from is an hour earlier; both instants are named.
+TEST(StartAgeExplanation, TheTermInChinaStandardTimeNamesBothInstants) {
+    Birth birth = withDate(Birth{}, {2000, 1, 1}, false);
+    birth.details.clockMinute = 11 * 60 + 30;
+    birth.hourIndex = 7;
+    birth.details.sex = 0;
+    const std::vector<std::u16string> lines = startAgeExplanation(computeLuck(birth, {.termClock = TermClock::Cst}));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(utf8(lines[0]),
+              "逆行: 月を開いた節 大雪 1999-12-07 21:48（中国標準時。日本標準時 1999-12-07 22:48）から生まれ "
+              "2000-01-01 11:30 まで");
+    EXPECT_EQ(utf8(lines[1]), "日数 25日");
+}
+
 // The numbers are the course's: across a run of birth days the count named is the course's span
 // and the age named its start age.
 TEST(StartAgeExplanation, FollowsTheCourse) {

@@ -54,6 +54,9 @@ const births = [
   { what: 'before 立春 on its day, by the minute', birth: { date: '2024-02-04', time: '16:00' }, conventions: { 'term-rule': 'time' } },
   { what: 'after 立春 on its day, by the minute', birth: { date: '2024-02-04', time: '18:00' }, conventions: { 'term-rule': 'time' } },
   { what: 'a 節 day by the period', birth: { date: '2024-02-04', period: 9 }, conventions: { 'term-rule': 'time' } },
+  { what: '23:30 on the day\'s own 子', birth: { date: '2000-01-01', time: '23:30' }, conventions: { 'late-zi': 'same' } },
+  { what: 'after 立春 by the minute on China\'s clock', birth: { date: '2024-02-04', time: '16:48' }, conventions: { 'term-rule': 'time', 'term-clock': 'cst' } },
+  { what: 'the main hidden stems only', birth: { date: '2024-06-10', time: '12:00' }, conventions: { 'hidden-stems': 'main' } },
   { what: 'the last day', birth: { date: '2199-12-31', period: 13, sex: 'm' } },
 ];
 
@@ -175,6 +178,7 @@ test('the luck pillars and the 年運 are the ones kazane-chart luck gives', () 
   const cases = [
     { birth: { date: '1975-03-12', time: '11:23', sex: 'f', place: '東京都' }, conventions: {} },
     { birth: { date: '1990-07-04', time: '14:05', sex: 'm' }, conventions: { 'luck-method': 'minutes' } },
+    { birth: { date: '2000-01-01', time: '11:30', sex: 'm' }, conventions: { 'luck-rounding': 'months', 'term-clock': 'cst' } },
   ];
   for (const { birth, conventions } of cases) {
     for (const classical of [false, true]) {
@@ -187,6 +191,10 @@ test('the luck pillars and the 年運 are the ones kazane-chart luck gives', () 
       assert.deepEqual(answer.years.map((row) => row.columns), lines.filter((r) => r[0] === '年運').map((r) => r.slice(2, 9)));
     }
   }
+  // 日数法's remainder kept as months: 25 days, 8 years and 4 months.
+  const months = kazane.luck({ birth: { date: '2000-01-01', time: '11:30', sex: 'm' }, conventions: { 'luck-rounding': 'months' }, today: '2025-06-15' });
+  assert.match(months.startAge, /^立運 8歳4か月　/);
+  assert.match(months.method, /1日を4か月/);
   const noSex = kazane.luck({ birth: { date: '1975-03-12' }, today: '2025-06-15' });
   assert.equal(noSex.needsSex, true);
 });
