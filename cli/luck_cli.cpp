@@ -94,9 +94,9 @@ int writeLuck(const Birth& birth, const ChartSettings& settings, const LuckRun& 
         return 0;
     }
     // 日数法 names what it does with its remainder when that is not the default.
-    std::u16string method(chosenName("luck-method", settings));
+    std::u16string method(chosenName(ConventionRow::LuckMethod, settings));
     if (course.method == LuckMethod::Days && course.rounding != LuckRounding::Round)
-        method += u"（" + std::u16string(chosenName("luck-rounding", settings)) + u"）";
+        method += u"（" + std::u16string(chosenName(ConventionRow::LuckRounding, settings)) + u"）";
     out << direction << "  立運 " << encodeUtf8(startAgeText(course)) << "  " << encodeUtf8(method) << "\n";
     out << "大運\t年齢\t年" << headingsText(classical) << "\n";
     out << "月柱\t" << span(0, std::max(course.start.years - 1, 0), "-") << "\t"

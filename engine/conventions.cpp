@@ -3,6 +3,7 @@
 // rule in the engine; every front end lists it from this table.
 #include "engine/conventions.h"
 
+#include <iterator>
 #include <type_traits>
 
 namespace kazane {
@@ -62,9 +63,23 @@ constexpr Convention Rows[] = {
      &choiceOf<&ChartSettings::luckRounding>, &choose<&ChartSettings::luckRounding>},
 };
 
+constexpr std::size_t rowIndex(ConventionRow row) { return static_cast<std::size_t>(row); }
+// ConventionRow names the rows in their order.
+static_assert(std::size(Rows) == rowIndex(ConventionRow::LuckRounding) + 1);
+static_assert(Rows[rowIndex(ConventionRow::TermRule)].key == "term-rule" &&
+              Rows[rowIndex(ConventionRow::TermClock)].key == "term-clock" &&
+              Rows[rowIndex(ConventionRow::DayChange)].key == "day-change" &&
+              Rows[rowIndex(ConventionRow::LateZi)].key == "late-zi" &&
+              Rows[rowIndex(ConventionRow::SolarTime)].key == "solar-time" &&
+              Rows[rowIndex(ConventionRow::HiddenStems)].key == "hidden-stems" &&
+              Rows[rowIndex(ConventionRow::LuckMethod)].key == "luck-method" &&
+              Rows[rowIndex(ConventionRow::LuckRounding)].key == "luck-rounding");
+
 }  // namespace
 
 const std::span<const Convention> Conventions = Rows;
+
+const Convention& conventionRow(ConventionRow row) { return Rows[rowIndex(row)]; }
 
 const Convention* findConvention(std::string_view key) {
     for (const Convention& convention : Conventions)
@@ -82,8 +97,8 @@ std::u16string_view chosenName(const Convention& convention, const ChartSettings
     return convention.choices[static_cast<std::size_t>(convention.choiceOf(settings))].name;
 }
 
-std::u16string_view chosenName(std::string_view key, const ChartSettings& settings) {
-    return chosenName(*findConvention(key), settings);
+std::u16string_view chosenName(ConventionRow row, const ChartSettings& settings) {
+    return chosenName(conventionRow(row), settings);
 }
 
 }  // namespace kazane

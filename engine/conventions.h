@@ -78,7 +78,10 @@ const Convention* findConvention(std::string_view key);
 int choiceOfWord(const Convention& convention, std::string_view word);
 // The name of the choice `settings` hold for the row.
 std::u16string_view chosenName(const Convention& convention, const ChartSettings& settings);
-// The same for a row named by its key, which must exist.
-std::u16string_view chosenName(std::string_view key, const ChartSettings& settings);
+
+// The rows by name, in the table's order, for the code that words one convention.
+enum class ConventionRow { TermRule, TermClock, DayChange, LateZi, SolarTime, HiddenStems, LuckMethod, LuckRounding };
+const Convention& conventionRow(ConventionRow row);
+std::u16string_view chosenName(ConventionRow row, const ChartSettings& settings);
 
 }  // namespace kazane

@@ -18,7 +18,7 @@ std::u16string yearMonthText(const Pillar& year, const Pillar& month) {
 std::u16string solarName(SolarTime solarTime) {
     ChartSettings settings;
     settings.solarTime = solarTime;
-    return std::u16string(chosenName("solar-time", settings));
+    return std::u16string(chosenName(ConventionRow::SolarTime, settings));
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::u16string noticeText(const ChartNotice& notice) {
             if (!notice.otherRule) return text + u"時刻によっては" + yearMonthText(notice.year, notice.month);
             ChartSettings other;
             other.termRule = *notice.otherRule;
-            return text + std::u16string(chosenName("term-rule", other)) + u"すると" +
+            return text + std::u16string(chosenName(ConventionRow::TermRule, other)) + u"すると" +
                    yearMonthText(notice.year, notice.month);
         }
         case NoticeCode::NearTerm:

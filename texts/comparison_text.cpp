@@ -176,7 +176,8 @@ std::u16string dayChangeSentence(const SentenceContext& c) {
     if (trace.hasMinute) {
         reason = u"時刻 " + clockText(trace.dayHour, enteredDate(c.birth));
         if (trace.solarApplied && trace.solarShiftMinutes != 0)
-            reason += u"（" + std::u16string(chosenName("solar-time", first.combination->settings)) + u"）は23時台";
+            reason += u"（" + std::u16string(chosenName(ConventionRow::SolarTime, first.combination->settings)) +
+                      u"）は23時台";
         else
             reason += u" は23時台";
     } else {

@@ -151,8 +151,8 @@ private:
 
     // How the birth meets the terms when they are read in China standard time.
     std::u16string chinaClockLine() const {
-        return std::u16string(findConvention("term-clock")->title) + u" " +
-               std::u16string(chosenName("term-clock", settings_)) +
+        return std::u16string(conventionRow(ConventionRow::TermClock).title) + u" " +
+               std::u16string(chosenName(ConventionRow::TermClock, settings_)) +
                u": 節入りを日本標準時より60分早い時刻とし、生まれの時刻（日本標準時）とそのまま比べる";
     }
 
@@ -227,7 +227,7 @@ private:
         }
         if (trace_.solarAsked && !trace_.solarApplied)
             lines.push_back((trace_.hasMinute ? u"出生地がないため" : u"時刻（分）がないため") +
-                            std::u16string(chosenName("solar-time", settings_)) + u"の補正なし");
+                            std::u16string(chosenName(ConventionRow::SolarTime, settings_)) + u"の補正なし");
         if (trace_.dayMovedAt23)
             lines.push_back(u"日の変わり目 23時: 23時以後のため翌日 " + dateText(trace_.dayDate));
         else if (trace_.hasMinute && !(trace_.dayHour.date == entered_))
@@ -244,7 +244,7 @@ private:
         char text[64];
         std::snprintf(text, sizeof text, "%d.%02d", trace_.longitudeHundredths / 100,
                       std::abs(trace_.longitudeHundredths % 100));
-        std::u16string line = std::u16string(chosenName("solar-time", settings_)) + u": ";
+        std::u16string line = std::u16string(chosenName(ConventionRow::SolarTime, settings_)) + u": ";
         line += u"経度 " + ascii(text) + u"° と標準時の子午線 " + number(trace_.utcOffsetMinutes / 4) + u"° の差 " +
                 secondsText(trace_.longitudeSeconds);
         if (settings_.solarTime == SolarTime::True) line += u"、均時差 " + secondsText(trace_.equationSeconds);
@@ -274,8 +274,8 @@ private:
         const Stem ratStem = ratHourStem(pillars_.day.stem);
         if (trace_.lateZiSameDay) {
             lines.push_back(u"23時台（夜子時）: 日は変えず、当日の子の刻の干をとる（" +
-                            std::u16string(findConvention("late-zi")->title) + u" " +
-                            std::u16string(chosenName("late-zi", settings_)) + u"）");
+                            std::u16string(conventionRow(ConventionRow::LateZi).title) + u" " +
+                            std::u16string(chosenName(ConventionRow::LateZi, settings_)) + u"）");
             lines.push_back(u"五鼠遁: 日干 " + stem(pillars_.day.stem) + u" の日は子の刻が " + stem(ratStem) +
                             u" → 時干 " + stem(pillars_.hour.stem));
         } else if (hourIndex == 13 && !trace_.dayMovedAt23) {
@@ -299,7 +299,8 @@ private:
         std::u16string reasons;
         if (trace_.summerShiftMinutes != 0) reasons = u"夏時刻のため標準時";
         if (trace_.solarApplied && trace_.solarShiftMinutes != 0)
-            reasons += (reasons.empty() ? u"" : u"、") + std::u16string(chosenName("solar-time", settings_));
+            reasons +=
+                (reasons.empty() ? u"" : u"、") + std::u16string(chosenName(ConventionRow::SolarTime, settings_));
         if (reasons.empty()) return decided;
         return clockFieldText(trace_.enteredMinute) + u" → " + decided + u"（" + reasons + u"）";
     }
@@ -308,8 +309,8 @@ private:
         const Pillar& p = pillarAt(pillars_, pillar);
         std::vector<std::u16string> lines;
         if (trace_.date.mainStemsOnly && pillar < 2) {
-            lines.push_back(std::u16string(findConvention("hidden-stems")->title) + u" " +
-                            std::u16string(chosenName("hidden-stems", settings_)) + u": " +
+            lines.push_back(std::u16string(conventionRow(ConventionRow::HiddenStems).title) + u" " +
+                            std::u16string(chosenName(ConventionRow::HiddenStems, settings_)) + u": " +
                             std::u16string(BranchPlaces[at(pillar)]) + u" " + branch(p.branch) + u" の本気 → " +
                             stem(p.hidden));
             return lines;

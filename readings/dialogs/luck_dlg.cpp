@@ -128,7 +128,7 @@ void CLuckDlg::buildWidgets() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* choiceRow = new QHBoxLayout;
-    const Convention& method = *findConvention("luck-method");
+    const Convention& method = conventionRow(ConventionRow::LuckMethod);
     choiceRow->addWidget(new QLabel(toQString(method.title), content));
     method_ = new QComboBox(content);
     method_->setObjectName(QStringLiteral("luckMethod"));

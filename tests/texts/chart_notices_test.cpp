@@ -69,7 +69,7 @@ TEST(ChartNotices, EachNoticeInWordsWithItsClockTimesTwoDigitHours) {
     for (const Case& c : cases) EXPECT_EQ(utf8(noticeText(c.notice)), c.text);
 
     // The setting and its notice name the correction alike.
-    EXPECT_EQ(noticeText(mean).rfind(chosenName("solar-time", {.solarTime = SolarTime::Mean}), 0), 0u);
+    EXPECT_EQ(noticeText(mean).rfind(chosenName(ConventionRow::SolarTime, {.solarTime = SolarTime::Mean}), 0), 0u);
 }
 
 TEST(ChartNotices, TheLineMarksAndSeparatesTheNoticesInTheComputationsOrder) {
