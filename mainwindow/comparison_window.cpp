@@ -22,8 +22,8 @@
 namespace kazane {
 namespace {
 
-// The background of a cell that differs between the columns: a pale amber that black text reads
-// on in either notation.
+// The background of a cell that differs from the current settings' column: a pale amber that black
+// text reads on in either notation.
 const QColor DifferingCell(0xff, 0xec, 0xb3);
 
 const CellDifference* differenceOf(const ConventionComparison& comparison, ComparedCell cell) {
@@ -85,7 +85,7 @@ CComparisonWindow::CComparisonWindow(CKazaneDlg* mainWindow, int row)
     layout->addWidget(heading_);
     layout->addWidget(grid_, 3);
     layout->addWidget(hint);
-    layout->addWidget(sentences_, 2);
+    layout->addWidget(sentences_, 1);
 
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { applyColumn(column); });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -97,7 +97,8 @@ CComparisonWindow::CComparisonWindow(CKazaneDlg* mainWindow, int row)
 
     refresh();
     // Within a 1366×768 screen, the taskbar and the title bar aside.
-    resize(sizeHint().expandedTo(QSize(900, 640)).boundedTo(QSize(1320, 680)));
+    resize(grid_->columnCount() > 4 ? QSize(1320, 680)
+                                    : sizeHint().expandedTo(QSize(900, 640)).boundedTo(QSize(1320, 680)));
     move(mainWindow->frameGeometry().center() - rect().center());
 }
 
@@ -144,9 +145,12 @@ void CComparisonWindow::refresh() {
             auto* item = new QTableWidgetItem(
                 platform::toQString(comparedCellText(chart, cell, columnUnit(comparison_, column), classical)));
             if (difference) {
+                // Bold across the row; the colour where the value is not the current settings'.
                 item->setFont(marked);
-                item->setBackground(QBrush(DifferingCell));
-                item->setForeground(QBrush(Qt::black));
+                if (column > 0 && item->text() != grid_->item(gridRow, 0)->text()) {
+                    item->setBackground(QBrush(DifferingCell));
+                    item->setForeground(QBrush(Qt::black));
+                }
                 item->setToolTip(QStringLiteral("流派で変わる欄：") + platform::toQString(decidingTitles(*difference)));
             }
             grid_->setItem(gridRow, column, item);

@@ -113,8 +113,8 @@ TEST_F(ComparisonWindowTest, ShowsEachChartAsAColumnAndMarksWhatDiffers) {
     EXPECT_EQ(grid->item(year, 0)->text(), u"甲辰"_s);
     const int byMinute = yearColumn(grid, u"乙巳"_s);
     ASSERT_GT(byMinute, 0);
-    // A differing cell is bold on its colour and names the conventions that decide it: the year
-    // by the term rule, never by the luck.
+    // A cell that differs from the current settings' is bold on its colour and names the conventions that decide it:
+    // the year by the term rule, never by the luck.
     const QTableWidgetItem* marked = grid->item(year, byMinute);
     EXPECT_TRUE(marked->font().bold());
     EXPECT_NE(marked->background().style(), Qt::NoBrush);
@@ -124,7 +124,7 @@ TEST_F(ComparisonWindowTest, ShowsEachChartAsAColumnAndMarksWhatDiffers) {
     const QString startTip = grid->item(20, 0)->toolTip();
     EXPECT_TRUE(startTip.contains(conventionTitle("term-rule")) && startTip.contains(conventionTitle("luck-method")))
         << startTip.toStdString();
-    // Marked are exactly the rows whose texts differ between the columns, in every column.
+    // Bold are exactly the rows whose texts differ between the columns, in every column.
     for (int row = 0; row < grid->rowCount(); ++row) {
         bool differs = false;
         for (int column = 1; column < grid->columnCount(); ++column)
@@ -132,6 +132,10 @@ TEST_F(ComparisonWindowTest, ShowsEachChartAsAColumnAndMarksWhatDiffers) {
         for (int column = 0; column < grid->columnCount(); ++column) {
             EXPECT_EQ(grid->item(row, column)->font().bold(), differs) << row << " " << column;
             EXPECT_EQ(grid->item(row, column)->toolTip().isEmpty(), !differs) << row << " " << column;
+            // The colour: where the value is not the current settings'.
+            EXPECT_EQ(grid->item(row, column)->background().style() != Qt::NoBrush,
+                      grid->item(row, column)->text() != grid->item(row, 0)->text())
+                << row << " " << column;
         }
     }
 
