@@ -4,7 +4,7 @@
 // in both notations and in upper-only mode (the luck reading also asking for the sex, the full chart
 // each of its pages), the save dialog
 // with its replace question, the upper row with birth details and a notice, and the person book with
-// its edit dialog.
+// its edit dialog, 万年暦 and 流派比較.
 #include "app/screenshots.h"
 
 #include <QApplication>
@@ -33,6 +33,7 @@
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/birth_details_dlg.h"
 #include "mainwindow/book_window.h"
+#include "mainwindow/comparison_window.h"
 #include "mainwindow/kazane_dlg.h"
 #include "mainwindow/person_dlg.h"
 #include "mainwindow/person_table.h"
@@ -315,6 +316,27 @@ void saveExplanations(ScreenshotWriter& writer, CKazaneDlg& window) {
     }
 }
 
+// 流派比較 of a birth on the day of 立春 at 23:30, with a birthplace and a sex, in both notations:
+// nine charts side by side. The upper row holds that birth for the picture only.
+void saveComparison(ScreenshotWriter& writer, CKazaneDlg& window) {
+    const BirthInput sample = window.rows().inputs[0];
+    Birth birth = withDate(Birth{}, {2025, 2, 3}, false);
+    birth.details.clockMinute = 23 * 60 + 30;
+    birth.hourIndex = hourIndexOfMinute(birth.details.clockMinute);
+    birth.details.prefecture = findPrefecture(u"長崎県");
+    birth.details.sex = 0;
+    window.loadRow(0, {sample.name, birth, {}}, 0);
+    window.showComparison(0);
+    if (CComparisonWindow* comparison = window.comparisonWindow()) {
+        writer.save(QStringLiteral("comparison"), *comparison);
+        window.checkBox(resources::IdcStemNotation)->click();
+        writer.save(QStringLiteral("comparison-classical"), *comparison);
+        window.checkBox(resources::IdcStemNotation)->click();
+        comparison->close();
+    }
+    window.loadRow(0, sample, 0);
+}
+
 }  // namespace
 
 int writeScreenshots(const QString& directory) {
@@ -351,6 +373,7 @@ int writeScreenshots(const QString& directory) {
     saveDetails(writer, window);
     savePersonBook(writer, window);
     saveAlmanac(writer, window);
+    saveComparison(writer, window);
 
     return writer.failed() == 0 && writer.written() > 0 ? 0 : 1;
 }

@@ -52,6 +52,7 @@ void CKazaneDlg::stemNotationClicked() {
     if (!readControlsAfterClick(resources::IdcStemNotation)) return;
     showHeadings();
     if (chartComputed_) showCharts();
+    if (comparisonWindow_) comparisonWindow_->refresh();  // 流派比較 follows the notation
 }
 
 void CKazaneDlg::showHeadings() {

@@ -19,6 +19,7 @@
 #include "engine/records.h"
 #include "mainwindow/almanac_window.h"
 #include "mainwindow/book_window.h"
+#include "mainwindow/comparison_window.h"
 #include "platform/dialog.h"
 #include "readings/dialogs/explanation_window.h"
 #include "texts/explanation.h"
@@ -74,6 +75,13 @@ public:
     // minimised) when it is open.
     void showAlmanac();
     CAlmanacWindow* almanacWindow() const { return almanacWindow_; }
+    // 流派比較 of row 0 (upper) or 1 (lower): the comparison window, non-modal; one that is open
+    // is compared again for that row and brought to the front.
+    void showComparison(int row);
+    CComparisonWindow* comparisonWindow() const { return comparisonWindow_; }
+    // New settings, as the settings dialog gives them: saved to the profile, and the charts already
+    // shown computed again under them.
+    void applyChartSettings(const ChartSettings& settings);
     // A person of the book into row 0 (upper) or 1 (lower): the inputs and details, the lists
     // rebuilt, both charts recomputed. `personId` is remembered as the row's person.
     void loadRow(int row, const BirthInput& input, std::int64_t personId);
@@ -162,6 +170,7 @@ private:
 
     QPointer<CBookWindow> bookWindow_;
     QPointer<CAlmanacWindow> almanacWindow_;
+    QPointer<CComparisonWindow> comparisonWindow_;
     // The charts on screen with what decided each cell, from the last 図式作成: the explanations
     // are written from them, whatever the rows hold since.
     std::array<TracedRowChart, 2> chartsOnScreen_;

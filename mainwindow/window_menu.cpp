@@ -30,6 +30,13 @@ void CKazaneDlg::createWindowMenu() {
                                          [this] { showPersonBook(); }));
     windowMenu_->addAction(windowCommand(QStringLiteral("万年暦(&K)...\tCtrl+K"), QKeySequence(Qt::CTRL | Qt::Key_K),
                                          [this] { showAlmanac(); }));
+    // 流派比較 of either row; the lower row's is greyed with the lower row's other commands.
+    connect(windowMenu_->addAction(QStringLiteral("流派比較（上段）(&H)...")), &QAction::triggered, this,
+            [this] { showComparison(0); });
+    QAction* lowerComparison = windowMenu_->addAction(QStringLiteral("流派比較（下段）(&L)..."));
+    connect(lowerComparison, &QAction::triggered, this, [this] { showComparison(1); });
+    lowerComparison->setEnabled(!rows_.upperOnly);
+    lowerRowCommands_.append(lowerComparison);
     for (const auto& row : resources::RowControls) passCtrlKToTheWindow(edit(row.name));
     windowMenu_->addSeparator();
     addPrintCommands();
@@ -102,7 +109,10 @@ void CKazaneDlg::showAboutBox() {
 // The settings change how every chart is computed: charts already shown are computed again.
 void CKazaneDlg::showSettings() {
     CSettingsDlg settings(this);
-    if (settings.exec() == QDialog::Accepted && chartComputed_) computeCharts();
+    if (settings.exec() == QDialog::Accepted) {
+        if (chartComputed_) computeCharts();
+        if (comparisonWindow_) comparisonWindow_->refresh();
+    }
 }
 
 void CKazaneDlg::contextMenuEvent(QContextMenuEvent* event) { windowMenu_->popup(event->globalPos()); }

@@ -497,13 +497,28 @@ QStringList menuTexts(const QMenu* menu) {
 }
 
 TEST_F(MainWindowTest, WindowMenuHoldsTheSystemMenuItemsInOrder) {
-    EXPECT_EQ(
-        menuTexts(window.windowMenu()),
-        (QStringList{u"開く(&O)...\tCtrl+O"_s, u"名前を付けて保存(&A)...\tCtrl+S"_s, u"下の段のみのファイル操作"_s,
-                     u"-"_s, u"名簿(&B)...\tCtrl+B"_s, u"万年暦(&K)...\tCtrl+K"_s, u"-"_s, u"印刷(&P)...\tCtrl+P"_s,
-                     u"印刷プレビュー(&R)..."_s, u"PDFに保存(&D)..."_s, u"画像として保存(&I)..."_s, u"-"_s,
-                     u"設定(&T)..."_s, u"-"_s, u"カザネのバージョン情報(&V)..."_s, u"-"_s, u"移動(&M)"_s,
-                     u"最小化(&N)"_s, u"閉じる(&C)\tAlt+F4"_s}));
+    const QStringList texts = {u"開く(&O)...\tCtrl+O"_s,
+                               u"名前を付けて保存(&A)...\tCtrl+S"_s,
+                               u"下の段のみのファイル操作"_s,
+                               u"-"_s,
+                               u"名簿(&B)...\tCtrl+B"_s,
+                               u"万年暦(&K)...\tCtrl+K"_s,
+                               u"流派比較（上段）(&H)..."_s,
+                               u"流派比較（下段）(&L)..."_s,
+                               u"-"_s,
+                               u"印刷(&P)...\tCtrl+P"_s,
+                               u"印刷プレビュー(&R)..."_s,
+                               u"PDFに保存(&D)..."_s,
+                               u"画像として保存(&I)..."_s,
+                               u"-"_s,
+                               u"設定(&T)..."_s,
+                               u"-"_s,
+                               u"カザネのバージョン情報(&V)..."_s,
+                               u"-"_s,
+                               u"移動(&M)"_s,
+                               u"最小化(&N)"_s,
+                               u"閉じる(&C)\tAlt+F4"_s};
+    EXPECT_EQ(menuTexts(window.windowMenu()), texts);
     const QList<QAction*> items = window.windowMenu()->actions();
     const auto submenu =
         std::find_if(items.begin(), items.end(), [](QAction* item) { return item->menu() != nullptr; });
