@@ -70,13 +70,16 @@ TEST(ConventionComparison, TheCombinationsFollowWhatTheBirthGives) {
         std::size_t combinations;
     };
     const Case cases[] = {
-        {"a date and a period", birthOf(2000, 6, 15, -1), 4},
-        {"a clock minute", birthOf(2000, 6, 15, 12 * 60), 4},
-        {"a birthplace without a minute", birthOf(2000, 6, 15, -1, tokyo), 4},
-        {"a birthplace and a minute", birthOf(2000, 6, 15, 12 * 60, tokyo), 12},
-        {"a sex without a minute", birthOf(2000, 6, 15, -1, -1, 1), 4},
-        {"a sex and a minute", birthOf(2000, 6, 15, 12 * 60, -1, 1), 8},
-        {"everything", birthOf(2000, 6, 15, 12 * 60, tokyo, 1), 24},
+        // term-rule 2 × term-clock 2 × (0時 with either 23時台の時柱, or 23時) 3 × hidden-stems 2.
+        {"a date and a period", birthOf(2000, 6, 15, -1), 24},
+        {"a clock minute", birthOf(2000, 6, 15, 12 * 60), 24},
+        {"a birthplace without a minute", birthOf(2000, 6, 15, -1, tokyo), 24},
+        // × the three solar times.
+        {"a birthplace and a minute", birthOf(2000, 6, 15, 12 * 60, tokyo), 72},
+        // × 日数法's three remainders; 分単位 only with a minute, and without the remainder: 4.
+        {"a sex without a minute", birthOf(2000, 6, 15, -1, -1, 1), 72},
+        {"a sex and a minute", birthOf(2000, 6, 15, 12 * 60, -1, 1), 96},
+        {"everything", birthOf(2000, 6, 15, 12 * 60, tokyo, 1), 288},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +94,8 @@ TEST(ConventionComparison, TheCombinationsFollowWhatTheBirthGives) {
             const ChartSettings& s = combination.settings;
             EXPECT_TRUE(s.solarTime == SolarTime::None || (minute && place)) << words(s);
             EXPECT_TRUE(s.luckMethod == LuckMethod::Days || (minute && sex)) << words(s);
+            EXPECT_TRUE(s.luckRounding == LuckRounding::Round || (sex && s.luckMethod == LuckMethod::Days)) << words(s);
+            EXPECT_TRUE(s.lateZi == LateZi::NextDay || s.dayChange == DayChange::Midnight) << words(s);
             // In the table's order, the first row's choice changing slowest: the choices ascend.
             std::vector<int> choices;
             for (const Convention& convention : Conventions) choices.push_back(convention.choiceOf(s));
@@ -127,9 +132,11 @@ TEST(ConventionComparison, EachColumnIsTheChartOfEveryCombinationInIt) {
                     EXPECT_TRUE(column.withStartAge);
                     EXPECT_TRUE(column.start == course.start) << words(combination.settings);
                 }
-                EXPECT_EQ(combination.unit, combination.settings.luckMethod == LuckMethod::Minutes
-                                                ? StartAgeUnit::Days
-                                                : StartAgeUnit::Years);
+                // 分単位 counts to the day, 日数法's remainder kept as months to the month.
+                const ChartSettings& s = combination.settings;
+                EXPECT_EQ(combination.unit, s.luckMethod == LuckMethod::Minutes      ? StartAgeUnit::Days
+                                            : s.luckRounding == LuckRounding::Months ? StartAgeUnit::Months
+                                                                                     : StartAgeUnit::Years);
             }
             for (std::size_t a = 0; a < comparison.columns.size(); ++a)
                 for (std::size_t b = a + 1; b < comparison.columns.size(); ++b)
@@ -240,9 +247,16 @@ TEST(ConventionComparison, ABirthOnTheTermsDayAt2330WorkedByHand) {
 }
 
 // A birth no convention changes has one column: away from any 節, no 23:00 hour, a longitude
-// that keeps the hour, no sex.
+// that keeps the hour, no sex, and hidden stems that are already their branches' 本気.
+// 1990-01-20 is before 立春 (1990-02-04), so the year pillar is 1989's 己巳 and takes 巳's 本気 丙; the
+// month is 丁丑, 14 days after 小寒 (1990-01-05 23:34, counted on the 6th; under China standard time
+// 22:34, counted on the 5th: 15 days), past 丑's 癸 0-9 and 辛 10-12 days, so 己, the 本気, either
+// way; the day and hour pillars always show the 本気. The term rule and the term's clock decide
+// nothing 14 days from a 節, the day change and the 23時台 rule nothing without a 23:00 hour. At
+// 12:00 in 東京都 (139.69°E) mean time is 12:18 and true solar time about 12:07 (the equation of time
+// near −11 minutes), still the 午 hour of the same day.
 TEST(ConventionComparison, ABirthNoConventionChanges) {
-    const Birth births[] = {birthOf(1990, 1, 20, -1), birthOf(2000, 6, 15, 12 * 60, findPrefecture(u"東京都"))};
+    const Birth births[] = {birthOf(1990, 1, 20, -1), birthOf(1990, 1, 20, 12 * 60, findPrefecture(u"東京都"))};
     for (const Birth& birth : births) {
         const ConventionComparison comparison = compareConventions(birth, {});
         ASSERT_FALSE(comparison.error);
@@ -278,25 +292,34 @@ TEST(ConventionComparison, TheCurrentSettingsAsTheyApply) {
 // to the current settings', and the rows that do not apply to the birth as they were.
 TEST(ConventionComparison, TheSettingsOfAColumn) {
     const ConventionComparison byDefault = compareConventions(handWorked(), {});
-    ASSERT_EQ(byDefault.columns.size(), 9u);
-    // Column 3: the day rule, the day changing at 23:00, the clock or mean time, either method.
-    EXPECT_EQ(columnSettings(byDefault, 2, {}), (ChartSettings{TermRule::Day, DayChange::At23}));
+    ASSERT_EQ(byDefault.columns.size(), 32u);
+    // Column 7: the day rule on Japan standard time, the day changing at 23:00, the clock or mean
+    // time, either hidden stems, any start age but 日数法's months.
+    EXPECT_EQ(columnSettings(byDefault, 6, {}), (ChartSettings{TermRule::Day, DayChange::At23}));
     EXPECT_EQ(columnSettings(byDefault, 0, {}), ChartSettings{});
     const ChartSettings meanByMinutes{TermRule::Day, DayChange::Midnight, SolarTime::Mean, LuckMethod::Minutes};
     const ConventionComparison fromMean = compareConventions(handWorked(), meanByMinutes);
-    const int dayAt23 = fromMean.combinations[6 + 2 + 1].column;  // day, 23, mean, minutes
+    // A combination's index: (((((term-rule × 2 + term-clock) × 3 + day change and 23時台) × 3 +
+    // solar time) × 2 + hidden stems) × 4 + the luck (round, floor, months, 分単位).
+    const int dayAt23 = fromMean.combinations[((2 * 3 + 1) * 2 + 0) * 4 + 3].column;  // day, jst, 23, mean, minutes
     EXPECT_EQ(columnSettings(fromMean, dayAt23, meanByMinutes),
               (ChartSettings{TermRule::Day, DayChange::At23, SolarTime::Mean, LuckMethod::Minutes}));
-    // Column 2 under true solar time only: the solar time changes, the rest stays.
-    EXPECT_EQ(columnSettings(fromMean, fromMean.combinations[4].column, meanByMinutes),
+    // Column 3 under true solar time only: the solar time changes, the rest stays.
+    EXPECT_EQ(columnSettings(fromMean, fromMean.combinations[(2 * 2 + 0) * 4 + 0].column, meanByMinutes),
               (ChartSettings{TermRule::Day, DayChange::Midnight, SolarTime::True, LuckMethod::Minutes}));
 
     // Without a sex the luck method does not apply: a column leaves it as the settings hold it.
     const Birth withoutSex = birthOf(2000, 2, 4, 21 * 60);
     const ChartSettings minutes{TermRule::Day, DayChange::Midnight, SolarTime::None, LuckMethod::Minutes};
     const ConventionComparison comparison = compareConventions(withoutSex, minutes);
-    ASSERT_EQ(comparison.columns.size(), 2u);
+    // 立春 2000 at 21:41: the day rule (and China standard time's 20:41 under either rule) puts
+    // 21:00 in 庚辰, whose month 戊寅 on the term's day shows 寅's 戊 or, 本気のみ, 甲 (column 2); the
+    // time rule on Japan standard time puts it before, in 己卯, 本気 throughout (column 3).
+    ASSERT_EQ(comparison.columns.size(), 3u);
     EXPECT_EQ(columnSettings(comparison, 1, minutes),
+              (ChartSettings{TermRule::Day, DayChange::Midnight, SolarTime::None, LuckMethod::Minutes, TermClock::Jst,
+                             LateZi::NextDay, HiddenStems::Main}));
+    EXPECT_EQ(columnSettings(comparison, 2, minutes),
               (ChartSettings{TermRule::Time, DayChange::Midnight, SolarTime::None, LuckMethod::Minutes}));
 }
 
