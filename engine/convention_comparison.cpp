@@ -32,6 +32,9 @@ constexpr ComparedRow ComparedRows[] = {
     // Local solar time corrects a clock minute by the birthplace's longitude.
     {"solar-time", [](const Birth& birth, int, const ChartSettings&) { return hasMinute(birth) && hasPlace(birth); },
      nullptr},
+    // The late 子 hour's own rule only where the day changes at 0:00.
+    {"late-zi",
+     [](const Birth&, int, const ChartSettings& earlier) { return earlier.dayChange == DayChange::Midnight; }, nullptr},
     // 分単位 counts from the birth's minute, to the day.
     {"luck-method",
      [](const Birth& birth, int choice, const ChartSettings&) {
@@ -39,6 +42,12 @@ constexpr ComparedRow ComparedRows[] = {
      },
      [](int choice) {
          return static_cast<LuckMethod>(choice) == LuckMethod::Minutes ? StartAgeUnit::Days : StartAgeUnit::Years;
+     }},
+    // 日数法's remainder only under 日数法; kept as months it counts to the month.
+    {"luck-rounding",
+     [](const Birth&, int, const ChartSettings& earlier) { return earlier.luckMethod == LuckMethod::Days; },
+     [](int choice) {
+         return static_cast<LuckRounding>(choice) == LuckRounding::Months ? StartAgeUnit::Months : StartAgeUnit::Years;
      }},
 };
 

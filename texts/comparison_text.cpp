@@ -132,6 +132,13 @@ constexpr ComparedCell YearMonthAndStart[] = {
 constexpr ComparedCell DayPillar[] = {{2, ComparedCellKind::Ganzhi}};
 constexpr ComparedCell DayAndHour[] = {{2, ComparedCellKind::Ganzhi}, {3, ComparedCellKind::Ganzhi}};
 constexpr ComparedCell StartAgeCell[] = {{-1, ComparedCellKind::StartAge}};
+constexpr ComparedCell YearAndMonthWithStems[] = {{0, ComparedCellKind::Ganzhi},
+                                                  {1, ComparedCellKind::Ganzhi},
+                                                  {0, ComparedCellKind::HiddenStem},
+                                                  {1, ComparedCellKind::HiddenStem},
+                                                  {-1, ComparedCellKind::StartAge}};
+constexpr ComparedCell HourPillar[] = {{3, ComparedCellKind::Ganzhi}};
+constexpr ComparedCell YearAndMonthStems[] = {{0, ComparedCellKind::HiddenStem}, {1, ComparedCellKind::HiddenStem}};
 
 // 月と年の変わり目: the birth against its month's 節 on the 節's own day, or where only the start
 // age differs, the 節 the luck counts to at 23:00 or later.
@@ -168,8 +175,8 @@ std::u16string termRuleSentence(const SentenceContext& c) {
            c.choices([&](const Witness& witness) { return std::u16string(c.nameOf(witness)) + u"すると"; });
 }
 
-// 日の変わり目: a birth at 23:00-23:59 on the clock that decides the day.
-std::u16string dayChangeSentence(const SentenceContext& c) {
+// A birth at 23:00-23:59 on the clock that decides the day and the hour: 「時刻 23:30 は23時台のため、」.
+std::u16string lateHourReason(const SentenceContext& c) {
     const Witness& first = c.witnesses.front();
     const ChartTrace& trace = first.traced.trace;
     std::u16string reason;
@@ -183,8 +190,65 @@ std::u16string dayChangeSentence(const SentenceContext& c) {
     } else {
         reason = u"時間帯 " + std::u16string(HourChoices[at(first.traced.chart.hourIndex)]) + u" の生まれ";
     }
+    return reason + u"のため、";
+}
+
+// Each choice by its name and 「とすると」, the first behind the row's `lead`.
+std::u16string choicesAsIf(const SentenceContext& c, std::u16string_view lead) {
     bool firstChoice = true;
-    return reason + u"のため、" + c.choices([&](const Witness& witness) {
+    return c.choices([&](const Witness& witness) {
+        std::u16string phrase =
+            (firstChoice ? std::u16string(lead) : u"") + std::u16string(c.nameOf(witness)) + u"とすると";
+        firstChoice = false;
+        return phrase;
+    });
+}
+
+// 節入りの時刻: every 節 an hour earlier on China standard time, the birth's clock as it is.
+std::u16string termClockSentence(const SentenceContext& c) {
+    const Witness& japan = c.witnesses.front();
+    const BirthChart& chart = japan.traced.chart;
+    CivilMoment term = japan.course.term;  // where only the start age differs: the 節 it counts
+    const bool birthSide = c.differs({0, ComparedCellKind::Ganzhi}) || c.differs({1, ComparedCellKind::Ganzhi}) ||
+                           c.differs({0, ComparedCellKind::HiddenStem}) || c.differs({1, ComparedCellKind::HiddenStem});
+    if (birthSide || !japan.compared->withStartAge) {
+        const int instant = japan.traced.trace.date.termInstant;
+        term = {{chart.jstDate.year, chart.jstDate.month, instant / MinutesPerDay}, instant % MinutesPerDay};
+    }
+    const CivilMoment china = fromMinutes(toMinutes(term) - ChinaClockMinutesBehind);
+    return termText(term) + u" は中国標準時では " + momentText(china) + u" のため、" +
+           choicesAsIf(c, u"節入りの時刻を");
+}
+
+// 23時台の時柱: the 子 hour of the next day's stem or of the day's own.
+std::u16string lateZiSentence(const SentenceContext& c) { return lateHourReason(c) + choicesAsIf(c, u""); }
+
+// 蔵干: the stems the days since the 節 choose, or every branch's 本気.
+std::u16string hiddenStemsSentence(const SentenceContext& c) {
+    const Witness& byDays = c.witnesses.front();
+    const DateTrace& date = byDays.traced.trace.date;
+    std::u16string reason;
+    if (c.differs({1, ComparedCellKind::HiddenStem}) && !date.beforeTerm) {
+        const CivilDate& jst = byDays.traced.chart.jstDate;
+        const CivilMoment term{{jst.year, jst.month, date.termInstant / MinutesPerDay},
+                               date.termInstant % MinutesPerDay};
+        reason = u"節 " + termText(term) + u" から " + number(date.daysSinceTerm) + u"日 の生まれのため、";
+    }
+    return reason + choicesAsIf(c, u"蔵干を");
+}
+
+// 日数法の端数: the remainder of the days ÷ 3.
+std::u16string luckRoundingSentence(const SentenceContext& c) {
+    const long long span = c.witnesses.front().course.span;
+    return u"日数法の日数 " + number(span) + u"日 ÷ 3 は " + number(span / 3) + u" 余り " + number(span % 3) +
+           u" のため、" + choicesAsIf(c, u"");
+}
+
+// 日の変わり目: a birth at 23:00-23:59 on the clock that decides the day.
+std::u16string dayChangeSentence(const SentenceContext& c) {
+    const std::u16string reason = lateHourReason(c);
+    bool firstChoice = true;
+    return reason + c.choices([&](const Witness& witness) {
         std::u16string phrase =
             (firstChoice ? u"日の変わり目を" : u"") + std::u16string(c.nameOf(witness)) + u"とすると";
         firstChoice = false;
@@ -226,10 +290,10 @@ struct ConventionWording {
 };
 
 constexpr ConventionWording Wordings[] = {
-    {"term-rule", YearMonthAndStart, termRuleSentence},
-    {"day-change", DayPillar, dayChangeSentence},
-    {"solar-time", DayAndHour, solarTimeSentence},
-    {"luck-method", StartAgeCell, luckMethodSentence},
+    {"term-rule", YearMonthAndStart, termRuleSentence}, {"term-clock", YearAndMonthWithStems, termClockSentence},
+    {"day-change", DayPillar, dayChangeSentence},       {"late-zi", HourPillar, lateZiSentence},
+    {"solar-time", DayAndHour, solarTimeSentence},      {"hidden-stems", YearAndMonthStems, hiddenStemsSentence},
+    {"luck-method", StartAgeCell, luckMethodSentence},  {"luck-rounding", StartAgeCell, luckRoundingSentence},
 };
 
 // A row without an entry of its own: its choices and what each makes of the cells it changes.

@@ -99,31 +99,44 @@ TEST(ComparisonText, CellValuesInEitherNotation) {
 TEST(ComparisonText, ColumnsHeadedByTheirChoices) {
     const Birth birth = birthOf(2025, 2, 3, 0, 23 * 60 + 30, findPrefecture(u"長崎県"), 0);
     const ConventionComparison comparison = compareConventions(birth, {});
-    ASSERT_EQ(comparison.columns.size(), 9u);
-    const std::vector<ColumnConvention> second = columnConventions(comparison, 1);
-    ASSERT_EQ(second.size(), 4u);
+    ASSERT_EQ(comparison.columns.size(), 32u);
+    // Column 3: the day rule on Japan standard time, true solar time (22:55, no 23時台, so either
+    // day change and either 子 rule), either hidden stems (本気 before 立春), 0歳 by 日数法 rounded or
+    // floored and by 分単位, not 0歳4か月 by months.
+    const std::vector<ColumnConvention> third = columnConventions(comparison, 2);
+    ASSERT_EQ(third.size(), 8u);
     const char* const expected[][2] = {{"月と年の変わり目", "節入り日で判定"},
+                                       {"節入りの時刻", "日本標準時"},
                                        {"日の変わり目", "0時・23時"},
+                                       {"23時台の時柱", "翌日の子の刻・当日の子の刻"},
                                        {"時刻の補正", "真太陽時"},
-                                       {"立運の計算", "日数法・分単位"}};
-    for (std::size_t row = 0; row < second.size(); ++row) {
-        EXPECT_EQ(second[row].row, static_cast<int>(row));
-        EXPECT_EQ(utf8(second[row].title), expected[row][0]);
-        EXPECT_EQ(utf8(second[row].choices), expected[row][1]);
+                                       {"蔵干", "節入りからの日数・本気のみ"},
+                                       {"立運の計算", "日数法・分単位"},
+                                       {"日数法の端数", "余り2日は切り上げ・切り捨て"}};
+    for (std::size_t row = 0; row < third.size(); ++row) {
+        EXPECT_EQ(third[row].row, static_cast<int>(row));
+        EXPECT_EQ(utf8(third[row].title), expected[row][0]);
+        EXPECT_EQ(utf8(third[row].choices), expected[row][1]);
     }
-    EXPECT_EQ(utf8(columnConventions(comparison, 0)[2].choices), "補正しない・地方平均時");
+    EXPECT_EQ(utf8(columnConventions(comparison, 0)[4].choices), "補正しない・地方平均時");
     EXPECT_EQ(columnUnit(comparison, 0), StartAgeUnit::Years);
-    EXPECT_EQ(columnUnit(comparison, 4), StartAgeUnit::Days);  // the time rule by minutes
+    EXPECT_EQ(columnUnit(comparison, 1), StartAgeUnit::Months);  // 0歳4か月: 日数法's remainder as months
+    EXPECT_EQ(columnUnit(comparison, 24), StartAgeUnit::Days);   // the time rule by minutes, 0歳0か月1日
 
+    // The year stem moves with the term rule and its clock, the day stem with the day change and
+    // the solar time, the year's hidden stem (戊 or 丙 in 乙巳) with the hidden stems.
     const CellDifference* yearGods = nullptr;
     for (const CellDifference& difference : comparison.differences)
         if (difference.cell == ComparedCell{0, ComparedCellKind::TenGods}) yearGods = &difference;
     ASSERT_NE(yearGods, nullptr);
-    EXPECT_EQ(utf8(decidingTitles(*yearGods)), "月と年の変わり目・日の変わり目・時刻の補正");
+    EXPECT_EQ(utf8(decidingTitles(*yearGods)), "月と年の変わり目・節入りの時刻・日の変わり目・時刻の補正・蔵干");
 
-    EXPECT_EQ(conventionWords({}), "term-rule=day;day-change=0;solar-time=none;luck-method=days");
+    EXPECT_EQ(conventionWords({}),
+              "term-rule=day;term-clock=jst;day-change=0;late-zi=next;solar-time=none;hidden-stems=days;"
+              "luck-method=days;luck-rounding=round");
     EXPECT_EQ(conventionWords({TermRule::Time, DayChange::At23, SolarTime::True, LuckMethod::Minutes}),
-              "term-rule=time;day-change=23;solar-time=true;luck-method=minutes");
+              "term-rule=time;term-clock=jst;day-change=23;late-zi=next;solar-time=true;hidden-stems=days;"
+              "luck-method=minutes;luck-rounding=round");
 }
 
 // Each sentence names the cells its convention changes with their values under each choice, and
@@ -141,13 +154,27 @@ TEST(ComparisonText, SentencesOfBirthsWorkedByHand) {
         {"before 立春 by its minute",
          birthOf(2000, 2, 4, 0, 21 * 60),
          {"立春 2000-02-04 21:41 "
-          "の41分前の生まれのため、節入り日で判定すると庚辰年・戊寅月、節入り時刻で判定すると己卯年・丁丑月"}},
+          "の41分前の生まれのため、節入り日で判定すると庚辰年・戊寅月、節入り時刻で判定すると己卯年・丁丑月",
+          // By the time rule China standard time's 20:41 puts 21:00 past 立春: 庚辰 戊寅, the month's
+          // 寅 on day 0 戊, against 丁丑's 本気 己 before it (the year's 乙 either way).
+          "節入り時刻で判定のとき、立春 2000-02-04 21:41 は中国標準時では 2000-02-04 20:41 "
+          "のため、節入りの時刻を日本標準時とすると己卯年・丁丑月・月柱の蔵干 己、中国標準時とすると庚辰年・戊寅月・"
+          "月柱の蔵干 戊",
+          // By the day rule 庚辰 戊寅 on the term's day: 辰's first stem 乙 and 寅's 戊 (day 0), or the
+          // 本気 戊 and 甲.
+          "節 立春 2000-02-04 21:41 から 0日 "
+          "の生まれのため、蔵干を節入りからの日数とすると年柱の蔵干 乙・月柱の蔵干 戊、本気のみとすると年柱の蔵干 "
+          "戊・月柱の蔵干 甲"}},
         // Without a minute the whole period 11:00-13:00 lies before 21:41.
         {"before 立春 by its period",
          birthOf(2000, 2, 4, 7, -1),
          {"立春 2000-02-04 21:41 "
           "より前の時間帯（午前11時～午後1時）の生まれのため、節入り日で判定すると庚辰年・戊寅月、"
-          "節入り時刻で判定すると己卯年・丁丑月"}},
+          "節入り時刻で判定すると己卯年・丁丑月",
+          // The period lies before 20:41 too: the term's clock changes nothing.
+          "節 立春 2000-02-04 21:41 から 0日 "
+          "の生まれのため、蔵干を節入りからの日数とすると年柱の蔵干 乙・月柱の蔵干 戊、本気のみとすると年柱の蔵干 "
+          "戊・月柱の蔵干 甲"}},
         // A woman of a yang 庚 year runs backward from the term that opened her month, of a yin 己
         // year forward to the next: 立春 itself, 41 minutes on (41 ÷ 12 = 3 days); both 0 days
         // by the date. The day rule gives 0 either way, so the sentence starts from the time rule.
@@ -155,8 +182,17 @@ TEST(ComparisonText, SentencesOfBirthsWorkedByHand) {
          birthOf(2000, 2, 4, 0, 21 * 60, -1, 1),
          {"立春 2000-02-04 21:41 "
           "の41分前の生まれのため、節入り日で判定すると庚辰年・戊寅月、節入り時刻で判定すると己卯年・丁丑月",
-          "節入り時刻で判定のとき、生まれ 2000-02-04 21:00 から次の節 立春 2000-02-04 21:41 までを、日数法では 0日 "
-          "で立運 0歳、分単位では 41分 で立運 0歳0か月3日"}},
+          // By the day rule 庚辰 either way; she runs backward from 立春, 41 minutes after her by
+          // Japan standard time (0), 19 minutes before by China standard time (1 day). The luck
+          // method first matters there too, before the time rule's combinations: 0 days by the
+          // date, 19 minutes. Every 日数法 span is 0 days, so the remainder changes nothing.
+          "分単位のとき、立春 2000-02-04 21:41 は中国標準時では 2000-02-04 20:41 "
+          "のため、節入りの時刻を日本標準時とすると立運 0歳0か月0日、中国標準時とすると立運 0歳0か月1日",
+          "節 立春 2000-02-04 21:41 から 0日 "
+          "の生まれのため、蔵干を節入りからの日数とすると年柱の蔵干 乙・月柱の蔵干 戊、本気のみとすると年柱の蔵干 "
+          "戊・月柱の蔵干 甲",
+          "中国標準時のとき、月を開いた節 立春 2000-02-04 20:41 から生まれ 2000-02-04 21:00 までを、日数法では 0日 "
+          "で立運 0歳、分単位では 19分 で立運 0歳0か月1日"}},
         // 16 minutes after 小寒 at 23:34: the day rule counts the term on 01-06, so 丙子月 (the 己巳
         // year either way), and a man of a yin 己 year runs backward from 大雪 1989-12-07: 29 days,
         // 10歳 (29 ÷ 3 = 9, remainder 2 rounding up); the time rule puts him past 小寒, 丁丑月, 0 days
@@ -167,22 +203,44 @@ TEST(ComparisonText, SentencesOfBirthsWorkedByHand) {
          {"小寒 1990-01-05 23:34 "
           "の16分後の生まれで、23時以後の節入りは翌日を節入りの日とみなすため、節入り日で判定すると"
           "丙子月・立運 10歳、節入り時刻で判定すると丁丑月・立運 0歳",
+          // China standard time's 22:34 counts on 01-05 itself: 丁丑 and 0 days back by the day rule.
+          "小寒 1990-01-05 23:34 は中国標準時では 1990-01-05 22:34 "
+          "のため、節入りの時刻を日本標準時とすると丙子月・立運 10歳、中国標準時とすると丁丑月・立運 0歳",
           "時刻 23:50 は23時台のため、日の変わり目を0時とすると庚午日、23時とすると辛未日",
+          // The next day 辛未's 子 is 戊子, 庚午's own 丙子 (五鼠遁).
+          "時刻 23:50 は23時台のため、翌日の子の刻とすると戊子時、当日の子の刻とすると丙子時",
+          // 丑 on day 0 of 小寒: 癸; its 本気 己. Before 立春 the year's is the 本気 either way.
+          "中国標準時のとき、節 小寒 1990-01-05 22:34 から 0日 "
+          "の生まれのため、蔵干を節入りからの日数とすると月柱の蔵干 癸、本気のみとすると月柱の蔵干 己",
           "月を開いた節 大雪 1989-12-07 12:21 から生まれ 1990-01-05 23:50 までを、日数法では 29日 で立運 "
           "10歳、分単位では "
-          "42449分 で立運 9歳9か月27日"}},
+          "42449分 で立運 9歳9か月27日",
+          // 29 = 3 × 9 + 2: 10 rounded, 9 floored, 9 years and 8 months kept.
+          "日数法の日数 29日 ÷ 3 は 9 余り 2 "
+          "のため、余り2日は切り上げとすると立運 10歳、切り捨てとすると立運 9歳、1日を4か月とすると立運 9歳8か月"}},
         {"立春 2025 at 23:30 in 長崎県",
          birthOf(2025, 2, 3, 0, 23 * 60 + 30, nagasaki, 0),
          {"立春 2025-02-03 23:11 "
           "の19分後の生まれで、23時以後の節入りは翌日を節入りの日とみなすため、節入り日で判定すると"
           "甲辰年・丁丑月、節入り時刻で判定すると乙巳年・戊寅月",
+          // China standard time's 22:11 counts on 02-03: 乙巳 戊寅, the month's 寅 on day 0 戊.
+          "立春 2025-02-03 23:11 は中国標準時では 2025-02-03 22:11 "
+          "のため、節入りの時刻を日本標準時とすると甲辰年・丁丑月・月柱の蔵干 己、中国標準時とすると乙巳年・戊寅月・"
+          "月柱の蔵干 戊",
           "時刻 23:30 は23時台のため、日の変わり目を0時とすると癸卯日、23時とすると甲辰日",
+          "時刻 23:30 は23時台のため、翌日の子の刻とすると甲子時、当日の子の刻とすると壬子時",
           "出生地の経度 129.87° による時刻の補正で、補正しないと 23:30 で甲子時、地方平均時では "
           "23:09（−21分）で甲子時、"
           "真太陽時では 22:55（−35分）で癸亥時",
-          "節入り時刻で判定のとき、月を開いた節 立春 2025-02-03 23:11 から生まれ 2025-02-03 23:30 までを、日数法では "
-          "0日 "
-          "で立運 0歳、分単位では 19分 で立運 0歳0か月1日"}},
+          // In 乙巳 戊寅 by China standard time: 巳's first 戊 and 寅's 戊 on day 0, or 丙 and 甲.
+          "中国標準時のとき、節 立春 2025-02-03 22:11 から 0日 "
+          "の生まれのため、蔵干を節入りからの日数とすると年柱の蔵干 戊・月柱の蔵干 戊、本気のみとすると年柱の蔵干 "
+          "丙・月柱の蔵干 甲",
+          // The day rule's 1 day forward kept as 4 months against 分単位's 0 minutes.
+          "1日を4か月のとき、生まれ 2025-02-03 23:30 から次の節 立春 2025-02-03 23:11 までを、日数法では 1日 "
+          "で立運 0歳4か月、分単位では 0分 で立運 0歳0か月0日",
+          "日数法の日数 1日 ÷ 3 は 0 余り 1 "
+          "のため、余り2日は切り上げとすると立運 0歳、切り捨てとすると立運 0歳、1日を4か月とすると立運 0歳4か月"}},
         // 沖縄県 (127.68°): 00:20 is 23:50 of the day before by local mean time ((127.68 − 135) × 4 =
         // −29.3 minutes, floored to −30) and by true solar time too (the equation of time is under a
         // minute in mid-June): 癸卯, whose late 子 hour is the 甲子 of the 甲辰 day itself. The day
@@ -191,8 +249,15 @@ TEST(ComparisonText, SentencesOfBirthsWorkedByHand) {
          birthOf(2000, 6, 15, 0, 20, findPrefecture(u"沖縄県")),
          {"地方平均時のとき、時刻 2000-06-14 23:50（地方平均時）は23時台のため、日の変わり目を0時とすると癸卯日、"
           "23時とすると甲辰日",
+          // 癸卯's own 子 is 壬子, the next day 甲辰's 甲子.
+          "地方平均時のとき、時刻 2000-06-14 23:50（地方平均時）は23時台のため、翌日の子の刻とすると甲子時、"
+          "当日の子の刻とすると壬子時",
           "出生地の経度 127.68° による時刻の補正で、補正しないと 00:20 で甲辰日、地方平均時では 2000-06-14 "
-          "23:50（−30分）で癸卯日、真太陽時では 2000-06-14 23:50（−30分）で癸卯日"}},
+          "23:50（−30分）で癸卯日、真太陽時では 2000-06-14 23:50（−30分）で癸卯日",
+          // 10 days after 芒種: 午's 丙 (0-10), 辰's 癸 in June; the 本気 丁 and 戊.
+          "節 芒種 2000-06-05 17:59 から 10日 "
+          "の生まれのため、蔵干を節入りからの日数とすると年柱の蔵干 癸・月柱の蔵干 丙、本気のみとすると年柱の蔵干 "
+          "戊・月柱の蔵干 丁"}},
         {"nothing changes", birthOf(1990, 1, 20, 0, -1), {"どの流派でも同じ命式です"}},
     };
     for (const Case& c : cases) {
@@ -201,7 +266,7 @@ TEST(ComparisonText, SentencesOfBirthsWorkedByHand) {
     }
     // The default notation writes the pillars as the grid does.
     const std::vector<std::string> marked = sentencesOf(birthOf(2000, 2, 4, 0, 21 * 60), false);
-    ASSERT_EQ(marked.size(), 1u);
+    ASSERT_EQ(marked.size(), 3u);  // the term rule, the term's clock and the hidden stems
     EXPECT_NE(marked[0].find("節入り日で判定すると" + utf8(ganzhiText(6, 4, false)) + "年・" +
                              utf8(ganzhiText(4, 2, false)) + "月"),
               std::string::npos)
