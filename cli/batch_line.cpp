@@ -38,11 +38,11 @@ void convertBatchLine(std::string_view line, long lineNumber, const ChartOptions
         const std::string_view dateWord = nextWord(rest);
         if (dateWord.empty()) return;
         const std::string_view hourWord = nextWord(rest);
-        if (!nextWord(rest).empty()) error = text("expected DATE [HOUR]");
         RefusedPart refused = RefusedPart::Birth;
-        std::optional<BirthInput> input;
-        if (error.empty()) input = birthOfOperands(dateWord, hourWord, options, error, refused);
-        if (input) {
+        if (!nextWord(rest).empty()) {
+            error = text("expected DATE [HOUR]");
+        } else if (const std::optional<BirthInput> input =
+                       birthOfOperands(dateWord, hourWord, options, error, refused)) {
             // The common line, a date and a period under the default settings, is the plain chart
             // exactly; the detailed computation's notices are no part of a batch's output.
             const PersonChart chart = input->birth.details.empty() && options.settings == ChartSettings{}
