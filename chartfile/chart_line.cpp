@@ -57,6 +57,10 @@ void appendEscaped(std::u16string& line, std::u16string_view text) {
     }
 }
 
+// The room a line gives each text of the vocabulary, in UTF-8 bytes and so also in UTF-16 units:
+// the longest, a star's name of four characters and an hour's span, are 13 bytes.
+constexpr std::size_t MaxTextLength = 16;
+
 // The texts a line takes from the vocabulary, as UTF-16 (the tables themselves) or as UTF-8
 // (their copies, encoded once), so that one layout writes a line in either form.
 template <typename Char>
@@ -77,70 +81,10 @@ struct Texts<char16_t> {
 };
 
 // A text of the vocabulary as UTF-8, padded to a fixed size, so that it is copied as one piece
-// of known length: the longest (a star's name of four characters, an hour's span) is 13 bytes.
+// of known length.
 struct PaddedText {
-    static constexpr std::size_t Size = 16;
-    std::array<char, Size> bytes{};
+    std::array<char, MaxTextLength> bytes{};
     std::size_t size = 0;
-};
-
-// A UTF-8 line written through a pointer into a buffer on the stack, then added to the string
-// in one piece: std::string's own appends of a character or a short text are calls that are
-// not inlined for char and test the capacity every time. A line longer than the buffer (a long
-// name or memo) goes on in a string of its own.
-class Utf8Appender {
-public:
-    using value_type = char;
-    Utf8Appender() = default;
-    Utf8Appender(const Utf8Appender&) = delete;
-    Utf8Appender& operator=(const Utf8Appender&) = delete;
-
-    Utf8Appender& operator+=(char c) {
-        need(1);
-        *at_++ = c;
-        return *this;
-    }
-    Utf8Appender& operator+=(std::string_view piece) {
-        append(piece.data(), piece.size());
-        return *this;
-    }
-    Utf8Appender& operator+=(const PaddedText& text) {
-        need(PaddedText::Size);
-        std::memcpy(at_, text.bytes.data(), PaddedText::Size);
-        at_ += text.size;
-        return *this;
-    }
-    void append(const char* piece, std::size_t count) {
-        need(count);
-        std::memcpy(at_, piece, count);
-        at_ += count;
-    }
-    // Adds the line written to the end of `bytes`.
-    void appendTo(std::string& bytes) const { bytes.append(begin_, used()); }
-
-private:
-    // A line without a name or details is about 260 bytes.
-    static constexpr std::size_t LocalBytes = 512;
-
-    std::size_t used() const { return static_cast<std::size_t>(at_ - begin_); }
-    void need(std::size_t count) {
-        if (static_cast<std::size_t>(end_ - at_) < count) [[unlikely]]
-            grow(count);
-    }
-    void grow(std::size_t count) {
-        const std::size_t written = used();
-        if (begin_ == local_.data()) spill_.assign(begin_, written);
-        spill_.resize(written + count + LocalBytes);
-        begin_ = spill_.data();
-        at_ = begin_ + written;
-        end_ = begin_ + spill_.size();
-    }
-
-    std::array<char, LocalBytes> local_;
-    std::string spill_;
-    char* begin_ = local_.data();
-    char* at_ = begin_;
-    char* end_ = begin_ + LocalBytes;
 };
 
 template <>
@@ -158,7 +102,7 @@ struct Texts<char> {
     static PaddedText padded(std::u16string_view text) {
         const std::string bytes = encodeUtf8(text);
         PaddedText padded;
-        padded.size = std::min(bytes.size(), PaddedText::Size);
+        padded.size = std::min(bytes.size(), MaxTextLength);
         std::copy_n(bytes.begin(), padded.size, padded.bytes.begin());
         return padded;
     }
@@ -196,59 +140,117 @@ struct Texts<char> {
         return hourIndex >= 0 && hourIndex < HourChoiceCount ? lookup(tables().hours, hourIndex) : tables().hours[13];
     }
     static const PaddedText& era(int eraIndex) { return lookup(tables().eras, std::min(eraIndex, FirstCenturyEra)); }
-    static void escaped(Utf8Appender& line, std::u16string_view name) {
-        if (!name.empty()) line += std::string_view(encodeUtf8(CCsvFile::EscapeCsvField(name)));
+    static void escaped(std::string& line, std::u16string_view name) {
+        if (!name.empty()) line += encodeUtf8(CCsvFile::EscapeCsvField(name));
     }
 };
 
-template <typename Line>
-void appendNumber(Line& line, int value) {
-    using Char = typename Line::value_type;
-    // Written from the last digit, without a detour through char for UTF-16.
-    Char units[12];
-    Char* first = std::end(units);
-    unsigned rest = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        *--first = static_cast<Char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (value < 0) *--first = Char('-');
-    line.append(first, static_cast<std::size_t>(std::end(units) - first));
+// Fields 2-22 are written through a pointer into a buffer that has room for the longest: each
+// `put` writes at `at` and returns the end of what it wrote, so that the pointer stays in a
+// register (a pointer kept in an object would be read again after every byte written, as a
+// char may alias it). A text takes at most MaxTextLength units, a number 11 characters.
+constexpr std::size_t MaxNumberLength = 11;
+constexpr std::size_t MaxStarsLength = 2 + StarSlots * (1 + MaxTextLength);  // quotes, commas, names
+// Pillar (three texts), gods (two and a space), stage, stars, and the commas between them.
+constexpr std::size_t MaxPillarFieldsLength =
+    3 * MaxTextLength + 1 + 2 * MaxTextLength + 1 + 1 + MaxTextLength + 1 + MaxStarsLength;
+// From the comma after the name: era, year, month, day, hour and the four pillars, each after
+// its comma.
+constexpr std::size_t MaxFixedFieldsLength =
+    1 + MaxTextLength + 3 * (1 + MaxNumberLength) + 1 + MaxTextLength + 4 * (1 + MaxPillarFieldsLength);
+
+template <typename Char>
+Char* put(Char* at, char c) {
+    *at = static_cast<Char>(c);
+    return at + 1;
+}
+// A UTF-8 text is copied whole, padding included, and the pointer moves past its bytes.
+char* put(char* at, const PaddedText& text) {
+    std::memcpy(at, text.bytes.data(), MaxTextLength);
+    return at + text.size;
+}
+char16_t* put(char16_t* at, std::u16string_view text) {
+    return std::copy_n(text.begin(), std::min(text.size(), MaxTextLength), at);
 }
 
-template <typename Line>
-void appendStars(Line& line, const StarList& list) {
-    using Char = typename Line::value_type;
+template <typename Char>
+Char* putNumber(Char* at, int value) {
+    if (value < 0) at = put(at, '-');
+    unsigned rest = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::ptrdiff_t digits = 1;
+    for (unsigned left = rest; left >= 10; left /= 10) ++digits;
+    Char* const end = at + digits;
+    for (Char* digit = end; digit != at; rest /= 10) *--digit = static_cast<Char>('0' + rest % 10);
+    return end;
+}
+
+template <typename Char>
+Char* putStars(Char* at, const StarList& list) {
     // Star names hold no comma or quote of their own: two or more are quoted for the commas
     // that join them.
     const int count = starCount(list);
-    if (count > 1) line += Char('"');
+    if (count > 1) at = put(at, '"');
     for (int index = 0; index < count; ++index) {
-        if (index > 0) line += Char(',');
-        line += Texts<Char>::star(list[static_cast<std::size_t>(index)]);
+        if (index > 0) at = put(at, ',');
+        at = put(at, Texts<Char>::star(list[static_cast<std::size_t>(index)]));
     }
-    if (count > 1) line += Char('"');
+    if (count > 1) at = put(at, '"');
+    return at;
 }
 
 // The four fields of one pillar: pillar, gods, stage, stars. The day pillar has one god only.
-template <typename Line>
-void appendPillarFields(Line& line, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod, Stage stage,
-                        const StarList& stars, bool classical, bool dayPillar) {
-    using Char = typename Line::value_type;
+template <typename Char>
+Char* putPillarFields(Char* at, const Pillar& pillar, TenGod stemGod, TenGod hiddenGod, Stage stage,
+                      const StarList& stars, bool classical, bool dayPillar) {
     using T = Texts<Char>;
-    line += T::stem(pillar.stem, classical);  // the pillar text: stem, branch, hidden stem
-    line += T::branch(pillar.branch);
-    line += T::stem(pillar.hidden, classical);
-    line += Char(',');
+    at = put(at, T::stem(pillar.stem, classical));  // the pillar text: stem, branch, hidden stem
+    at = put(at, T::branch(pillar.branch));
+    at = put(at, T::stem(pillar.hidden, classical));
+    at = put(at, ',');
     if (!dayPillar) {
-        line += T::god(stemGod, classical);
-        line += Char(' ');
+        at = put(at, T::god(stemGod, classical));
+        at = put(at, ' ');
     }
-    line += T::god(hiddenGod, classical);
-    line += Char(',');
-    line += T::stage(stage);
-    line += Char(',');
-    appendStars(line, stars);
+    at = put(at, T::god(hiddenGod, classical));
+    at = put(at, ',');
+    at = put(at, T::stage(stage));
+    at = put(at, ',');
+    return putStars(at, stars);
+}
+
+// Fields 2-22 after the comma that ends field 1, into `at`, which has room for
+// MaxFixedFieldsLength units; the end of what was written.
+template <typename Char>
+Char* putFixedFields(Char* at, const Birth& birth, const PersonChart& chart, bool classical) {
+    using T = Texts<Char>;
+    const EraFields era = eraFieldsOf(birth);
+    at = put(at, ',');
+    at = put(at, T::era(era.era));
+    at = put(at, ',');
+    at = putNumber(at, era.year);
+    at = put(at, ',');
+    at = putNumber(at, birth.month);
+    at = put(at, ',');
+    at = putNumber(at, birth.day);
+    at = put(at, ',');
+    at = put(at, T::hour(birth.hourIndex));
+    at = put(at, ',');
+
+    const FourPillars& p = chart.pillars;
+    at = putPillarFields(at, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical,
+                         false);
+    at = put(at, ',');
+    at = putPillarFields(at, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1],
+                         classical, false);
+    at = put(at, ',');
+    at = putPillarFields(at, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
+    at = put(at, ',');
+    if (birth.hourIndex > 0)
+        return putPillarFields(at, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3],
+                               classical, false);
+    at = put(at, ',');
+    at = put(at, ',');
+    return put(at, ',');
 }
 
 // A field of the book's own (29-31) in the form that survives the CSV writer, which drops CR and
@@ -290,36 +292,9 @@ void appendLine(Line& line, const BirthInput& input, const PersonChart& chart, b
     using Char = typename Line::value_type;
     const Birth& birth = input.birth;
     Texts<Char>::escaped(line, input.name);
-    line += Char(',');
-    const EraFields era = eraFieldsOf(birth);
-    line += Texts<Char>::era(era.era);
-    line += Char(',');
-    appendNumber(line, era.year);
-    line += Char(',');
-    appendNumber(line, birth.month);
-    line += Char(',');
-    appendNumber(line, birth.day);
-    line += Char(',');
-    line += Texts<Char>::hour(birth.hourIndex);
-    line += Char(',');
-
-    const FourPillars& p = chart.pillars;
-    appendPillarFields(line, p.year, chart.yearStemGod, chart.yearHiddenGod, chart.yearStage, chart.stars[0], classical,
-                       false);
-    line += Char(',');
-    appendPillarFields(line, p.month, chart.monthStemGod, chart.monthHiddenGod, chart.monthStage, chart.stars[1],
-                       classical, false);
-    line += Char(',');
-    appendPillarFields(line, p.day, -1, chart.dayHiddenGod, chart.dayStage, chart.stars[2], classical, true);
-    line += Char(',');
-    if (birth.hourIndex > 0) {
-        appendPillarFields(line, p.hour, chart.hourStemGod, chart.hourHiddenGod, chart.hourStage, chart.stars[3],
-                           classical, false);
-    } else {
-        line += Char(',');
-        line += Char(',');
-        line += Char(',');
-    }
+    std::array<Char, MaxFixedFieldsLength> fixed;  // written before it is read
+    const Char* const fixedEnd = putFixedFields(fixed.data(), birth, chart, classical);
+    line.append(fixed.data(), static_cast<std::size_t>(fixedEnd - fixed.data()));
     // The birth details in fields 23-28 and the book's fields in 29-31, when there are any;
     // trailing empty fields are not written.
     if (!birth.details.empty() || (book != nullptr && !(*book == BookFields{}))) {
@@ -338,8 +313,8 @@ void appendLine(Line& line, const BirthInput& input, const PersonChart& chart, b
             Texts<Char>::escaped(line, fields[field]);
         }
     }
-    line += Char('\r');
-    line += Char('\n');
+    constexpr Char lineEnd[] = {Char('\r'), Char('\n')};
+    line.append(lineEnd, std::size(lineEnd));
 }
 
 }  // namespace
@@ -385,9 +360,7 @@ BookFields readBookFields(std::u16string_view line) {
 }
 
 void appendChartLineUtf8(std::string& bytes, const BirthInput& input, const PersonChart& chart, bool classical) {
-    Utf8Appender line;
-    appendLine(line, input, chart, classical);
-    line.appendTo(bytes);
+    appendLine(bytes, input, chart, classical);
 }
 
 std::array<std::u16string, 6> detailFields(const BirthDetails& details) {

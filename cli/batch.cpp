@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Batch lines in blocks: a reader, workers on blocks, and a writer that keeps the input order.
+// Batch lines in blocks: a reader, workers on blocks, and a writer that keeps the input order;
+// the main thread reads and writes, and converts blocks while it waits.
 #include "cli/batch.h"
 
 #include <algorithm>
@@ -29,8 +30,13 @@ namespace {
 // A batch line is at most as long as a chart file's line may be.
 constexpr std::size_t MaxBatchLineLength = CCsvFile::MaxLineLength;
 
-// Input is read this much at a time; a block holds that much and the end of its last line.
-constexpr std::size_t BlockBytes = 32 * 1024;
+// Input is read this much at a time; a block holds that much and the end of its last line. A
+// block's output is some fifteen times that, and every page of it the program touches first
+// costs a fault, dear on a virtual machine: the blocks are no larger than it takes to keep the
+// threads from waiting on each other, and each slot of the ring keeps its room.
+constexpr std::size_t BlockBytes = 16 * 1024;
+// Slots of the ring for each thread that converts: one block being converted, one read ahead.
+constexpr std::size_t SlotsPerConverter = 2;
 
 struct Block {
     std::string input;  // whole lines, each ending in LF but for the last line of the input
@@ -38,6 +44,14 @@ struct Block {
     std::string output;    // the chart-file lines of the good lines
     std::string messages;  // one line for each bad line
 };
+
+// The number of LFs in `bytes`, each found by memchr: a byte-by-byte count takes the reading
+// thread several times as long.
+long lineEnds(std::string_view bytes) {
+    long count = 0;
+    for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n', end + 1)) ++count;
+    return count;
+}
 
 // Cuts the input into blocks of whole lines and numbers them. A line longer than the longest
 // allowed is cut to one byte more than that, enough to be reported as too long, and the rest of
@@ -48,7 +62,8 @@ public:
 
     // Fills `block` with the next lines; false when the input had none left.
     bool next(Block& block) {
-        block.input.swap(rest_);  // the start of the first line, read with the last block
+        block.input.reserve(2 * BlockBytes);  // kept for the blocks that come into the slot after it
+        block.input.assign(rest_);            // the start of the first line, read with the last block
         rest_.clear();
         block.firstLine = nextLine_;
         // The bytes read with the last block hold a line end only after a line that was cut.
@@ -64,7 +79,7 @@ public:
                 }
             }
         }
-        nextLine_ += std::count(block.input.begin(), block.input.end(), '\n');
+        nextLine_ += lineEnds(block.input);
         return !block.input.empty();
     }
 
@@ -117,9 +132,10 @@ void convertLine(std::string_view line, long lineNumber, const BatchOptions& opt
 void convertBlock(Block& block, const BatchOptions& options) {
     block.output.clear();
     block.messages.clear();
-    // Room for the block's lines at once (a line of "DATE HOUR" becomes some fifteen times its
-    // length), kept for the blocks that come into the slot after it.
-    block.output.reserve(std::min(block.input.size(), BlockBytes) * 20);
+    // Room for a block's lines at once (a line of "DATE HOUR" becomes some fifteen times its
+    // length, a classical one with details twenty), kept for the blocks that come into the slot
+    // after it. Only the pages written to are ever touched.
+    block.output.reserve(BlockBytes * 24);
     std::string_view rest = block.input;
     for (long lineNumber = block.firstLine; !rest.empty(); ++lineNumber) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
@@ -128,14 +144,14 @@ void convertBlock(Block& block, const BatchOptions& options) {
     }
 }
 
-// Blocks go round a ring of slots: the main thread fills slot n % size, one of the ring's workers
-// converts it, and the main thread writes it once every block before it is written. At most
-// `size` blocks are in hand at a time, whatever the length of the input.
+// Blocks go round a ring of slots: the main thread fills slot n % size, a worker or the main
+// thread itself converts it, and the main thread writes it once every block before it is
+// written. At most `size` blocks are in hand at a time, whatever the length of the input.
 class BlockRing {
 public:
-    BlockRing(std::size_t size, unsigned workerCount, const BatchOptions& options) : slots_(size) {
+    BlockRing(std::size_t size, unsigned workerCount, const BatchOptions& options) : slots_(size), options_(options) {
         try {
-            for (unsigned i = 0; i < workerCount; ++i) workers_.emplace_back([this, &options] { work(options); });
+            for (unsigned i = 0; i < workerCount; ++i) workers_.emplace_back([this] { work(); });
         } catch (...) {  // no thread to be had: the workers started return before they are joined
             close();
             throw;
@@ -150,16 +166,25 @@ public:
 
     // The main thread: block `sequence` is filled and may be converted.
     void filled(long sequence) {
-        const std::lock_guard lock(mutex_);
-        filledCount_ = sequence + 1;
-        changed_.notify_all();
+        {
+            const std::lock_guard lock(mutex_);
+            filledCount_ = sequence + 1;
+        }
+        blockFilled_.notify_one();
     }
 
-    // The main thread: waits until block `sequence` is converted.
-    void awaitConverted(long sequence) {
+    // The main thread, which writes block `sequence` next: true once that block is converted.
+    // Until then the main thread converts the oldest filled block that no worker has taken (false
+    // after one), or waits when the workers have taken them all.
+    bool convertedOrHelp(long sequence) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return slots_[slotOf(sequence)].converted; });
-        slots_[slotOf(sequence)].converted = false;
+        Slot& slot = slots_[slotOf(sequence)];
+        if (!slot.converted) {
+            if (convertNext(lock)) return false;
+            blockConverted_.wait(lock, [&] { return slot.converted; });
+        }
+        slot.converted = false;
+        return true;
     }
 
 private:
@@ -170,31 +195,42 @@ private:
 
     // The workers finish the blocks already filled, then return.
     void close() {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-        changed_.notify_all();
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        blockFilled_.notify_all();
+    }
+
+    // Converts the oldest filled block that no one has taken, the lock released meanwhile; false
+    // when there is none.
+    bool convertNext(std::unique_lock<std::mutex>& lock) {
+        if (nextToConvert_ == filledCount_) return false;
+        Slot& slot = slots_[slotOf(nextToConvert_++)];
+        lock.unlock();
+        convertBlock(slot.block, options_);
+        lock.lock();
+        slot.converted = true;
+        return true;
     }
 
     // A worker: converts blocks as they are filled until the ring is closed.
-    void work(const BatchOptions& options) {
+    void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            changed_.wait(lock, [&] { return closed_ || nextToConvert_ < filledCount_; });
-            if (nextToConvert_ == filledCount_) return;
-            Slot& slot = slots_[slotOf(nextToConvert_++)];
-            lock.unlock();
-            convertBlock(slot.block, options);
-            lock.lock();
-            slot.converted = true;
-            changed_.notify_all();
+            blockFilled_.wait(lock, [&] { return closed_ || nextToConvert_ < filledCount_; });
+            if (!convertNext(lock)) return;
+            blockConverted_.notify_one();  // the main thread may be waiting for it
         }
     }
 
     std::size_t slotOf(long sequence) const { return static_cast<std::size_t>(sequence) % slots_.size(); }
 
     std::vector<Slot> slots_;
+    const BatchOptions& options_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable blockFilled_;     // the workers wait for a block to convert
+    std::condition_variable blockConverted_;  // the main thread waits for the block it writes next
     long filledCount_ = 0;
     long nextToConvert_ = 0;
     bool closed_ = false;
@@ -204,22 +240,24 @@ private:
 }  // namespace
 
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
-    const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    BlockRing ring(4 * workerCount, workerCount, options);
+    // The main thread converts blocks too, between reading and writing them.
+    const unsigned converters = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    BlockRing ring(SlotsPerConverter * converters, converters - 1, options);
 
     BlockReader reader(*in.rdbuf());
     int status = 0;
-    long filled = 0;  // blocks read and handed to the workers
+    long filled = 0;  // blocks read and handed to the ring
     bool inputEnded = false;
-    for (long written = 0; out; ++written) {
-        // Read ahead while a slot is free, then write the oldest block once it is converted.
+    for (long written = 0; out;) {
+        // Read ahead while a slot is free, then write the oldest block once it is converted,
+        // converting blocks meanwhile.
         while (!inputEnded && filled - written < static_cast<long>(ring.size())) {
             inputEnded = !reader.next(ring.block(filled));
             if (!inputEnded) ring.filled(filled++);
         }
         if (written == filled) break;
-        ring.awaitConverted(written);
-        const Block& block = ring.block(written);
+        if (!ring.convertedOrHelp(written)) continue;
+        const Block& block = ring.block(written++);
         out.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
         err << block.messages;
         if (!block.messages.empty()) status = 1;

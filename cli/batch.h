@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kazane-chart --batch: "DATE [HOUR]" lines from standard input become chart-file lines. The
-// input is cut into blocks of whole lines that worker threads convert while the main thread
-// reads ahead and writes the converted blocks in input order.
+// input is cut into blocks of whole lines that worker threads and the main thread convert, the
+// main thread also reading ahead and writing the converted blocks in input order.
 #pragma once
 
 #include <iosfwd>

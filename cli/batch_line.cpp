@@ -38,22 +38,26 @@ void convertBatchLine(std::string_view line, long lineNumber, const ChartOptions
         const std::string_view dateWord = nextWord(rest);
         if (dateWord.empty()) return;
         const std::string_view hourWord = nextWord(rest);
-        if (!nextWord(rest).empty()) error = text("expected DATE [HOUR]");
         RefusedPart refused = RefusedPart::Birth;
-        std::optional<BirthInput> input;
-        if (error.empty()) input = birthOfOperands(dateWord, hourWord, options, error, refused);
-        if (input) {
-            // The common line, a date and a period under the default settings, is the plain chart
-            // exactly; the detailed computation's notices are no part of a batch's output.
-            const PersonChart chart = input->birth.details.empty() && options.settings == ChartSettings{}
-                                          ? computeChart(input->birth)
-                                          : computeBirthChart(input->birth, options.settings).chart;
-            appendChartLineUtf8(out, *input, chart, classical);
+        if (!nextWord(rest).empty()) {
+            error = text("expected DATE [HOUR]");
+        } else if (const std::optional<BirthInput> input =
+                       birthOfOperands(dateWord, hourWord, options, error, refused)) {
+            appendBatchChartLine(out, *input, options.settings, classical);
             return;
         }
     }
     messages +=
         "kazane-chart: " + text("line {1}", {std::to_string(lineNumber)}) + ": " + echoed(line) + ": " + error + "\n";
+}
+
+void appendBatchChartLine(std::string& out, const BirthInput& input, const ChartSettings& settings, bool classical) {
+    // The common line, a date and a period under the default settings, is the plain chart
+    // exactly; the detailed computation's notices are no part of a batch's output.
+    const PersonChart chart = input.birth.details.empty() && settings == ChartSettings{}
+                                  ? computeChart(input.birth)
+                                  : computeBirthChart(input.birth, settings).chart;
+    appendChartLineUtf8(out, input, chart, classical);
 }
 
 }  // namespace kazane::cli

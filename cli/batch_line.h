@@ -16,4 +16,7 @@ namespace kazane::cli {
 void convertBatchLine(std::string_view line, long lineNumber, const ChartOptions& options, bool classical,
                       std::string& out, std::string& messages);
 
+// The chart-file line of a batch line's birth under `settings`, added to `out`.
+void appendBatchChartLine(std::string& out, const BirthInput& input, const ChartSettings& settings, bool classical);
+
 }  // namespace kazane::cli

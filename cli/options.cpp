@@ -126,8 +126,9 @@ std::string plainOperand(std::string_view typed) {
 }
 
 std::optional<CivilDate> parseDate(std::string_view operand, std::string& error) {
-    const std::optional<CivilDate> read =
-        isAscii(operand) ? kazane::parseDate(operand) : kazane::parseDate(decodeUtf8(operand));
+    // The bytes as they are first (a batch line's date is ASCII); full-width digits as UTF-16.
+    std::optional<CivilDate> read = kazane::parseDate(operand);
+    if (!read && !isAscii(operand)) read = kazane::parseDate(decodeUtf8(operand));
     if (!read) {
         // A well-formed operand of a day the calendar lacks is no such date.
         const bool shaped = operand.size() == 10 && operand[4] == '-' && operand[7] == '-' &&
@@ -155,7 +156,7 @@ std::optional<int> parseHour(std::string_view operand, std::string& error, int& 
     const bool ascii = isAscii(operand);
     const std::string typedPlain = ascii ? std::string() : plainOperand(operand);
     const std::string_view plain = ascii ? operand : std::string_view(typedPlain);
-    if (isAscii(plain) && plain.find(':') == std::string_view::npos) {
+    if ((ascii || isAscii(plain)) && plain.find(':') == std::string_view::npos) {
         const auto index = wholeNumber(plain, 1, 2);
         if (!index || *index >= HourChoiceCount) {
             error = text("the hour must be an index 0-13 or a time HH:MM");
@@ -180,9 +181,7 @@ std::optional<int> parseHour(std::string_view operand, std::string& error, int& 
 }
 
 BirthInput birthInput(const CivilDate& date, int hourIndex, const BirthDetails& details) {
-    BirthInput input;
-    input.birth = {date.year, date.month, date.day, hourIndex, details, westernEra(date.year)};
-    return input;
+    return {{}, {date.year, date.month, date.day, hourIndex, details, westernEra(date.year)}, {}};
 }
 
 std::optional<BirthInput> birthOfOperands(std::string_view date, std::string_view hour, const ChartOptions& options,

@@ -7,6 +7,7 @@
 #include "chartfile/csv_file.h"
 #include "chartfile/utf8.h"
 #include "engine/chart.h"
+#include "engine/notation.h"
 #include "file_test_support.h"
 
 namespace kazane {
@@ -78,6 +79,25 @@ TEST(ChartLine, Utf8LineIsTheUtf16LineEncoded) {
                     << eraIndex << " " << hourIndex;
             }
         }
+    }
+}
+
+// A line gives each text of the vocabulary it writes room for 16 bytes of UTF-8 and copies it as
+// one piece of that size: a longer text would be cut.
+TEST(ChartLine, EveryTextALineWritesFitsItsRoom) {
+    std::vector<std::u16string_view> texts = {WesternEraText};
+    for (int i = 0; i < StemCount; ++i)
+        for (const bool classical : {false, true}) texts.push_back(stemText(i, classical));
+    for (int i = 0; i < TenGodCount; ++i)
+        for (const bool classical : {false, true}) texts.push_back(godText(i, classical));
+    for (int i = 0; i < BranchCount; ++i) texts.push_back(branchText(i));
+    for (int i = 0; i < StageCount; ++i) texts.push_back(stageText(i));
+    for (int i = 0; i < SpecialStarCount; ++i) texts.push_back(specialStarText(i));
+    for (int i = 0; i < HourChoiceCount; ++i) texts.push_back(hourFieldText(i));
+    for (const Era& era : EraTable) texts.push_back(era.name);
+    for (const std::u16string_view text : texts) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(encodeUtf8(text).size(), 16u) << test::utf8(text);
     }
 }
 

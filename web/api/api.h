@@ -39,6 +39,14 @@ std::string readingsCall(std::string_view request);
 // line on "err".
 std::string batchCall(std::string_view request, std::string_view lines);
 
+// What batchCall's "out" would hold for a line of every day from "from" to "to" (YYYY-MM-DD),
+// the n-th day's line "DATE n % 14" (the period cycling through 0-13), under "classical" and the
+// conventions, without the lines themselves: their number ("lines"), their length in bytes
+// ("bytes") and a checksum of their bytes ("fnv1a": FNV-1a of 32 bits over each line taken four
+// bytes at a time, little-endian, its last four padded with zero bytes). The module's speed
+// measured without the cost of handing the lines to JavaScript.
+std::string batchRangeCall(std::string_view request);
+
 // The persons of a chart file (`bytes` as read, in any encoding the desktop reads), a person a
 // line as the person book's import takes them: on "persons" each with its "birth" as the page's
 // fields hold it, its "book" fields (furigana, group, memo) and the birth line it is "shown" by;

@@ -31,6 +31,7 @@ const char* kz_readings(const char* request) { return keep(kazane::web::readings
 const char* kz_batch(const char* request, const char* lines, int length) {
     return keep(kazane::web::batchCall(request, std::string_view(lines, static_cast<std::size_t>(length))));
 }
+const char* kz_batch_range(const char* request) { return keep(kazane::web::batchRangeCall(request)); }
 // The file's bytes as read, in whatever encoding it came.
 const char* kz_read_file(const char* request, const char* bytes, int length) {
     return keep(kazane::web::readFileCall(request, std::string_view(bytes, static_cast<std::size_t>(length))));

@@ -42,6 +42,8 @@ export async function loadKazane(options = {}) {
     month: (request) => call('month', request),
     find: (request) => call('find', request),
     readings: (request) => call('readings', request),
+    // Every day of a range as a batch line, counted and summed: { lines, bytes, fnv1a }.
+    batchRange: (request) => call('batch_range', request),
     // A chart file's bytes: the persons of its lines and what became of the others.
     readFile(request, bytes) {
       const at = copyIn(bytes);

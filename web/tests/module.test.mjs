@@ -169,6 +169,45 @@ test('kazane-batch.mjs writes what kazane-chart --batch writes, byte for byte', 
   }
 });
 
+// The range call's checksum in JavaScript: FNV-1a of 32 bits over each line (its CR LF included)
+// four bytes at a time, little-endian, the last four padded with zero bytes.
+function rangeChecksum(out) {
+  let checksum = 2166136261;
+  for (let start = 0; start < out.length; ) {
+    const end = out.indexOf(0x0a, start) + 1;
+    for (let at = start; at < end; at += 4) {
+      let word = 0;
+      for (let byte = 0; byte < 4 && at + byte < end; byte += 1) word |= out[at + byte] << (8 * byte);
+      checksum = Math.imul(checksum ^ word, 16777619) >>> 0;
+    }
+    start = end;
+  }
+  return checksum;
+}
+
+test('a range of days counts and sums the lines kazane-chart --batch writes for them', () => {
+  const cases = [
+    { from: '1600-01-01', to: '1600-02-20', args: [], request: {} },
+    { from: '1999-12-25', to: '2000-03-10', args: ['--classical'], request: { classical: true } },
+    { from: '2024-01-20', to: '2024-03-01', args: ['--term-rule=time', '--day-change=23'], request: { conventions: { 'term-rule': 'time', 'day-change': '23' } } },
+    { from: '2199-12-31', to: '2199-12-31', args: [], request: {} },
+  ];
+  for (const { from, to, args, request } of cases) {
+    const lines = [];
+    for (let day = Date.parse(from); day <= Date.parse(to); day += 86400000)
+      lines.push(`${new Date(day).toISOString().slice(0, 10)} ${lines.length % 14}\n`);
+    const native = spawnSync(chartProgram, ['--batch', ...args], { input: lines.join(''), env: english, maxBuffer: 1 << 28 });
+    assert.equal(native.status, 0, native.stderr.toString());
+    const answer = kazane.batchRange({ from, to, ...request });
+    assert.deepEqual(answer, { lines: lines.length, bytes: native.stdout.length, fnv1a: rangeChecksum(native.stdout) }, `${from} ${to}`);
+  }
+  // A day left out changes the checksum.
+  const whole = kazane.batchRange({ from: '2000-01-01', to: '2000-01-31' });
+  assert.notEqual(kazane.batchRange({ from: '2000-01-02', to: '2000-01-31' }).fnv1a, whole.fnv1a);
+  for (const [from, to] of [['2000-01-02', '2000-01-01'], ['1599-12-31', '1600-01-01'], ['2199-12-31', '2200-01-01'], ['2000-02-30', '2000-03-01'], ['', '2000-01-01']])
+    assert.throws(() => kazane.batchRange({ from, to }), /from, to/, `${from} ${to}`);
+});
+
 // kazane-chart's comma-separated records, CR LF.
 function records(text) {
   return text.split('\r\n').filter(Boolean).map((line) => line.split(','));
