@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
+#include "cli/terminal_text.h"
 #include "texts/explanation.h"
 
 namespace kazane::cli {
@@ -25,7 +26,7 @@ int runWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!input) return status;
     const ExplainedChart explained = explainChart(input->birth, line.options.settings, line.classical);
     if (explained.chart.error) {
-        err << "kazane-chart: " << what << ": " << chartRefusal(*input) << "\n";
+        err << "kazane-chart: " << echoed(what) << ": " << chartRefusal(*input) << "\n";
         return 2;
     }
     out << encodeUtf8(explanationText(explained.explanation));
